@@ -1,0 +1,77 @@
+#pragma once
+
+// The USB host interface the camera library stands on: list the devices that have a
+// video-control interface, and send class requests to that interface. Backends:
+// libusb, V4L2 (for cameras the kernel's uvcvideo driver holds) and a simulated camera.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace usb {
+
+constexpr uint32_t kUnknownLocationId = 0xFFFFFFFF;
+constexpr uint16_t kUnknownId = 0xFFFF;
+
+constexpr uint8_t kVideoInterfaceClass = 14;
+constexpr uint8_t kVideoControlSubclass = 1;
+constexpr uint8_t kClassSpecificInterface = 0x24;
+
+// The standard SETUP packet plus the caller's buffer (wLength bytes, either direction).
+struct ControlRequest {
+    uint8_t bmRequestType = 0;
+    uint8_t bRequest = 0;
+    uint16_t wValue = 0;
+    uint16_t wIndex = 0;
+    uint16_t wLength = 0;
+    uint8_t* data = nullptr;
+};
+
+class VideoControlInterface {
+public:
+    virtual ~VideoControlInterface() = default;
+    virtual uint8_t interfaceNumber() const = 0;
+    // From the interface's first class-specific (0x24) descriptor to the end of what the
+    // platform hands over; empty when there is none.
+    virtual const std::vector<uint8_t>& classSpecificDescriptors() const = 0;
+    virtual bool open() = 0;
+    virtual bool close() = 0;
+    virtual bool controlRequest(const ControlRequest& request) = 0;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual uint16_t vendorId() const = 0;
+    virtual uint16_t productId() const = 0;
+    virtual uint32_t locationId() const = 0;
+    virtual std::optional<std::string> name() const = 0;
+    // The first interface of class 14, subclass 1; nullptr when the device has none.
+    virtual std::shared_ptr<VideoControlInterface> videoControlInterface() = 0;
+};
+
+using DeviceList = std::vector<std::shared_ptr<Device>>;
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Every device with a video-control interface, in enumeration order, taken afresh on
+    // every call; nothing when the enumeration itself fails.
+    virtual std::optional<DeviceList> devices() = 0;
+};
+
+// The first device of `host` with that location ID, or with those IDs.
+std::shared_ptr<Device> findByLocationId(Host& host, uint32_t locationId);
+std::shared_ptr<Device> findByVendorProduct(Host& host, uint16_t vendorId, uint16_t productId);
+
+// The bytes from the first class-specific descriptor on, as the controller expects them;
+// stops at a descriptor whose bLength is 0 or runs past the data.
+std::vector<uint8_t> classSpecificBlock(const uint8_t* extra, size_t length);
+
+// Location ID as the reference platform forms it: bus number in the top byte, then one
+// nibble per port of the path (ports above 15 are cut to their low nibble).
+uint32_t locationIdFrom(uint8_t busNumber, const std::vector<uint8_t>& portPath);
+
+} // namespace usb

@@ -1,0 +1,18 @@
+# norq_add_test(NAME SOURCES file... LIBS lib... [ENV VAR=value...] [WRAPPER cmd...] [TIMEOUT s])
+# One GoogleTest program run as one CTest test.
+function(norq_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}>)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set(env "TMPDIR=${CMAKE_CURRENT_BINARY_DIR}" ${T_ENV})
+  if(NORQ_SANITIZE)
+    # umockdev's preload library comes before the sanitizer runtime in the link order.
+    list(APPEND env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1"
+         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()
