@@ -1,0 +1,166 @@
+#include "camera/UVCController.h"
+
+#include "camera/usb/SystemHost.h"
+
+#include <cstdio>
+
+namespace {
+
+uint16_t le16(const uint8_t* at) { return uint16_t(at[0] | (at[1] << 8)); }
+
+constexpr uint8_t kHeader = 0x01, kInputTerminal = 0x02, kProcessingUnit = 0x05;
+
+} // namespace
+
+std::optional<UVCController::ControllerList> UVCController::uvcControllers() {
+    auto devices = usb::systemHost().devices();
+    if (!devices)
+        return std::nullopt;
+    std::optional<ControllerList> controllers;
+    for (auto& device : *devices)
+        if (auto controller = uvcControllerWithService(device)) {
+            if (!controllers)
+                controllers.emplace();
+            controllers->push_back(std::move(controller));
+        }
+    return controllers;
+}
+
+std::shared_ptr<UVCController> UVCController::uvcControllerWithService(
+    std::shared_ptr<usb::Device> device) {
+    if (!device)
+        return nullptr;
+    return initWithLocationId(device->locationId(), device->vendorId(), device->productId(),
+                              device);
+}
+
+std::shared_ptr<UVCController> UVCController::uvcControllerWithLocationId(uint32_t locationId) {
+    return uvcControllerWithService(usb::findByLocationId(usb::systemHost(), locationId));
+}
+
+std::shared_ptr<UVCController> UVCController::uvcControllerWithVendorId(uint16_t vendorId,
+                                                                        uint16_t productId) {
+    return uvcControllerWithService(
+        usb::findByVendorProduct(usb::systemHost(), vendorId, productId));
+}
+
+UVCController::UVCController(uint32_t locationId, uint16_t vendorId, uint16_t productId)
+    : _locationId(locationId), _vendorId(vendorId), _productId(productId) {}
+
+std::shared_ptr<UVCController> UVCController::initWithLocationId(
+    uint32_t locationId, uint16_t vendorId, uint16_t productId,
+    std::shared_ptr<usb::Device> device) {
+    if (!device)
+        return nullptr;
+    std::shared_ptr<UVCController> controller(
+        new UVCController(locationId, vendorId, productId));
+    controller->_deviceName = device->name();
+    if (!controller->findControllerInterfaceForServiceObject(*device))
+        return nullptr;
+    return controller;
+}
+
+UVCController::~UVCController() {
+    if (_controllerInterface)
+        setIsInterfaceOpen(false);
+}
+
+bool UVCController::findControllerInterfaceForServiceObject(usb::Device& device) {
+    auto interface = device.videoControlInterface();
+    if (!interface)
+        return false;
+    _controllerInterface = interface;
+    _videoInterfaceIndex = interface->interfaceNumber();
+    readClassSpecificDescriptors(interface->classSpecificDescriptors());
+    return true;
+}
+
+// The block comes from the device: every read stays inside both the bytes handed over and
+// the descriptor it belongs to, and the walk stops at the first descriptor that does not.
+void UVCController::readClassSpecificDescriptors(const std::vector<uint8_t>& block) {
+    const uint8_t* data = block.data();
+    if (block.size() < 3 || data[1] != usb::kClassSpecificInterface || data[2] != kHeader)
+        return;
+    if (data[0] < 7 || block.size() < 7)
+        return;
+    _uvcVersion = le16(data + 3);
+    const size_t end = std::min<size_t>(le16(data + 5), block.size());
+
+    size_t at = data[0];
+    while (at + 3 <= end) {
+        const uint8_t* d = data + at;
+        const size_t length = d[0];
+        if (length < 3 || at + length > end)
+            break;
+        if (d[1] == usb::kClassSpecificInterface && d[2] == kInputTerminal) {
+            if (length < 15)
+                break;
+            const size_t size = d[14];
+            if (size != 0) {
+                if (15 + size > length)
+                    break;
+                _terminalControlsAvailable.emplace(d + 15, d + 15 + size);
+            }
+        } else if (d[1] == usb::kClassSpecificInterface && d[2] == kProcessingUnit) {
+            if (length < 8)
+                break;
+            const size_t size = d[7];
+            if (size != 0) {
+                if (8 + size > length)
+                    break;
+                _processingUnitControlsAvailable.emplace(d + 8, d + 8 + size);
+            }
+        }
+        at += length;
+    }
+}
+
+bool UVCController::sendControlRequest(usb::ControlRequest& request) {
+    if (!_controllerInterface)
+        return false;
+    bool openedHere = false;
+    if (!_isInterfaceOpen) {
+        if (!_controllerInterface->open())
+            return false;
+        _isInterfaceOpen = true;
+        openedHere = true;
+    }
+    const bool sent = _controllerInterface->controlRequest(request);
+    if (openedHere && _controllerInterface->close())
+        _isInterfaceOpen = false;
+    return sent;
+}
+
+void UVCController::setIsInterfaceOpen(bool isInterfaceOpen) {
+    if (isInterfaceOpen == _isInterfaceOpen || !_controllerInterface)
+        return;
+    if (isInterfaceOpen ? _controllerInterface->open() : _controllerInterface->close())
+        _isInterfaceOpen = isInterfaceOpen;
+}
+
+bool UVCController::setData(void* buffer, int length, int selector, int unitId) {
+    usb::ControlRequest request{0x21, 0x01, uint16_t((selector & 0xFF) << 8),
+                                uint16_t(((unitId & 0xFF) << 8) | _videoInterfaceIndex),
+                                uint16_t(length), static_cast<uint8_t*>(buffer)};
+    return sendControlRequest(request);
+}
+
+bool UVCController::getData(void* buffer, int requestCode, int length, int selector,
+                            int unitId) {
+    usb::ControlRequest request{0xA1, uint8_t(requestCode), uint16_t((selector & 0xFF) << 8),
+                                uint16_t(((unitId & 0xFF) << 8) | _videoInterfaceIndex),
+                                uint16_t(length), static_cast<uint8_t*>(buffer)};
+    return sendControlRequest(request);
+}
+
+std::string UVCController::description() const {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "UVCController@%p { \"%s\"; vendor-id=0x%04x; product-id=0x%04x; "
+                  "location-id=0x%08x; uvc-version: 0x%04x interface-index: %d%s }",
+                  static_cast<const void*>(this),
+                  _deviceName ? _deviceName->c_str() : "(null)", _vendorId, _productId,
+                  _locationId, _uvcVersion, _videoInterfaceIndex,
+                  _isInterfaceOpen ? " ; is-open" : "");
+    return text;
+}

@@ -1,0 +1,188 @@
+#include "camera/usb/LibusbHost.h"
+
+#include <libusb.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace usb {
+namespace {
+
+libusb_context* processContext() {
+    static libusb_context* context = [] {
+        libusb_context* made = nullptr;
+        if (libusb_init(&made) != 0)
+            return static_cast<libusb_context*>(nullptr);
+        return made;
+    }();
+    return context;
+}
+
+std::optional<std::string> firstLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line) || line.empty())
+        return std::nullopt;
+    return line;
+}
+
+// The product string without opening the device (which needs write access): from sysfs,
+// then, failing that, from the string descriptor.
+std::optional<std::string> productName(libusb_device* device, uint8_t bus,
+                                       const std::vector<uint8_t>& ports, uint8_t iProduct) {
+    if (!ports.empty()) {
+        std::string sysName = std::to_string(bus) + "-";
+        for (size_t i = 0; i < ports.size(); ++i)
+            sysName += (i ? "." : "") + std::to_string(ports[i]);
+        if (auto name = firstLine("/sys/bus/usb/devices/" + sysName + "/product"))
+            return name;
+    }
+    if (iProduct == 0)
+        return std::nullopt;
+    libusb_device_handle* handle = nullptr;
+    if (libusb_open(device, &handle) != 0)
+        return std::nullopt;
+    unsigned char text[256] = {};
+    const int length = libusb_get_string_descriptor_ascii(handle, iProduct, text, sizeof text);
+    libusb_close(handle);
+    if (length <= 0)
+        return std::nullopt;
+    return std::string(reinterpret_cast<char*>(text), size_t(length));
+}
+
+class LibusbInterface final : public VideoControlInterface {
+public:
+    LibusbInterface(libusb_device* device, uint8_t number, std::vector<uint8_t> descriptors)
+        : device_(libusb_ref_device(device)), number_(number),
+          descriptors_(std::move(descriptors)) {}
+    ~LibusbInterface() override {
+        if (handle_)
+            close();
+        libusb_unref_device(device_);
+    }
+
+    uint8_t interfaceNumber() const override { return number_; }
+    const std::vector<uint8_t>& classSpecificDescriptors() const override { return descriptors_; }
+
+    bool open() override {
+        if (handle_)
+            return true;
+        if (libusb_open(device_, &handle_) != 0) {
+            handle_ = nullptr;
+            return false;
+        }
+        // Not every platform supports auto-detach; claiming still works where no driver holds it.
+        libusb_set_auto_detach_kernel_driver(handle_, 1);
+        if (libusb_claim_interface(handle_, number_) != 0) {
+            libusb_close(handle_);
+            handle_ = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    bool close() override {
+        if (!handle_)
+            return false;
+        const bool released = libusb_release_interface(handle_, number_) == 0;
+        libusb_close(handle_);
+        handle_ = nullptr;
+        return released;
+    }
+
+    bool controlRequest(const ControlRequest& request) override {
+        if (!handle_)
+            return false;
+        const int done =
+            libusb_control_transfer(handle_, request.bmRequestType, request.bRequest,
+                                    request.wValue, request.wIndex, request.data,
+                                    request.wLength, kLibusbRequestTimeoutMs);
+        return done >= 0;
+    }
+
+private:
+    libusb_device* device_;
+    libusb_device_handle* handle_ = nullptr;
+    uint8_t number_;
+    std::vector<uint8_t> descriptors_;
+};
+
+class LibusbDevice final : public Device {
+public:
+    LibusbDevice(uint16_t vendorId, uint16_t productId, uint32_t locationId,
+                 std::optional<std::string> name, std::shared_ptr<VideoControlInterface> vc)
+        : vendorId_(vendorId), productId_(productId), locationId_(locationId),
+          name_(std::move(name)), interface_(std::move(vc)) {}
+    uint16_t vendorId() const override { return vendorId_; }
+    uint16_t productId() const override { return productId_; }
+    uint32_t locationId() const override { return locationId_; }
+    std::optional<std::string> name() const override { return name_; }
+    std::shared_ptr<VideoControlInterface> videoControlInterface() override { return interface_; }
+
+private:
+    uint16_t vendorId_, productId_;
+    uint32_t locationId_;
+    std::optional<std::string> name_;
+    std::shared_ptr<VideoControlInterface> interface_;
+};
+
+// The first altsetting of class 14, subclass 1 in the active configuration (or the first
+// one when none is active).
+std::shared_ptr<VideoControlInterface> findVideoControl(libusb_device* device) {
+    libusb_config_descriptor* config = nullptr;
+    if (libusb_get_active_config_descriptor(device, &config) != 0 &&
+        libusb_get_config_descriptor(device, 0, &config) != 0)
+        return nullptr;
+    std::shared_ptr<VideoControlInterface> found;
+    for (int i = 0; i < config->bNumInterfaces && !found; ++i) {
+        const libusb_interface& interface = config->interface[i];
+        for (int a = 0; a < interface.num_altsetting && !found; ++a) {
+            const libusb_interface_descriptor& alt = interface.altsetting[a];
+            if (alt.bInterfaceClass != kVideoInterfaceClass ||
+                alt.bInterfaceSubClass != kVideoControlSubclass)
+                continue;
+            const auto* extra = static_cast<const uint8_t*>(alt.extra);
+            found = std::make_shared<LibusbInterface>(
+                device, alt.bInterfaceNumber,
+                classSpecificBlock(extra, alt.extra ? size_t(alt.extra_length) : 0));
+        }
+    }
+    libusb_free_config_descriptor(config);
+    return found;
+}
+
+} // namespace
+
+std::optional<DeviceList> LibusbHost::devices() {
+    libusb_context* context = processContext();
+    if (!context)
+        return std::nullopt;
+    libusb_device** list = nullptr;
+    const ssize_t count = libusb_get_device_list(context, &list);
+    if (count < 0)
+        return std::nullopt;
+    DeviceList result;
+    for (ssize_t i = 0; i < count; ++i) {
+        libusb_device* device = list[i];
+        libusb_device_descriptor descriptor{};
+        if (libusb_get_device_descriptor(device, &descriptor) != 0)
+            continue;
+        auto vc = findVideoControl(device);
+        if (!vc)
+            continue;
+        uint8_t portBuffer[8];
+        const int depth = libusb_get_port_numbers(device, portBuffer, sizeof portBuffer);
+        std::vector<uint8_t> ports;
+        if (depth > 0)
+            ports.assign(portBuffer, portBuffer + depth);
+        const uint8_t bus = libusb_get_bus_number(device);
+        result.push_back(std::make_shared<LibusbDevice>(
+            descriptor.idVendor, descriptor.idProduct,
+            depth > 0 ? locationIdFrom(bus, ports) : kUnknownLocationId,
+            productName(device, bus, ports, descriptor.iProduct), std::move(vc)));
+    }
+    libusb_free_device_list(list, 1);
+    return result;
+}
+
+} // namespace usb

@@ -1,0 +1,195 @@
+#include "camera/usb/SimulatedCamera.h"
+
+namespace usb {
+
+std::vector<uint8_t> packLittleEndian(std::initializer_list<int64_t> values, int fieldSize) {
+    std::vector<uint8_t> bytes;
+    for (int64_t value : values)
+        for (int i = 0; i < fieldSize; ++i)
+            bytes.push_back(uint8_t(uint64_t(value) >> (8 * i)));
+    return bytes;
+}
+
+std::vector<uint8_t> SimulatedCamera::ptzDescriptors() {
+    return {
+        // VC_HEADER: bcdUVC 1.10, wTotalLength 52, 48 MHz clock, one streaming interface
+        0x0D, 0x24, 0x01, 0x10, 0x01, 52, 0x00, 0x00, 0x6C, 0xDC, 0x02, 0x01, 0x01,
+        // VC_INPUT_TERMINAL (camera): id 1, bmControls bits 9 (zoom-abs) and 11 (pan-tilt-abs)
+        0x12, 0x24, 0x02, 0x01, 0x01, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x03, 0x00, 0x0A, 0x00,
+        // VC_PROCESSING_UNIT: id 2, brightness, contrast, saturation, sharpness
+        0x0C, 0x24, 0x05, 0x02, 0x01, 0x00, 0x40, 0x02, 0x1B, 0x00, 0x00, 0x00,
+        // VC_OUTPUT_TERMINAL: id 3, USB streaming, source 2
+        0x09, 0x24, 0x03, 0x03, 0x01, 0x01, 0x00, 0x02, 0x00,
+    };
+}
+
+std::shared_ptr<SimulatedCamera> SimulatedCamera::ptzCamera() {
+    auto camera = std::make_shared<SimulatedCamera>(Identity{}, ptzDescriptors());
+    auto field = [](std::initializer_list<int64_t> values, int size) {
+        return packLittleEndian(values, size);
+    };
+    camera->setControl(1, 0x0D, {0x03, field({-612000, -324000}, 4), field({612000, 324000}, 4),
+                                 field({3600, 3600}, 4), field({0, 0}, 4), field({0, 0}, 4)});
+    camera->setControl(1, 0x0B,
+                       {0x03, field({0}, 2), field({16384}, 2), field({1}, 2), field({0}, 2),
+                        field({0}, 2)});
+    camera->setControl(2, 0x02,
+                       {0x03, field({-64}, 2), field({64}, 2), field({1}, 2), field({0}, 2),
+                        field({0}, 2)});
+    camera->setControl(2, 0x03,
+                       {0x03, field({0}, 2), field({100}, 2), field({1}, 2), field({50}, 2),
+                        field({50}, 2)});
+    camera->setControl(2, 0x07,
+                       {0x03, field({0}, 2), field({100}, 2), field({1}, 2), field({64}, 2),
+                        field({64}, 2)});
+    camera->setControl(2, 0x08,
+                       {0x03, field({0}, 2), field({15}, 2), field({1}, 2), field({3}, 2),
+                        field({3}, 2)});
+    return camera;
+}
+
+SimulatedCamera::SimulatedCamera(Identity identity, std::vector<uint8_t> descriptors)
+    : identity_(std::move(identity)), descriptors_(std::move(descriptors)) {}
+
+std::shared_ptr<VideoControlInterface> SimulatedCamera::videoControlInterface() {
+    if (!hasVideoControlInterface_)
+        return nullptr;
+    return shared_from_this();
+}
+
+bool SimulatedCamera::open() {
+    const bool ok = plugged_ && !openFails_;
+    if (ok)
+        open_ = true;
+    log_.push_back({PacketLogEntry::Kind::Open, {}, {}, ok});
+    return ok;
+}
+
+bool SimulatedCamera::close() {
+    const bool ok = plugged_ && open_ && !closeFails_;
+    if (ok)
+        open_ = false;
+    log_.push_back({PacketLogEntry::Kind::Close, {}, {}, ok});
+    return ok;
+}
+
+bool SimulatedCamera::controlRequest(const ControlRequest& request) {
+    PacketLogEntry entry{PacketLogEntry::Kind::Request, request, {}, false};
+    entry.setup.data = nullptr;
+    if (request.bmRequestType & 0x80) {
+        std::vector<uint8_t> answered;
+        entry.succeeded = answer(request, answered);
+        if (entry.succeeded && request.data)
+            std::copy(answered.begin(), answered.end(), request.data);
+        entry.data = std::move(answered);
+    } else {
+        if (request.data)
+            entry.data.assign(request.data, request.data + request.wLength);
+        entry.succeeded = answer(request, entry.data);
+    }
+    log_.push_back(std::move(entry));
+    return log_.back().succeeded;
+}
+
+bool SimulatedCamera::faulted(const ControlRequest& request) const {
+    const uint8_t unit = request.wIndex >> 8, selector = request.wValue >> 8;
+    for (const auto& fault : faults_)
+        if ((!fault.bRequest || *fault.bRequest == request.bRequest) &&
+            (!fault.unitId || *fault.unitId == unit) &&
+            (!fault.selector || *fault.selector == selector))
+            return true;
+    return false;
+}
+
+// Carries out one request against the model; `data` is the SET payload or receives the
+// GET answer.
+bool SimulatedCamera::answer(const ControlRequest& request, std::vector<uint8_t>& data) {
+    if (!plugged_ || !open_)
+        return false;
+    if (requestsUntilUnplug_ == 0) {
+        plugged_ = false;
+        return false;
+    }
+    if (requestsUntilUnplug_ > 0)
+        --requestsUntilUnplug_;
+    if ((request.bmRequestType & 0x7F) != 0x21 || (request.wIndex & 0xFF) != interfaceNumber())
+        return false;
+    if (faulted(request))
+        return false;
+    SimulatedControl* target = control(request.wIndex >> 8, request.wValue >> 8);
+    if (!target)
+        return false;
+    auto give = [&](const std::vector<uint8_t>& value) {
+        if (value.empty() || value.size() != request.wLength)
+            return false;
+        data = value;
+        return true;
+    };
+    switch (request.bRequest) {
+    case SET_CUR:
+        if (!(target->info & 0x02) || data.size() != target->cur.size() || !request.data)
+            return false;
+        target->cur = data;
+        return true;
+    case GET_CUR:
+        return (target->info & 0x01) && give(target->cur);
+    case GET_MIN:
+        return give(target->min);
+    case GET_MAX:
+        return give(target->max);
+    case GET_RES:
+        return give(target->res);
+    case GET_DEF:
+        return give(target->def);
+    case GET_INFO:
+        return give({target->info});
+    case GET_LEN:
+        return give(packLittleEndian({int64_t(target->cur.size())}, 2));
+    default:
+        return false;
+    }
+}
+
+void SimulatedCamera::setControl(uint8_t unitId, uint8_t selector, SimulatedControl control) {
+    controls_[{unitId, selector}] = std::move(control);
+}
+
+void SimulatedCamera::removeControl(uint8_t unitId, uint8_t selector) {
+    controls_.erase({unitId, selector});
+}
+
+SimulatedControl* SimulatedCamera::control(uint8_t unitId, uint8_t selector) {
+    auto found = controls_.find({unitId, selector});
+    return found == controls_.end() ? nullptr : &found->second;
+}
+
+std::vector<PacketLogEntry> SimulatedCamera::requests() const {
+    std::vector<PacketLogEntry> only;
+    for (const auto& entry : log_)
+        if (entry.kind == PacketLogEntry::Kind::Request)
+            only.push_back(entry);
+    return only;
+}
+
+std::optional<DeviceList> SimulatedHost::devices() {
+    ++enumerations;
+    if (enumerationFails)
+        return std::nullopt;
+    DeviceList list;
+    for (auto& camera : cameras)
+        if (camera->isPlugged())
+            list.push_back(camera);
+    return list;
+}
+
+SimulatedHost& simulatedHost() {
+    static SimulatedHost host = [] {
+        SimulatedHost h;
+        h.cameras.push_back(SimulatedCamera::ptzCamera());
+        return h;
+    }();
+    return host;
+}
+
+} // namespace usb

@@ -1,0 +1,139 @@
+#pragma once
+
+// A UVC camera in memory: descriptor bytes, per-control GET_INFO byte, ranges and values,
+// injected failures, unplugging, and a log of every open, close and setup packet. Tests
+// drive it; the application uses it to be tried without a camera.
+
+#include "camera/usb/UsbHost.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace usb {
+
+// UVC request codes.
+enum : uint8_t {
+    SET_CUR = 0x01,
+    GET_CUR = 0x81,
+    GET_MIN = 0x82,
+    GET_MAX = 0x83,
+    GET_RES = 0x84,
+    GET_LEN = 0x85,
+    GET_INFO = 0x86,
+    GET_DEF = 0x87,
+};
+
+// An empty value makes the matching GET request stall, as a camera that lacks it would.
+struct SimulatedControl {
+    uint8_t info = 0x03; // GET and SET supported
+    std::vector<uint8_t> min, max, res, def, cur;
+};
+
+struct PacketLogEntry {
+    enum class Kind { Open, Close, Request };
+    Kind kind = Kind::Request;
+    ControlRequest setup{}; // data pointer cleared
+    std::vector<uint8_t> data; // what was sent (SET) or answered (GET)
+    bool succeeded = false;
+};
+
+// A failure rule; an absent field matches anything.
+struct InjectedFault {
+    std::optional<uint8_t> bRequest;
+    std::optional<uint8_t> unitId;
+    std::optional<uint8_t> selector;
+};
+
+// Little-endian bytes of `values`, each `fieldSize` bytes wide.
+std::vector<uint8_t> packLittleEndian(std::initializer_list<int64_t> values, int fieldSize);
+
+class SimulatedCamera final : public Device,
+                              public VideoControlInterface,
+                              public std::enable_shared_from_this<SimulatedCamera> {
+public:
+    struct Identity {
+        uint16_t vendorId = 0x2574;
+        uint16_t productId = 0x09C0;
+        uint32_t locationId = 0x01200000;
+        std::optional<std::string> name = std::string("PTZ Camera (simulated)");
+        uint8_t interfaceNumber = 0;
+    };
+
+    // The supported model: UVC 1.10, pan-tilt-abs and zoom-abs on the camera terminal,
+    // brightness, contrast, saturation and sharpness on the processing unit.
+    static std::shared_ptr<SimulatedCamera> ptzCamera();
+    static std::vector<uint8_t> ptzDescriptors();
+
+    SimulatedCamera(Identity identity, std::vector<uint8_t> descriptors);
+
+    // Device
+    uint16_t vendorId() const override { return identity_.vendorId; }
+    uint16_t productId() const override { return identity_.productId; }
+    uint32_t locationId() const override { return identity_.locationId; }
+    std::optional<std::string> name() const override { return identity_.name; }
+    std::shared_ptr<VideoControlInterface> videoControlInterface() override;
+
+    // VideoControlInterface
+    uint8_t interfaceNumber() const override { return identity_.interfaceNumber; }
+    const std::vector<uint8_t>& classSpecificDescriptors() const override { return descriptors_; }
+    bool open() override;
+    bool close() override;
+    bool controlRequest(const ControlRequest& request) override;
+
+    // Model
+    void setControl(uint8_t unitId, uint8_t selector, SimulatedControl control);
+    void removeControl(uint8_t unitId, uint8_t selector);
+    SimulatedControl* control(uint8_t unitId, uint8_t selector);
+    void setDescriptors(std::vector<uint8_t> descriptors) { descriptors_ = std::move(descriptors); }
+    void setHasVideoControlInterface(bool has) { hasVideoControlInterface_ = has; }
+
+    // Faults
+    void injectFault(InjectedFault fault) { faults_.push_back(fault); }
+    void clearFaults() { faults_.clear(); }
+    void setOpenFails(bool fails) { openFails_ = fails; }
+    void setCloseFails(bool fails) { closeFails_ = fails; }
+    void unplug() { plugged_ = false; }
+    void plugIn() { plugged_ = true; }
+    bool isPlugged() const { return plugged_; }
+    // The camera vanishes after answering `count` more requests.
+    void unplugAfterRequests(int count) { requestsUntilUnplug_ = count; }
+
+    // Log
+    const std::vector<PacketLogEntry>& log() const { return log_; }
+    std::vector<PacketLogEntry> requests() const; // only the setup packets
+    void clearLog() { log_.clear(); }
+    bool isOpen() const { return open_; }
+
+private:
+    bool answer(const ControlRequest& request, std::vector<uint8_t>& data);
+    bool faulted(const ControlRequest& request) const;
+
+    Identity identity_;
+    std::vector<uint8_t> descriptors_;
+    std::map<std::pair<uint8_t, uint8_t>, SimulatedControl> controls_;
+    std::vector<InjectedFault> faults_;
+    std::vector<PacketLogEntry> log_;
+    bool hasVideoControlInterface_ = true;
+    bool plugged_ = true;
+    bool open_ = false;
+    bool openFails_ = false;
+    bool closeFails_ = false;
+    int requestsUntilUnplug_ = -1;
+};
+
+// The simulated bus: it keeps its cameras (and so their state) for the whole process.
+class SimulatedHost final : public Host {
+public:
+    std::optional<DeviceList> devices() override;
+
+    std::vector<std::shared_ptr<SimulatedCamera>> cameras;
+    bool enumerationFails = false;
+    int enumerations = 0;
+};
+
+// The process-wide simulated bus, holding one ptzCamera() at first.
+SimulatedHost& simulatedHost();
+
+} // namespace usb
