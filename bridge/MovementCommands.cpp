@@ -1,0 +1,43 @@
+#include "bridge/MovementCommands.h"
+
+#include "bridge/PositionService.h"
+#include "camera/camera_access.h"
+
+#include <limits>
+
+void MovePanTilt(int64_t panDelta, int64_t tiltDelta) {
+    PositionDictionary position = Norq_GetPanTiltPosition();
+    Norq_SetPanTiltPosition(position["Pan_Value"] + panDelta, position["Tilt_Value"] + tiltDelta);
+}
+
+void ZoomMove(int64_t avance) {
+    int64_t zoom = Norq_GetZoomPosition()["Zoom_Value"] + avance;
+    if (zoom < 0)
+        zoom = 0;
+    // The camera takes a signed 32-bit zoom; it limits it to its own maximum.
+    if (zoom > std::numeric_limits<int32_t>::max())
+        zoom = std::numeric_limits<int32_t>::max();
+    if (setZoomPosition(int32_t(zoom)) == 0)
+        CameraErrorDialog();
+}
+
+void runMove(Move move, MoveSize size) {
+    const bool button = size == MoveSize::Button;
+    const int64_t pan = button ? AvanceRapidoPan : 1;
+    const int64_t tilt = button ? AvanceRapidoTilt : 1;
+    const int64_t zoom = button ? AvanceRapidoZoom : 10;
+    switch (move) {
+    case Move::Left:
+        return MovePanTilt(-pan, 0);
+    case Move::Right:
+        return MovePanTilt(pan, 0);
+    case Move::Up:
+        return MovePanTilt(0, tilt);
+    case Move::Down:
+        return MovePanTilt(0, -tilt);
+    case Move::ZoomIn:
+        return ZoomMove(zoom);
+    case Move::ZoomOut:
+        return ZoomMove(-zoom);
+    }
+}

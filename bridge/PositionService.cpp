@@ -1,0 +1,105 @@
+#include "bridge/PositionService.h"
+
+#include "camera/camera_access.h"
+#include "toolkit/Toolkit.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+const int64_t PanStep = 806;
+const int64_t TiltStep = 831;
+const double windowsMinPan = -168.0;
+const double windowsMaxPan = 168.0;
+const double minPan = -752.0;
+const double maxPan = 752.0;
+const int64_t AvanceRapidoPan = 8;
+const int64_t AvanceRapidoTilt = 5;
+const int64_t AvanceRapidoZoom = 40;
+
+namespace {
+
+double toPosition(double value, int64_t step) {
+    if (value == 0)
+        return 0;
+    if (value < 0)
+        return ((value / double(step)) * windowsMinPan) / minPan;
+    return ((value / double(step)) * windowsMaxPan) / maxPan;
+}
+
+} // namespace
+
+double ConvertPan_MacToWin(double PanValue) { return toPosition(PanValue, PanStep); }
+
+double ConvertTilt_MacToWin(double TiltValue) { return toPosition(TiltValue, TiltStep); }
+
+int32_t positionToCamera(int64_t position, int64_t step) {
+    double steps = 0;
+    if (position < 0)
+        steps = (double(position) * minPan) / windowsMinPan;
+    else if (position > 0)
+        steps = (double(position) * maxPan) / windowsMaxPan;
+    const double units = std::trunc(steps * double(step));
+    // A hand-edited scene may hold any number; the camera clamps to its own range anyway.
+    constexpr double low = std::numeric_limits<int32_t>::min();
+    constexpr double high = std::numeric_limits<int32_t>::max();
+    return int32_t(units < low ? low : units > high ? high : units);
+}
+
+std::optional<std::vector<int64_t>> readNumbers(const std::string& text, size_t count) {
+    std::vector<int64_t> numbers;
+    size_t at = 0;
+    while (numbers.size() < count) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        int64_t number = 0;
+        const char* first = text.data() + at;
+        const char* last = text.data() + comma;
+        auto [end, error] = std::from_chars(first, last, number);
+        if (error != std::errc() || end != last || first == last)
+            return std::nullopt;
+        numbers.push_back(number);
+        if (comma == text.size())
+            break;
+        at = comma + 1;
+    }
+    if (numbers.size() < count)
+        return std::nullopt;
+    return numbers;
+}
+
+PositionDictionary Norq_GetPanTiltPosition() {
+    auto text = getPanTiltPosition();
+    if (!text)
+        CameraErrorDialog();
+    // The sentinel and any unreadable answer end here too, so no dictionary lacks a key.
+    auto numbers = readNumbers(*text, 2);
+    if (!numbers)
+        CameraErrorDialog();
+    return {{"Pan_Value", int64_t(std::round(ConvertPan_MacToWin(double((*numbers)[0]))))},
+            {"Tilt_Value", int64_t(std::round(ConvertTilt_MacToWin(double((*numbers)[1]))))}};
+}
+
+PositionDictionary Norq_GetZoomPosition() {
+    auto text = getZoomPosition();
+    if (!text)
+        CameraErrorDialog();
+    auto numbers = readNumbers(*text, 1);
+    if (!numbers)
+        CameraErrorDialog();
+    return {{"Zoom_Value", (*numbers)[0]}};
+}
+
+void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt) {
+    if (setPanTiltPosition(positionToCamera(Pan, PanStep), positionToCamera(Tilt, TiltStep)) == 0)
+        CameraErrorDialog();
+}
+
+void CameraErrorDialog() {
+    toolkit::AlertSpec alert;
+    alert.messageText = "Error en la comunicación con la cámara";
+    alert.informativeText = "No se detecta la cámara. La aplicación finalizará al pulsar en aceptar";
+    alert.buttons = {"Aceptar"};
+    toolkit::current().runAlert(alert);
+    toolkit::current().endProcess(0);
+}

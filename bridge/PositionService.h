@@ -1,0 +1,43 @@
+#pragma once
+
+// Where the camera points, in position units (about one degree), and the one reaction to
+// a camera that cannot be reached: an alert, then the end of the process.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+using PositionDictionary = std::map<std::string, int64_t>;
+
+extern const int64_t PanStep;
+extern const int64_t TiltStep;
+extern const double windowsMinPan;
+extern const double windowsMaxPan;
+extern const double minPan;
+extern const double maxPan;
+extern const int64_t AvanceRapidoPan;
+extern const int64_t AvanceRapidoTilt;
+extern const int64_t AvanceRapidoZoom;
+
+// Camera units to position units, in PanStep steps.
+double ConvertPan_MacToWin(double PanValue);
+// Camera units to position units in TiltStep steps: the exact inverse of a tilt write.
+double ConvertTilt_MacToWin(double TiltValue);
+// Position units to camera units for one axis, truncated toward zero and kept inside the
+// signed 32-bit range the camera access takes.
+int32_t positionToCamera(int64_t position, int64_t step);
+
+// {"Pan_Value", "Tilt_Value"}; ends the process through CameraErrorDialog when the camera
+// cannot be read.
+PositionDictionary Norq_GetPanTiltPosition();
+// {"Zoom_Value"}; likewise.
+PositionDictionary Norq_GetZoomPosition();
+void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt);
+
+[[noreturn]] void CameraErrorDialog();
+
+// The numbers of a camera reading ("P,T" or "Z"), or nothing when a piece is not a
+// decimal integer or fewer than `count` pieces are there.
+std::optional<std::vector<int64_t>> readNumbers(const std::string& text, size_t count);

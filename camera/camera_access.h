@@ -1,0 +1,25 @@
+#pragma once
+
+// The application's only way to the camera: plain functions that address the supported
+// model (2574:09C0), each enumerating the bus afresh and letting everything go on return.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+constexpr uint16_t kSupportedVendorId = 0x2574;
+constexpr uint16_t kSupportedProductId = 0x09C0;
+// Returned when the camera is there but its control is unusable or its read failed.
+constexpr const char* kCameraReadFailed = "AAAAAAAAA";
+
+// "P,T" in camera units, the sentinel, or nothing when no supported camera is attached.
+std::optional<std::string> getPanTiltPosition();
+// 1 on success, 0 on failure.
+int32_t setPanTiltPosition(int32_t pan, int32_t tilt);
+// The zoom number, the sentinel, or nothing.
+std::optional<std::string> getZoomPosition();
+int32_t setZoomPosition(int32_t zoom);
+// "minPan,maxPan,stepPan,defPan,minTilt,maxTilt,stepTilt,defTilt", or nothing.
+std::optional<std::string> getPanTiltData();
+// "min,max,step,default", or nothing.
+std::optional<std::string> getZoomData();
