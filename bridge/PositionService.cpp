@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -102,4 +103,5 @@ void CameraErrorDialog() {
     alert.buttons = {"Aceptar"};
     toolkit::current().runAlert(alert);
     toolkit::current().endProcess(0);
+    std::abort(); // no caller may go on without a position
 }
