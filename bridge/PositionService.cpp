@@ -105,3 +105,11 @@ void CameraErrorDialog() {
     toolkit::current().endProcess(0);
     std::abort(); // no caller may go on without a position
 }
+
+void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom) {
+    Norq_SetPanTiltPosition(Pan, Tilt);
+    constexpr int64_t high = std::numeric_limits<int32_t>::max();
+    constexpr int64_t low = std::numeric_limits<int32_t>::min();
+    if (setZoomPosition(int32_t(Zoom < low ? low : Zoom > high ? high : Zoom)) == 0)
+        CameraErrorDialog();
+}

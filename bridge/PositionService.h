@@ -41,3 +41,7 @@ void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt);
 // The numbers of a camera reading ("P,T" or "Z"), or nothing when a piece is not a
 // decimal integer or fewer than `count` pieces are there.
 std::optional<std::vector<int64_t>> readNumbers(const std::string& text, size_t count);
+
+// Drives the camera to a stored scene: pan and tilt in one write, then zoom (clamped to
+// the signed 32-bit range the camera takes); ends through CameraErrorDialog on failure.
+void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom);
