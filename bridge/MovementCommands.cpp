@@ -3,7 +3,6 @@
 #include "bridge/PositionService.h"
 #include "camera/camera_access.h"
 
-#include <limits>
 
 void MovePanTilt(int64_t panDelta, int64_t tiltDelta) {
     PositionDictionary position = Norq_GetPanTiltPosition();
@@ -14,10 +13,8 @@ void ZoomMove(int64_t avance) {
     int64_t zoom = Norq_GetZoomPosition()["Zoom_Value"] + avance;
     if (zoom < 0)
         zoom = 0;
-    // The camera takes a signed 32-bit zoom; it limits it to its own maximum.
-    if (zoom > std::numeric_limits<int32_t>::max())
-        zoom = std::numeric_limits<int32_t>::max();
-    if (setZoomPosition(int32_t(zoom)) == 0)
+    // The camera limits the zoom to its own maximum.
+    if (setZoomPosition(clampToInt32(zoom)) == 0)
         CameraErrorDialog();
 }
 

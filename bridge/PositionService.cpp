@@ -106,10 +106,14 @@ void CameraErrorDialog() {
     std::abort(); // no caller may go on without a position
 }
 
-void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom) {
-    Norq_SetPanTiltPosition(Pan, Tilt);
+int32_t clampToInt32(int64_t value) {
     constexpr int64_t high = std::numeric_limits<int32_t>::max();
     constexpr int64_t low = std::numeric_limits<int32_t>::min();
-    if (setZoomPosition(int32_t(Zoom < low ? low : Zoom > high ? high : Zoom)) == 0)
+    return int32_t(value < low ? low : value > high ? high : value);
+}
+
+void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom) {
+    Norq_SetPanTiltPosition(Pan, Tilt);
+    if (setZoomPosition(clampToInt32(Zoom)) == 0)
         CameraErrorDialog();
 }

@@ -42,6 +42,9 @@ void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt);
 // decimal integer or fewer than `count` pieces are there.
 std::optional<std::vector<int64_t>> readNumbers(const std::string& text, size_t count);
 
+// A zoom or other camera number made to fit the signed 32-bit argument of the camera access.
+int32_t clampToInt32(int64_t value);
+
 // Drives the camera to a stored scene: pan and tilt in one write, then zoom (clamped to
 // the signed 32-bit range the camera takes); ends through CameraErrorDialog on failure.
 void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom);
