@@ -1,7 +1,9 @@
 #include "camera/usb/SystemHost.h"
 
+#include "camera/usb/AutoHost.h"
 #include "camera/usb/LibusbHost.h"
 #include "camera/usb/SimulatedCamera.h"
+#include "camera/usb/V4l2Host.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,19 +21,30 @@ Host& chosenHost() {
         if (name == "simulated")
             return &simulatedHost();
         static LibusbHost libusb;
-        if (name != "libusb" && name != "auto")
-            std::fprintf(stderr, "WARNING: %s=%s is not a backend (auto, libusb, v4l2, "
-                                 "simulated); using auto\n",
+        if (name == "libusb")
+            return &libusb;
+        static V4l2Host v4l2;
+        if (name == "v4l2")
+            return &v4l2;
+        if (name != "auto")
+            std::fprintf(stderr,
+                         "WARNING: %s=%s is not a backend (auto, libusb, v4l2, "
+                         "simulated); using auto\n",
                          kBackendVariable, name.c_str());
-        return &libusb;
+        static AutoHost automatic(libusb);
+        return &automatic;
     }();
     return *host;
 }
 
 } // namespace
 
-Host& systemHost() { return overridden ? *overridden : chosenHost(); }
+Host& systemHost() {
+    return overridden ? *overridden : chosenHost();
+}
 
-void overrideSystemHost(Host* host) { overridden = host; }
+void overrideSystemHost(Host* host) {
+    overridden = host;
+}
 
 } // namespace usb

@@ -1,0 +1,43 @@
+#pragma once
+
+// USB cameras as sysfs shows them: each video-control interface (class 14, subclass 1) of a
+// USB device that has video4linux nodes, with the device's IDs, place on the bus, name and
+// the class-specific block of its descriptors.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace usb {
+
+struct SysfsVideoDevice {
+    std::string interfacePath; // the video-control interface's sysfs folder
+    uint16_t vendorId = 0xFFFF;
+    uint16_t productId = 0xFFFF;
+    uint32_t locationId = 0xFFFFFFFF;
+    std::optional<std::string> name;
+    uint8_t interfaceNumber = 0;
+    std::string driver; // empty when no driver is bound
+    std::vector<uint8_t> classSpecificDescriptors;
+    std::vector<std::string> nodes; // "video0", ... in number order
+};
+
+// Every camera under `sysfsRoot`, in the order of its first node's number. An absent
+// video4linux class (no driver loaded) is an empty list; nothing when it cannot be read.
+std::optional<std::vector<SysfsVideoDevice>> sysfsVideoDevices(const std::string& sysfsRoot);
+
+// From the raw `descriptors` attribute (the device descriptor, then each whole configuration
+// descriptor): the bytes that follow the descriptor of that interface (first altsetting of
+// class 14, subclass 1) up to the next interface, endpoint, configuration or device
+// descriptor. The configuration is the one whose bConfigurationValue is `configuration`,
+// else the first. Empty when there is no such interface or the bytes are malformed there.
+std::vector<uint8_t> videoControlExtra(const std::vector<uint8_t>& descriptors,
+                                       uint8_t interfaceNumber,
+                                       std::optional<uint8_t> configuration);
+
+// The port path in a USB device's sysfs name: "1-2.3" is {2, 3}; empty for a root hub
+// ("usb1") or a name that is not a device's.
+std::vector<uint8_t> portPathFromSysfsName(const std::string& name);
+
+} // namespace usb
