@@ -1,5 +1,7 @@
 #include "camera/UVCController.h"
 
+#include "camera/UVCControl.h"
+#include "camera/UVCText.h"
 #include "camera/usb/SystemHost.h"
 
 #include <cstdio>
@@ -154,13 +156,11 @@ bool UVCController::getData(void* buffer, int requestCode, int length, int selec
 }
 
 std::string UVCController::description() const {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "UVCController@%p { \"%s\"; vendor-id=0x%04x; product-id=0x%04x; "
-                  "location-id=0x%08x; uvc-version: 0x%04x interface-index: %d%s }",
-                  static_cast<const void*>(this),
-                  _deviceName ? _deviceName->c_str() : "(null)", _vendorId, _productId,
-                  _locationId, _uvcVersion, _videoInterfaceIndex,
-                  _isInterfaceOpen ? " ; is-open" : "");
-    return text;
+    // The device's name can be as long as a USB string descriptor allows.
+    return uvcStringWithFormat(
+        "UVCController@%p { \"%s\"; vendor-id=0x%04x; product-id=0x%04x; "
+        "location-id=0x%08x; uvc-version: 0x%04x interface-index: %d%s }",
+        static_cast<const void*>(this), _deviceName ? _deviceName->c_str() : "(null)", _vendorId,
+        _productId, _locationId, _uvcVersion, _videoInterfaceIndex,
+        _isInterfaceOpen ? " ; is-open" : "");
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class UVCControl;
+class UVCValue;
 
 class UVCController : public std::enable_shared_from_this<UVCController> {
 public:
@@ -58,6 +59,39 @@ public:
 
     std::string description() const;
 
+    // The control catalogue. Static, and so callable on an instance as well.
+    static const std::map<std::string, uint64_t>& controlMapping();
+    static const std::map<std::string, uint32_t>& terminalControlEnableMapping();
+    static const std::map<std::string, uint32_t>& processingUnitControlEnableMapping();
+    // kUVCNotFound for a name that is not a control name (names are case-sensitive).
+    static uint64_t controlIndexForString(const std::string& name);
+    static const std::vector<std::string>& controlStrings();
+    // True when the device's bmControls do not offer the control, or the name is unknown.
+    bool controlIsNotAvailable(const std::string& name) const;
+
+    // UVC request codes.
+    static constexpr uint8_t kSetCur = 0x01, kGetCur = 0x81, kGetMin = 0x82, kGetMax = 0x83,
+                             kGetRes = 0x84, kGetInfo = 0x86, kGetDef = 0x87;
+    // Capability bits above the GET_INFO byte.
+    static constexpr uint64_t kHasRange = 0x100, kHasStepSize = 0x200, kHasDefaultValue = 0x400;
+
+    // Operations on one control, addressed by its row in UVCControllerControls.
+    // GET_INFO: the byte becomes the whole word; the word is untouched on failure.
+    bool capabilities(uint64_t& capabilities, uint64_t controlIndex);
+    // GET_MIN and GET_MAX (only with both buffers), GET_RES, GET_DEF into the buffers given;
+    // sets the matching capability bits and drops (resets) every buffer whose request failed.
+    void getLowValue(std::shared_ptr<UVCValue>& low, std::shared_ptr<UVCValue>& high,
+                     std::shared_ptr<UVCValue>& stepSize, std::shared_ptr<UVCValue>& defaultValue,
+                     uint64_t& capabilities, uint64_t controlIndex);
+    bool getValue(UVCValue& value, uint64_t controlIndex); // GET_CUR
+    bool setValue(UVCValue& value, uint64_t controlIndex); // SET_CUR
+
+    // One control object per name and controller, created on first request; nothing for a
+    // name that is unknown, not offered or whose GET_INFO failed (remembered, not retried).
+    // The control returned shares ownership with this controller: holding either keeps both.
+    std::shared_ptr<UVCControl> controlWithName(const std::string& name);
+    size_t cachedControlCount() const { return _controls.size(); }
+
 private:
     UVCController(uint32_t locationId, uint16_t vendorId, uint16_t productId);
     void readClassSpecificDescriptors(const std::vector<uint8_t>& block);
@@ -69,7 +103,8 @@ private:
     std::shared_ptr<usb::VideoControlInterface> _controllerInterface;
     bool _isInterfaceOpen = false;
     uint8_t _videoInterfaceIndex = 0;
-    std::map<std::string, std::shared_ptr<UVCControl>> _controls;
+    // A null entry is the not-available marker.
+    std::map<std::string, std::unique_ptr<UVCControl>> _controls;
     uint16_t _uvcVersion = 0;
     std::optional<std::vector<uint8_t>> _terminalControlsAvailable;
     std::optional<std::vector<uint8_t>> _processingUnitControlsAvailable;

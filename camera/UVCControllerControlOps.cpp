@@ -1,0 +1,99 @@
+// The controller's operations on one control, and its cache of control objects.
+
+#include "camera/UVCControl.h"
+#include "camera/UVCController.h"
+#include "camera/UVCControllerControls.h"
+#include "camera/UVCValue.h"
+
+bool UVCController::capabilities(uint64_t& capabilities, uint64_t controlIndex) {
+    if (controlIndex >= UVCControllerControls.size())
+        return false;
+    const auto& row = UVCControllerControls[controlIndex];
+    uint8_t info = 0;
+    if (!getData(&info, kGetInfo, 1, int(row.selector), int(row.unitId)))
+        return false;
+    capabilities = info;
+    return true;
+}
+
+namespace {
+
+// A GET answer arrives in USB byte order whatever the value's flag says, so the type's
+// conversion is applied directly.
+bool getInto(UVCController& controller, UVCValue& value, uint8_t request,
+             const UVCControllerControl& row) {
+    if (!controller.getData(value.valuePtr(), request, int(value.byteSize()), int(row.selector),
+                            int(row.unitId)))
+        return false;
+    value.valueType()->byteSwapUSBToHostEndian(value.valuePtr());
+    return true;
+}
+
+} // namespace
+
+void UVCController::getLowValue(std::shared_ptr<UVCValue>& low, std::shared_ptr<UVCValue>& high,
+                                std::shared_ptr<UVCValue>& stepSize,
+                                std::shared_ptr<UVCValue>& defaultValue, uint64_t& capabilities,
+                                uint64_t controlIndex) {
+    if (controlIndex >= UVCControllerControls.size()) {
+        low.reset();
+        high.reset();
+        stepSize.reset();
+        defaultValue.reset();
+        return;
+    }
+    const auto& row = UVCControllerControls[controlIndex];
+    if (low && high) {
+        if (getInto(*this, *low, kGetMin, row) && getInto(*this, *high, kGetMax, row)) {
+            capabilities |= kHasRange;
+        } else {
+            low.reset();
+            high.reset();
+        }
+    }
+    if (stepSize) {
+        if (getInto(*this, *stepSize, kGetRes, row))
+            capabilities |= kHasStepSize;
+        else
+            stepSize.reset();
+    }
+    if (defaultValue) {
+        if (getInto(*this, *defaultValue, kGetDef, row))
+            capabilities |= kHasDefaultValue;
+        else
+            defaultValue.reset();
+    }
+}
+
+bool UVCController::getValue(UVCValue& value, uint64_t controlIndex) {
+    if (controlIndex >= UVCControllerControls.size())
+        return false;
+    return getInto(*this, value, kGetCur, UVCControllerControls[controlIndex]);
+}
+
+bool UVCController::setValue(UVCValue& value, uint64_t controlIndex) {
+    if (controlIndex >= UVCControllerControls.size())
+        return false;
+    const auto& row = UVCControllerControls[controlIndex];
+    value.byteSwapHostToUSBEndian();
+    const bool sent =
+        setData(value.valuePtr(), int(value.byteSize()), int(row.selector), int(row.unitId));
+    value.byteSwapUSBToHostEndian();
+    return sent;
+}
+
+// The controller owns its controls; the pointer handed out aliases the controller's own
+// ownership, so a caller holding a control keeps the controller (and with it the control)
+// alive, and no reference cycle forms.
+std::shared_ptr<UVCControl> UVCController::controlWithName(const std::string& name) {
+    auto found = _controls.find(name);
+    if (found == _controls.end()) {
+        std::unique_ptr<UVCControl> control;
+        if (!controlIsNotAvailable(name))
+            control = UVCControl::initControlWithName(name, *this, controlIndexForString(name));
+        found = _controls.emplace(name, std::move(control)).first;
+    }
+    if (!found->second)
+        return nullptr;
+    return std::shared_ptr<UVCControl>(shared_from_this(), found->second.get());
+}

@@ -1,0 +1,88 @@
+#include "camera/UVCControllerControls.h"
+
+#include "camera/UVCController.h"
+
+std::shared_ptr<UVCType>& UVCControllerControlCachedType(uint64_t index) {
+    static std::array<std::shared_ptr<UVCType>, UVCControllerControls.size()> cachedTypes;
+    return cachedTypes.at(index);
+}
+
+const std::map<std::string, uint64_t>& UVCController::controlMapping() {
+    static const std::map<std::string, uint64_t> sharedControlMapping = [] {
+        std::map<std::string, uint64_t> mapping;
+        for (uint64_t i = 0; i < UVCControllerControls.size(); ++i)
+            mapping.emplace(UVCControllerControls[i].name, i);
+        return mapping;
+    }();
+    return sharedControlMapping;
+}
+
+namespace {
+
+std::map<std::string, uint32_t> enableMapping(uint32_t unitId) {
+    std::map<std::string, uint32_t> mapping;
+    for (const auto& row : UVCControllerControls)
+        if (row.unitId == unitId)
+            mapping.emplace(row.name, row.enableBit);
+    return mapping;
+}
+
+// Bit n of bmControls lives in byte n / 8 at position n mod 8; bytes the device did not
+// report count as clear.
+bool bitIsSet(const std::vector<uint8_t>& bmControls, uint32_t bit) {
+    return bit / 8 < bmControls.size() && (bmControls[bit / 8] >> (bit % 8)) & 1;
+}
+
+} // namespace
+
+const std::map<std::string, uint32_t>& UVCController::terminalControlEnableMapping() {
+    static const auto sharedTerminalControlEnableMapping = enableMapping(kUVCCameraTerminalUnitId);
+    return sharedTerminalControlEnableMapping;
+}
+
+const std::map<std::string, uint32_t>& UVCController::processingUnitControlEnableMapping() {
+    static const auto sharedProcessingUnitControlEnableMapping =
+        enableMapping(kUVCProcessingUnitUnitId);
+    return sharedProcessingUnitControlEnableMapping;
+}
+
+uint64_t UVCController::controlIndexForString(const std::string& name) {
+    const auto& mapping = controlMapping();
+    const auto found = mapping.find(name);
+    return found == mapping.end() ? kUVCNotFound : found->second;
+}
+
+const std::vector<std::string>& UVCController::controlStrings() {
+    static const std::vector<std::string> sharedControlStrings = [] {
+        std::vector<std::string> names;
+        for (const auto& [name, index] : controlMapping())
+            names.push_back(name);
+        return names;
+    }();
+    return sharedControlStrings;
+}
+
+bool UVCController::controlIsNotAvailable(const std::string& name) const {
+    const uint64_t index = controlIndexForString(name);
+    if (index == kUVCNotFound)
+        return true;
+    const uint32_t unitId = UVCControllerControls[index].unitId;
+    const std::optional<std::vector<uint8_t>>* available = nullptr;
+    const std::map<std::string, uint32_t>* enableBits = nullptr;
+    if (unitId == kUVCProcessingUnitUnitId) {
+        available = &_processingUnitControlsAvailable;
+        enableBits = &processingUnitControlEnableMapping();
+    } else if (unitId == kUVCCameraTerminalUnitId) {
+        available = &_terminalControlsAvailable;
+        enableBits = &terminalControlEnableMapping();
+    } else {
+        return true;
+    }
+    // Without the descriptor the device's answer to GET_INFO decides.
+    if (!*available)
+        return false;
+    const auto bit = enableBits->find(name);
+    if (bit == enableBits->end())
+        return true;
+    return !bitIsSet(**available, bit->second);
+}
