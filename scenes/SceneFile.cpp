@@ -1,0 +1,133 @@
+#include "scenes/SceneFile.h"
+
+#include "scenes/ConsoleLine.h"
+#include "scenes/Documents.h"
+#include "scenes/SceneCipher.h"
+#include "scenes/SceneFileSettings.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// A null outside a string becomes "" so that a null text member reads as empty, and the text
+// is cut after the top-level array; a "]" or "null" inside a string literal stays.
+QByteArray repairJson(const QByteArray& json) {
+    qsizetype start = 0;
+    while (start < json.size() && json[start] == ']')
+        ++start;
+    QByteArray repaired;
+    repaired.reserve(json.size() - start + 1);
+    bool inString = false;
+    for (qsizetype i = start; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            repaired.append(c);
+            if (c == '\\' && i + 1 < json.size())
+                repaired.append(json[++i]);
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+            repaired.append(c);
+        } else if (c == ']') {
+            break;
+        } else if (QByteArrayView(json).sliced(i).startsWith("null")) {
+            repaired.append("\"\"");
+            i += 3;
+        } else {
+            repaired.append(c);
+        }
+    }
+    return repaired + ']';
+}
+
+} // namespace
+
+namespace scenes {
+
+std::optional<QString> encipherSceneJson(const QByteArray& json, QString& error) {
+    const QByteArray shifted = caesarDataToData(json.toBase64(), settings::kShift);
+    QString text = String_encrypt(shifted);
+    if (text.isEmpty()) {
+        error = QStringLiteral("Triple-DES encryption is not available");
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<QList<ManualPreset>> decodeSceneFile(const QByteArray& fileBytes, QString& error) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(fileBytes);
+    if (utf8.hasError()) {
+        error = QStringLiteral("the file is not UTF-8 text");
+        return std::nullopt;
+    }
+    const QByteArray deciphered = String_decrypt(text);
+    const QString inner = caesarDataToString(deciphered, deciphered.size(), -settings::kShift);
+    const auto json = decodeBase64Skipping(inner);
+    if (!json) {
+        error = QStringLiteral("the scene data is damaged (not base64)");
+        return std::nullopt;
+    }
+    // Invalid UTF-8 becomes U+FFFD here rather than failing the whole list.
+    return presetsFromJsonText(repairJson(QString::fromUtf8(*json).toUtf8()), error);
+}
+
+} // namespace scenes
+
+void PresetToFile(const QString& Path, const QList<ManualPreset>& arrayPresets) {
+    QString error;
+    const auto text = scenes::encipherSceneJson(presetsToJsonText(arrayPresets), error);
+    if (!text) {
+        scenes::printLine(QStringLiteral("Error tr ") + error);
+        return;
+    }
+    const QString target = scenes::documentsPath(Path);
+    if (target.isEmpty()) {
+        scenes::printLine(QStringLiteral("Error 348"));
+        return;
+    }
+    const QByteArray bytes = text->toUtf8();
+    // Unbuffered, so that a short write (disk full) shows here: a buffered QSaveFile loses
+    // the rest of the data at commit and still replaces the old file.
+    QSaveFile file(target);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        ok = n > 0;
+        done += ok ? n : 0;
+    }
+    ok = ok && file.commit();
+    if (!ok) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        scenes::printLine(QStringLiteral("cant write..."));
+        scenes::printLine(reason);
+    }
+}
+
+QList<ManualPreset> FileToPreset(const QString& Path) {
+    const QString source = scenes::documentsPath(Path);
+    if (source.isEmpty())
+        return {};
+    const QString cantRead = QStringLiteral("cant read\u2026 ");
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        scenes::printLine(cantRead + file.errorString());
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        scenes::printLine(cantRead + file.errorString());
+        return {};
+    }
+    QString error;
+    auto presets = scenes::decodeSceneFile(bytes, error);
+    if (!presets) {
+        scenes::printLine(cantRead + error);
+        return {};
+    }
+    return *presets;
+}
