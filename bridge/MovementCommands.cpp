@@ -3,7 +3,6 @@
 #include "bridge/PositionService.h"
 #include "camera/camera_access.h"
 
-
 void MovePanTilt(int64_t panDelta, int64_t tiltDelta) {
     PositionDictionary position = Norq_GetPanTiltPosition();
     Norq_SetPanTiltPosition(position["Pan_Value"] + panDelta, position["Tilt_Value"] + tiltDelta);

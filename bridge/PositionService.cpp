@@ -31,9 +31,13 @@ double toPosition(double value, int64_t step) {
 
 } // namespace
 
-double ConvertPan_MacToWin(double PanValue) { return toPosition(PanValue, PanStep); }
+double ConvertPan_MacToWin(double PanValue) {
+    return toPosition(PanValue, PanStep);
+}
 
-double ConvertTilt_MacToWin(double TiltValue) { return toPosition(TiltValue, TiltStep); }
+double ConvertTilt_MacToWin(double TiltValue) {
+    return toPosition(TiltValue, TiltStep);
+}
 
 int32_t positionToCamera(int64_t position, int64_t step) {
     double steps = 0;
@@ -99,7 +103,8 @@ void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt) {
 void CameraErrorDialog() {
     toolkit::AlertSpec alert;
     alert.messageText = "Error en la comunicación con la cámara";
-    alert.informativeText = "No se detecta la cámara. La aplicación finalizará al pulsar en aceptar";
+    alert.informativeText =
+        "No se detecta la cámara. La aplicación finalizará al pulsar en aceptar";
     alert.buttons = {"Aceptar"};
     toolkit::current().runAlert(alert);
     toolkit::current().endProcess(0);

@@ -77,8 +77,7 @@ int32_t write(const char* name, const std::string& valueText) {
     if (!found.control)
         return 0;
     if (!found.control->setCurrentValueFromCString(valueText.c_str(), 1)) {
-        std::fprintf(stderr, "ERROR:  invalid value for control %s: %s\n", name,
-                     valueText.c_str());
+        std::fprintf(stderr, "ERROR:  invalid value for control %s: %s\n", name, valueText.c_str());
         return 0;
     }
     if (!found.control->writeFromCurrentValue()) {
@@ -119,7 +118,9 @@ std::optional<std::string> getPanTiltPosition() {
     return *pan + "," + *tilt;
 }
 
-std::optional<std::string> getZoomPosition() { return readPrinted(kZoom); }
+std::optional<std::string> getZoomPosition() {
+    return readPrinted(kZoom);
+}
 
 int32_t setPanTiltPosition(int32_t pan, int32_t tilt) {
     return write(kPanTilt, "{" + std::to_string(pan) + "," + std::to_string(tilt) + "}");
@@ -168,8 +169,7 @@ std::optional<std::string> getZoomData() {
         if (found == std::string::npos)
             return std::nullopt;
         size_t end = 0;
-        auto number =
-            cut(*summary, found + std::char_traits<char>::length(marker), '\n', &end);
+        auto number = cut(*summary, found + std::char_traits<char>::length(marker), '\n', &end);
         if (!number)
             return std::nullopt;
         numbers.push_back(*number);

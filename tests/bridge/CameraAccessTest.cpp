@@ -1,0 +1,163 @@
+#include "camera/camera_access.h"
+
+#include "tests/bridge/SimulatedBus.h"
+
+#include <gtest/gtest.h>
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+using testsupport::PanTiltModel;
+using testsupport::SimulatedBus;
+
+namespace {
+
+class CameraAccess : public testing::Test {
+protected:
+    SimulatedBus bus;
+};
+
+TEST_F(CameraAccess, LastOfTwoSupportedCamerasIsUsed) {
+    bus.addCamera({.pan = 3600, .tilt = 0});
+    bus.addCamera({.pan = 7200, .tilt = -3600});
+    EXPECT_EQ(getPanTiltPosition(), "7200,-3600");
+    EXPECT_EQ(setPanTiltPosition(0, 0), 1);
+    EXPECT_EQ(testsupport::panTiltOf(*bus.host.cameras[0]), std::make_pair(3600, 0));
+    EXPECT_EQ(testsupport::panTiltOf(*bus.host.cameras[1]), std::make_pair(0, 0));
+}
+
+TEST_F(CameraAccess, OtherCamerasAreNotTheSupportedOne) {
+    auto camera = bus.addCamera();
+    camera = std::make_shared<usb::SimulatedCamera>(
+        usb::SimulatedCamera::Identity{.vendorId = 0x046D, .productId = 0x0825},
+        usb::SimulatedCamera::ptzDescriptors());
+    bus.host.cameras = {camera};
+    CaptureStderr();
+    EXPECT_EQ(getPanTiltPosition(), std::nullopt);
+    EXPECT_EQ(getZoomPosition(), std::nullopt);
+    EXPECT_EQ(getPanTiltData(), std::nullopt);
+    EXPECT_EQ(setPanTiltPosition(1, 1), 0);
+    EXPECT_EQ(setZoomPosition(1), 0);
+    EXPECT_EQ(GetCapturedStderr(), "");
+}
+
+TEST_F(CameraAccess, NoCameraGivesNothingAndPrintsNothing) {
+    CaptureStderr();
+    EXPECT_EQ(getPanTiltPosition(), std::nullopt);
+    EXPECT_EQ(getZoomData(), std::nullopt);
+    EXPECT_EQ(setZoomPosition(10), 0);
+    bus.host.enumerationFails = true;
+    EXPECT_EQ(getZoomPosition(), std::nullopt);
+    EXPECT_EQ(GetCapturedStderr(), "");
+}
+
+TEST_F(CameraAccess, CameraWithoutPanTiltControl) {
+    auto camera = bus.addCamera();
+    auto descriptors = usb::SimulatedCamera::ptzDescriptors();
+    descriptors[13 + 16] = 0x02; // camera terminal bmControls: zoom-abs only
+    camera->setDescriptors(descriptors);
+    CaptureStderr();
+    EXPECT_EQ(getPanTiltPosition(), "AAAAAAAAA");
+    EXPECT_EQ(setPanTiltPosition(0, 0), 0);
+    EXPECT_EQ(getPanTiltData(), std::nullopt);
+    EXPECT_EQ(getZoomPosition(), "0");
+    EXPECT_EQ(GetCapturedStderr(), "ERROR:  invalid control name: pan-tilt-abs\n"
+                                   "ERROR:  invalid control name: pan-tilt-abs\n"
+                                   "ERROR:  invalid control name: pan-tilt-abs\n");
+}
+
+struct WriteCase {
+    const char* what;
+    PanTiltModel model;
+    int32_t pan, tilt;
+    std::pair<int32_t, int32_t> written;
+};
+
+class PanTiltWrites : public CameraAccess, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(PanTiltWrites, AreClampedAndStepped) {
+    auto camera = bus.addCamera(GetParam().model);
+    EXPECT_EQ(setPanTiltPosition(GetParam().pan, GetParam().tilt), 1);
+    EXPECT_EQ(testsupport::panTiltOf(*camera), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanTiltWrites,
+    testing::Values(
+        WriteCase{"beyond the maximum", {}, 900000, -900000, {612000, -324000}},
+        WriteCase{
+            "step 100 rounds 150 up and -150 toward zero", {.step = 100}, 150, -150, {200, -100}},
+        WriteCase{"in range on the step", {}, 36000, -7200, {36000, -7200}},
+        WriteCase{"step 1", {.step = 1}, 3607, -3719, {3607, -3719}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST_F(CameraAccess, ReadsPositionAndZoom) {
+    auto camera = bus.addCamera({.pan = 0, .tilt = -300});
+    testsupport::setZoomOf(*camera, 120);
+    EXPECT_EQ(getPanTiltPosition(), "0,-300");
+    EXPECT_EQ(getZoomPosition(), "120");
+    EXPECT_EQ(setZoomPosition(20000), 1);
+    EXPECT_EQ(testsupport::zoomOf(*camera), 16384);
+}
+
+TEST_F(CameraAccess, RangeTexts) {
+    bus.addCamera({.panMin = -1000, .panMax = 1000, .tiltMin = -500, .tiltMax = 500, .step = 100});
+    EXPECT_EQ(getPanTiltData(), "-1000,1000,100,0,-500,500,100,0");
+    EXPECT_EQ(getZoomData(), "0,16384,1,0");
+}
+
+TEST_F(CameraAccess, RangeTextOfAControlWithoutStepIsNothing) {
+    auto camera = bus.addCamera();
+    camera->injectFault({usb::GET_RES, 1, 0x0B});
+    camera->injectFault({usb::GET_RES, 1, 0x0D});
+    EXPECT_EQ(getZoomData(), std::nullopt);
+    EXPECT_EQ(getPanTiltData(), std::nullopt);
+}
+
+TEST_F(CameraAccess, FailedReadAndWriteSayWhich) {
+    auto camera = bus.addCamera();
+    camera->injectFault({usb::GET_CUR, std::nullopt, std::nullopt});
+    camera->injectFault({usb::SET_CUR, std::nullopt, std::nullopt});
+    CaptureStderr();
+    EXPECT_EQ(getPanTiltPosition(), "AAAAAAAAA");
+    EXPECT_EQ(getZoomPosition(), "AAAAAAAAA");
+    EXPECT_EQ(setPanTiltPosition(0, 0), 0);
+    EXPECT_EQ(setZoomPosition(0), 0);
+    EXPECT_EQ(GetCapturedStderr(), "ERROR:  unable to read value of control: pan-tilt-abs\n"
+                                   "ERROR:  unable to read value of control: zoom-abs\n"
+                                   "ERROR:  unable to write new value to control pan-tilt-abs\n"
+                                   "ERROR:  unable to write new value to control zoom-abs\n");
+}
+
+TEST_F(CameraAccess, CameraVanishingMidAccessFailsCleanly) {
+    auto camera = bus.addCamera();
+    camera->unplugAfterRequests(3); // gone after GET_INFO, GET_MIN and GET_MAX
+    CaptureStderr();
+    EXPECT_EQ(getPanTiltPosition(), "AAAAAAAAA");
+    EXPECT_EQ(getPanTiltPosition(), std::nullopt);
+    EXPECT_EQ(setPanTiltPosition(0, 0), 0);
+    EXPECT_EQ(GetCapturedStderr(), "ERROR:  unable to read value of control: pan-tilt-abs\n");
+}
+
+// One access: a fresh enumeration, the five creation requests, then the read or write.
+TEST_F(CameraAccess, EachAccessCreatesTheControlAndSendsOneRequest) {
+    auto camera = bus.addCamera();
+    ASSERT_TRUE(getPanTiltPosition());
+    EXPECT_EQ(setPanTiltPosition(3600, 0), 1);
+    EXPECT_EQ(bus.host.enumerations, 2);
+    EXPECT_EQ(testsupport::requestCodes(*camera),
+              (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
+                                0x86, 0x82, 0x83, 0x84, 0x87, 0x01}));
+    for (const auto& entry : camera->requests()) {
+        EXPECT_EQ(entry.setup.wValue, 0x0D00);
+        EXPECT_EQ(entry.setup.wIndex, 0x0100);
+    }
+    EXPECT_FALSE(camera->isOpen());
+}
+
+} // namespace

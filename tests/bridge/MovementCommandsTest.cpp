@@ -1,0 +1,131 @@
+#include "bridge/MovementCommands.h"
+
+#include "tests/bridge/SimulatedBus.h"
+#include "tests/support/ScriptedToolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using testsupport::PanTiltModel;
+using testsupport::ScriptedToolkit;
+using testsupport::SimulatedBus;
+
+namespace {
+
+const PanTiltModel kFineCamera{
+    .panMin = -1000000, .panMax = 1000000, .tiltMin = -1000000, .tiltMax = 1000000, .step = 1};
+
+class MovementCommands : public testing::Test {
+protected:
+    SimulatedBus bus;
+    ScriptedToolkit toolkit;
+    toolkit::ScopedInstall installed{toolkit};
+};
+
+struct PanTiltMoveCase {
+    const char* what;
+    Move move;
+    MoveSize size;
+    int32_t pan, tilt;                 // camera before
+    std::pair<int32_t, int32_t> after; // camera after
+};
+
+class PanTiltMoves : public MovementCommands,
+                     public testing::WithParamInterface<PanTiltMoveCase> {};
+
+TEST_P(PanTiltMoves, ReadOnceAndWriteBothAxes) {
+    PanTiltModel model = kFineCamera;
+    model.pan = GetParam().pan;
+    model.tilt = GetParam().tilt;
+    auto camera = bus.addCamera(model);
+    runMove(GetParam().move, GetParam().size);
+    EXPECT_EQ(testsupport::panTiltOf(*camera), GetParam().after);
+    // One access that reads, one that writes: nothing else reaches the camera.
+    EXPECT_EQ(bus.host.enumerations, 2);
+    EXPECT_EQ(testsupport::requestCodes(*camera),
+              (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
+                                0x86, 0x82, 0x83, 0x84, 0x87, 0x01}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanTiltMoves,
+    testing::Values(
+        // The unmoved axis is written back converted: 3600 reads as 1, writes as 3719.
+        PanTiltMoveCase{"button right", Move::Right, MoveSize::Button, 0, 3600, {28862, 3719}},
+        PanTiltMoveCase{"menu left", Move::Left, MoveSize::Menu, 36000, 0, {32470, 0}},
+        PanTiltMoveCase{"button up", Move::Up, MoveSize::Button, 0, 0, {0, 18598}},
+        PanTiltMoveCase{"button down", Move::Down, MoveSize::Button, 0, 0, {0, -18598}},
+        PanTiltMoveCase{"menu up", Move::Up, MoveSize::Menu, 0, 0, {0, 3719}},
+        PanTiltMoveCase{"menu down", Move::Down, MoveSize::Menu, 0, 3719, {0, 0}},
+        PanTiltMoveCase{"button left", Move::Left, MoveSize::Button, 0, 0, {-28862, 0}},
+        PanTiltMoveCase{"menu right", Move::Right, MoveSize::Menu, 0, 0, {3607, 0}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(MovementCommands, PanMovesLeaveTheTiltWhereItWas) {
+    auto camera = bus.addCamera(kFineCamera);
+    runMove(Move::Up, MoveSize::Button);
+    runMove(Move::Up, MoveSize::Button);
+    runMove(Move::Up, MoveSize::Button);
+    runMove(Move::Up, MoveSize::Button);
+    const int32_t tilt = testsupport::panTiltOf(*camera).second;
+    for (int i = 0; i < 20; ++i)
+        runMove(Move::Right, MoveSize::Menu);
+    EXPECT_EQ(testsupport::panTiltOf(*camera), std::make_pair(72156, tilt));
+}
+
+TEST_F(MovementCommands, MoveStopsAtTheEndOfTheRange) {
+    auto camera = bus.addCamera({.pan = 612000, .tilt = 0});
+    runMove(Move::Right, MoveSize::Button);
+    EXPECT_EQ(testsupport::panTiltOf(*camera).first, 612000);
+}
+
+struct ZoomCase {
+    Move move;
+    MoveSize size;
+    uint16_t before, after;
+};
+
+class ZoomMoves : public MovementCommands, public testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(ZoomMoves, NeverBelowZero) {
+    auto camera = bus.addCamera();
+    testsupport::setZoomOf(*camera, GetParam().before);
+    runMove(GetParam().move, GetParam().size);
+    EXPECT_EQ(testsupport::zoomOf(*camera), GetParam().after);
+    EXPECT_EQ(testsupport::requestCodes(*camera),
+              (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
+                                0x86, 0x82, 0x83, 0x84, 0x87, 0x01}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZoomMoves,
+                         testing::Values(ZoomCase{Move::ZoomOut, MoveSize::Button, 30, 0},
+                                         ZoomCase{Move::ZoomOut, MoveSize::Menu, 0, 0},
+                                         ZoomCase{Move::ZoomIn, MoveSize::Button, 100, 140},
+                                         ZoomCase{Move::ZoomIn, MoveSize::Menu, 100, 110},
+                                         ZoomCase{Move::ZoomIn, MoveSize::Button, 16380, 16384}));
+
+TEST_F(MovementCommands, NoCameraEndsEveryCommandWithTheAlert) {
+    for (Move move : {Move::Left, Move::Right, Move::Up, Move::Down, Move::ZoomIn, Move::ZoomOut}) {
+        toolkit.answerAlert("Aceptar");
+        EXPECT_THROW(runMove(move, MoveSize::Menu), toolkit::ProcessEnded);
+    }
+    EXPECT_EQ(toolkit.processEnds(), std::vector<int>(6, 0));
+    EXPECT_EQ(toolkit.alerts().size(), 6u);
+}
+
+TEST_F(MovementCommands, RefusedZoomWriteEndsWithTheAlert) {
+    auto camera = bus.addCamera();
+    camera->injectFault({usb::SET_CUR, 1, 0x0B});
+    toolkit.answerAlert("Aceptar");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(ZoomMove(40), toolkit::ProcessEnded);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
+}
+
+} // namespace

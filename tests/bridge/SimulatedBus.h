@@ -1,0 +1,74 @@
+#pragma once
+
+// A private simulated bus for one test: installed as the system host for the test's
+// lifetime, holding the cameras the test puts on it.
+
+#include "camera/usb/SimulatedCamera.h"
+#include "camera/usb/SystemHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+struct PanTiltModel {
+    int32_t panMin = -612000, panMax = 612000, tiltMin = -324000, tiltMax = 324000;
+    int32_t step = 3600;
+    int32_t pan = 0, tilt = 0;
+};
+
+class SimulatedBus {
+public:
+    SimulatedBus() { usb::overrideSystemHost(&host); }
+    ~SimulatedBus() { usb::overrideSystemHost(nullptr); }
+    SimulatedBus(const SimulatedBus&) = delete;
+    SimulatedBus& operator=(const SimulatedBus&) = delete;
+
+    // The supported model, optionally with other pan-tilt ranges and position.
+    std::shared_ptr<usb::SimulatedCamera> addCamera(const PanTiltModel& model = {}) {
+        auto camera = usb::SimulatedCamera::ptzCamera();
+        auto field = [](std::initializer_list<int64_t> values) {
+            return usb::packLittleEndian(values, 4);
+        };
+        camera->setControl(1, 0x0D,
+                           {0x03, field({model.panMin, model.tiltMin}),
+                            field({model.panMax, model.tiltMax}), field({model.step, model.step}),
+                            field({0, 0}), field({model.pan, model.tilt})});
+        host.cameras.push_back(camera);
+        return camera;
+    }
+
+    usb::SimulatedHost host;
+};
+
+// Pan and tilt of a camera's current pan-tilt-abs value.
+inline std::pair<int32_t, int32_t> panTiltOf(usb::SimulatedCamera& camera) {
+    const auto& cur = camera.control(1, 0x0D)->cur;
+    auto at = [&](int offset) {
+        return int32_t(uint32_t(cur[offset]) | uint32_t(cur[offset + 1]) << 8 |
+                       uint32_t(cur[offset + 2]) << 16 | uint32_t(cur[offset + 3]) << 24);
+    };
+    return {at(0), at(4)};
+}
+
+inline uint16_t zoomOf(usb::SimulatedCamera& camera) {
+    const auto& cur = camera.control(1, 0x0B)->cur;
+    return uint16_t(cur[0] | cur[1] << 8);
+}
+
+inline void setZoomOf(usb::SimulatedCamera& camera, uint16_t zoom) {
+    camera.control(1, 0x0B)->cur = usb::packLittleEndian({zoom}, 2);
+}
+
+// The bRequest of every setup packet the camera saw, in order.
+inline std::vector<int> requestCodes(const usb::SimulatedCamera& camera) {
+    std::vector<int> codes;
+    for (const auto& entry : camera.requests())
+        codes.push_back(entry.setup.bRequest);
+    return codes;
+}
+
+} // namespace testsupport
