@@ -15,8 +15,7 @@ public:
         if (!alert.informativeText.empty())
             std::fprintf(stderr, "%s\n", alert.informativeText.c_str());
         AlertResult result;
-        result.response =
-            alert.buttons.empty() ? AlertResponse::Other : AlertResponse::FirstButton;
+        result.response = alert.buttons.empty() ? AlertResponse::Other : AlertResponse::FirstButton;
         if (alert.textField)
             result.fieldText = alert.textField->initialText;
         return result;
@@ -35,8 +34,20 @@ Toolkit* installed = nullptr;
 
 } // namespace
 
-Toolkit& current() { return installed ? *installed : consoleToolkit; }
+Toolkit& current() {
+    return installed ? *installed : consoleToolkit;
+}
 
-void install(Toolkit* toolkit) { installed = toolkit; }
+void install(Toolkit* toolkit) {
+    installed = toolkit;
+}
+
+ScopedInstall::ScopedInstall(Toolkit& toolkit) : previous(installed) {
+    install(&toolkit);
+}
+
+ScopedInstall::~ScopedInstall() {
+    install(previous);
+}
 
 } // namespace toolkit

@@ -15,6 +15,7 @@ struct TextFieldSpec {
     std::string initialText;
     int width = 0;
     int height = 0;
+    bool operator==(const TextFieldSpec&) const = default;
 };
 
 // A modal alert in warning style. Buttons are added in order; the first is the default.
@@ -24,6 +25,7 @@ struct AlertSpec {
     std::optional<std::string> windowTitle;
     std::vector<std::string> buttons;
     std::optional<TextFieldSpec> textField;
+    bool operator==(const AlertSpec&) const = default;
 };
 
 enum class AlertResponse { FirstButton, SecondButton, Other };
@@ -35,12 +37,14 @@ struct AlertResult {
 
 struct OpenPanelSpec {
     std::string title;
-    std::string startFolder;
+    std::string startFolder; // empty: the panel's own default folder
+    bool operator==(const OpenPanelSpec&) const = default;
 };
 
 struct SavePanelSpec {
     bool canCreateFolders = true;
     std::string initialFileName;
+    bool operator==(const SavePanelSpec&) const = default;
 };
 
 // confirmed, chosen path
@@ -66,5 +70,18 @@ public:
 Toolkit& current();
 // Installs `toolkit` (not owned); nullptr goes back to the console fallback.
 void install(Toolkit* toolkit);
+
+// Installs a toolkit for its own lifetime and then puts back the one it replaced, so a
+// test's toolkit cannot outlive the test.
+class ScopedInstall {
+public:
+    explicit ScopedInstall(Toolkit& toolkit);
+    ~ScopedInstall();
+    ScopedInstall(const ScopedInstall&) = delete;
+    ScopedInstall& operator=(const ScopedInstall&) = delete;
+
+private:
+    Toolkit* previous;
+};
 
 } // namespace toolkit

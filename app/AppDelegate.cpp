@@ -1,0 +1,63 @@
+#include "app/AppDelegate.h"
+
+#include "app/MainMenu.h"
+#include "app/WindowFrameAutosave.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPalette>
+#include <QRect>
+#include <QScreen>
+
+AppDelegate::AppDelegate() {
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching() {
+    myContentView.emplace();
+
+    window = std::make_unique<QMainWindow>(
+        nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                     Qt::WindowMinMaxButtonsHint);
+    installMainMenu(*window, *this);
+    // The menu bar sits inside the window here, so the window grows by its height to leave
+    // the content its full 480 x 300.
+    window->resize(480, 300 + window->menuBar()->sizeHint().height());
+
+    QRect centred(QPoint(0, 0), window->size());
+    centred.moveCenter(window->screen()->availableGeometry().center());
+    window->setGeometry(centred);
+
+    (new WindowFrameAutosave(*window, QStringLiteral("Main Window")))->restore();
+
+    // Until the main window's layout exists, the content is an empty white area.
+    auto* content = new QWidget;
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    content->setPalette(palette);
+    window->setCentralWidget(content);
+
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->setWindowTitle(QStringLiteral("Norq. Control de cámara"));
+}
+
+// The menu commands below are filled in as the features behind them arrive.
+void AppDelegate::ImportPresets() {}
+void AppDelegate::ExportPresets() {}
+void AppDelegate::PaginaNorq() {}
+void AppDelegate::AcercaDe() {}
+void AppDelegate::PaginaMultimodal() {}
+void AppDelegate::Mover_Izquierda_Delegate() {}
+void AppDelegate::Mover_Derecha_Delegate() {}
+void AppDelegate::Mover_Arriba_Delegate() {}
+void AppDelegate::Mover_Abajo_Delegate() {}
+void AppDelegate::Mover_ZoomIn_Delegate() {}
+void AppDelegate::Mover_ZoomOut_Delegate() {}
+
+void AppDelegate::applicationWillTerminate() {}

@@ -1,0 +1,40 @@
+#pragma once
+
+// Starts the application, owns its one window and receives every menu command.
+
+#include <QMainWindow>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+// Stands in for the main window state until that state exists; for now only whether it
+// is present matters.
+struct ContentViewPlaceholder {};
+
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    std::unique_ptr<QMainWindow> window;
+    std::optional<ContentViewPlaceholder> myContentView;
+
+public slots:
+    // Builds and shows the main window; called once, when the event loop runs.
+    void applicationDidFinishLaunching();
+    void ImportPresets();
+    void ExportPresets();
+    void PaginaNorq();
+    void AcercaDe();
+    void PaginaMultimodal();
+    void Mover_Izquierda_Delegate();
+    void Mover_Derecha_Delegate();
+    void Mover_Arriba_Delegate();
+    void Mover_Abajo_Delegate();
+    void Mover_ZoomIn_Delegate();
+    void Mover_ZoomOut_Delegate();
+    void applicationWillTerminate();
+};

@@ -1,0 +1,57 @@
+#include "app/MainMenu.h"
+
+#include "app/AppDelegate.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+void addCommand(QMenu& menu, const QString& title, AppDelegate& delegate,
+                void (AppDelegate::*command)(), const QKeySequence& shortcut = {}) {
+    QAction* action = menu.addAction(title);
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, &delegate, command);
+}
+
+} // namespace
+
+void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
+    QMenuBar* bar = window.menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("&Archivo"));
+    addCommand(*file, QStringLiteral("&Importar escenas…"), delegate, &AppDelegate::ImportPresets);
+    addCommand(*file, QStringLiteral("&Exportar escenas…"), delegate, &AppDelegate::ExportPresets);
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("&Salir"));
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+    quit->setMenuRole(QAction::QuitRole);
+    QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
+
+    QMenu* camera = bar->addMenu(QStringLiteral("&Cámara"));
+    addCommand(*camera, QStringLiteral("&Izquierda"), delegate,
+               &AppDelegate::Mover_Izquierda_Delegate, Qt::CTRL | Qt::Key_Left);
+    addCommand(*camera, QStringLiteral("&Derecha"), delegate, &AppDelegate::Mover_Derecha_Delegate,
+               Qt::CTRL | Qt::Key_Right);
+    addCommand(*camera, QStringLiteral("A&rriba"), delegate, &AppDelegate::Mover_Arriba_Delegate,
+               Qt::CTRL | Qt::Key_Up);
+    addCommand(*camera, QStringLiteral("A&bajo"), delegate, &AppDelegate::Mover_Abajo_Delegate,
+               Qt::CTRL | Qt::Key_Down);
+    camera->addSeparator();
+    addCommand(*camera, QStringLiteral("A&cercar"), delegate, &AppDelegate::Mover_ZoomIn_Delegate,
+               QKeySequence::ZoomIn);
+    addCommand(*camera, QStringLiteral("A&lejar"), delegate, &AppDelegate::Mover_ZoomOut_Delegate,
+               QKeySequence::ZoomOut);
+
+    QMenu* help = bar->addMenu(QStringLiteral("A&yuda"));
+    addCommand(*help, QStringLiteral("Página web de &Norq"), delegate, &AppDelegate::PaginaNorq);
+    addCommand(*help, QStringLiteral("Página web de formación &multimodal"), delegate,
+               &AppDelegate::PaginaMultimodal);
+    help->addSeparator();
+    QAction* about = help->addAction(QStringLiteral("&Acerca de Norq. Control de cámara"));
+    about->setMenuRole(QAction::AboutRole);
+    QObject::connect(about, &QAction::triggered, &delegate, &AppDelegate::AcercaDe);
+}

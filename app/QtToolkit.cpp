@@ -1,0 +1,129 @@
+#include "app/QtToolkit.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// QMessageBox has no place for an extra widget, so the field goes into its grid between
+// the texts and the buttons, in the texts' column.
+QLineEdit* addTextField(QMessageBox& box, const toolkit::TextFieldSpec& spec) {
+    auto* field = new QLineEdit(qs(spec.initialText), &box);
+    field->setFixedSize(spec.width, spec.height);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    auto* texts = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    int buttonIndex = grid && buttons ? grid->indexOf(buttons) : -1;
+    int textIndex = grid && texts ? grid->indexOf(texts) : -1;
+    if (buttonIndex < 0 || textIndex < 0) {
+        qWarning("alert: the message box's layout is not the expected one; text field left out");
+        return field;
+    }
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(buttonIndex, &row, &column, &rowSpan, &columnSpan);
+    int textRow, textColumn, textRowSpan, textColumnSpan;
+    grid->getItemPosition(textIndex, &textRow, &textColumn, &textRowSpan, &textColumnSpan);
+    grid->removeWidget(buttons);
+    grid->addWidget(field, row, textColumn, Qt::AlignLeft);
+    grid->addWidget(buttons, row + 1, column, 1, columnSpan);
+    field->setFocus();
+    return field;
+}
+
+} // namespace
+
+toolkit::AlertResult QtToolkit::runAlert(const toolkit::AlertSpec& alert) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qs(alert.messageText));
+    box.setInformativeText(qs(alert.informativeText));
+    if (alert.windowTitle)
+        box.setWindowTitle(qs(*alert.windowTitle));
+
+    // The roles only let the platform arrange the buttons its own way and give Escape to
+    // the second; which button was pressed is told by position in the list, not by role.
+    std::vector<QPushButton*> buttons;
+    for (const auto& title : alert.buttons)
+        buttons.push_back(box.addButton(qs(title), buttons.empty() ? QMessageBox::AcceptRole
+                                                                   : QMessageBox::RejectRole));
+    if (!buttons.empty())
+        box.setDefaultButton(buttons.front());
+    QLineEdit* field = alert.textField ? addTextField(box, *alert.textField) : nullptr;
+
+    box.exec();
+
+    toolkit::AlertResult result;
+    auto* clicked = box.clickedButton();
+    if (!buttons.empty() && clicked == buttons[0])
+        result.response = toolkit::AlertResponse::FirstButton;
+    else if (buttons.size() > 1 && clicked == buttons[1])
+        result.response = toolkit::AlertResponse::SecondButton;
+    if (field)
+        result.fieldText = field->text().toStdString();
+    return result;
+}
+
+std::optional<std::string> QtToolkit::runOpenPanel(const toolkit::OpenPanelSpec& panel) {
+    QFileDialog dialog(QApplication::activeWindow(), qs(panel.title), qs(panel.startFolder));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFilter(dialog.filter() & ~QDir::Hidden);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    return files.front().toStdString();
+}
+
+void QtToolkit::beginSavePanel(const toolkit::SavePanelSpec& panel,
+                               toolkit::SavePanelCallback done) {
+    // A child of the active window stays above it while the rest of the application
+    // remains usable.
+    auto* dialog = new QFileDialog(QApplication::activeWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::ReadOnly, !panel.canCreateFolders);
+    dialog->selectFile(qs(panel.initialFileName));
+    QObject::connect(dialog, &QFileDialog::finished, dialog,
+                     [dialog, done = std::move(done)](int result) {
+                         const QStringList files = dialog->selectedFiles();
+                         const bool confirmed = result == QDialog::Accepted && !files.isEmpty();
+                         done(confirmed, confirmed ? files.front().toStdString() : std::string());
+                     });
+    dialog->show();
+}
+
+void QtToolkit::openUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(qs(url)));
+}
+
+void QtToolkit::endProcess(int status) {
+    // The QApplication and its windows are still alive here; running the static
+    // destructors underneath them is not safe, so only the output streams are flushed.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}

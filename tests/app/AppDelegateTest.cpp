@@ -1,0 +1,120 @@
+#include "app/AppDelegate.h"
+#include "tests/support/TestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every test starts with no saved frame, in a settings folder of its own.
+class AppDelegateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::testApplication(); }
+    void SetUp() override {
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        ASSERT_FALSE(config.isEmpty()) << "XDG_CONFIG_HOME must point into the build folder";
+        QSettings settings(QStringLiteral("Norq"), QStringLiteral("Control de camara"));
+        settings.clear();
+        settings.sync();
+    }
+    void TearDown() override { QApplication::closeAllWindows(); }
+
+    // Runs the event loop until it is left; fails instead of hanging when it is not.
+    static int runLoop() {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the application did not end";
+            QCoreApplication::exit(99);
+        });
+        watchdog.start(10000);
+        return QCoreApplication::exec();
+    }
+};
+
+TEST_F(AppDelegateTest, FirstLaunchShowsTheTitledWindowCentred) {
+    AppDelegate delegate;
+    EXPECT_FALSE(delegate.window);
+    EXPECT_FALSE(delegate.myContentView);
+
+    delegate.applicationDidFinishLaunching();
+    ASSERT_TRUE(delegate.window);
+    EXPECT_TRUE(delegate.myContentView);
+    QMainWindow& window = *delegate.window;
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Norq. Control de cámara"));
+    ASSERT_TRUE(window.centralWidget());
+    EXPECT_EQ(window.centralWidget()->size(), QSize(480, 300));
+    EXPECT_EQ(window.geometry().center(), window.screen()->availableGeometry().center());
+
+    const Qt::WindowFlags flags = window.windowFlags();
+    for (auto flag : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                      Qt::WindowMaximizeButtonHint})
+        EXPECT_TRUE(flags.testFlag(flag)) << flag;
+    EXPECT_NE(window.minimumSize(), window.maximumSize()) << "the window is resizable";
+}
+
+TEST_F(AppDelegateTest, DamagedSavedFrameIsIgnored) {
+    QSettings(QStringLiteral("Norq"), QStringLiteral("Control de camara"))
+        .setValue(QStringLiteral("Main Window"), QByteArray("not a frame"));
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(delegate.window->centralWidget()->size(), QSize(480, 300));
+    EXPECT_EQ(delegate.window->geometry().center(),
+              delegate.window->screen()->availableGeometry().center());
+}
+
+TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    std::vector<std::string> titles;
+    QAction* quit = nullptr;
+    for (QAction* menu : delegate.window->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            titles.push_back(item->text().toStdString());
+            if (item->menuRole() == QAction::QuitRole)
+                quit = item;
+        }
+    // Eleven commands of the delegate and the quit command.
+    EXPECT_EQ(titles.size(), 12u);
+    ASSERT_TRUE(quit) << "no quit command";
+    EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// Without a menu bar outside the window, a process left running after its window closed
+// could not be reached any more, so either way of leaving ends the event loop.
+TEST_F(AppDelegateTest, ClosingTheWindowOrQuittingEndsTheApplication) {
+    const std::vector<std::pair<const char*, void (*)(AppDelegate&)>> endings = {
+        {"window closed", [](AppDelegate& d) { d.window->close(); }},
+        {"quit command",
+         [](AppDelegate& d) {
+             for (QAction* menu : d.window->menuBar()->actions())
+                 for (QAction* item : menu->menu()->actions())
+                     if (item->menuRole() == QAction::QuitRole)
+                         item->trigger();
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+        QTimer::singleShot(0, [&, end = end] { end(delegate); });
+        EXPECT_EQ(runLoop(), 0);
+        EXPECT_FALSE(delegate.window->isVisible());
+    }
+}
+
+} // namespace
