@@ -64,24 +64,24 @@ inline std::vector<uint8_t> processingUnit(const std::vector<uint8_t>& bmControl
     return unit;
 }
 
-struct Setup {
+struct SetupPacket {
     uint8_t bmRequestType;
     uint8_t bRequest;
     uint16_t wValue;
     uint16_t wIndex;
     uint16_t wLength;
-    bool operator==(const Setup&) const = default;
+    bool operator==(const SetupPacket&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Setup& s) {
+inline std::ostream& operator<<(std::ostream& out, const SetupPacket& s) {
     char text[64];
     std::snprintf(text, sizeof text, "{%02X %02X %04X %04X %u}", s.bmRequestType, s.bRequest,
                   s.wValue, s.wIndex, s.wLength);
     return out << text;
 }
 
-inline std::vector<Setup> setups(const usb::SimulatedCamera& camera) {
-    std::vector<Setup> all;
+inline std::vector<SetupPacket> setups(const usb::SimulatedCamera& camera) {
+    std::vector<SetupPacket> all;
     for (const auto& entry : camera.requests())
         all.push_back({entry.setup.bmRequestType, entry.setup.bRequest, entry.setup.wValue,
                        entry.setup.wIndex, entry.setup.wLength});
