@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // exercised as the user's desktop would, which the offscreen platform does not do.
 
 #include "app/AppDelegate.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,7 @@ TEST(MainWindowFrame, SecondStartOpensWhereTheUserLeftTheWindow) {
         window.move(moved.topLeft());
         window.resize(moved.size());
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == moved; }))
-            << "geometry now " << window.geometry().x() << "," << window.geometry().y() << " "
-            << window.width() << "x" << window.height();
+            << "geometry now " << ::testing::PrintToString(window.geometry());
     }
     // The frame is on disk, not only in this process's settings cache.
     QFile stored(settingsFile);

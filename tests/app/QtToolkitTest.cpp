@@ -1,4 +1,5 @@
 #include "app/QtToolkit.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,7 @@ TEST_F(QtToolkitTest, AlertShowsItsSpecAndTellsHowItEnded) {
                 EXPECT_EQ(field->size(),
                           QSize(c.alert.textField->width, c.alert.textField->height));
                 EXPECT_EQ(field->text().toStdString(), c.alert.textField->initialText);
+                EXPECT_EQ(box.focusWidget(), field) << "typing goes into the field at once";
                 // Between the texts and the buttons, not over either.
                 auto* texts = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                 auto* buttons = box.findChild<QDialogButtonBox*>();
@@ -158,7 +160,6 @@ TEST_F(QtToolkitTest, AlertShowsItsSpecAndTellsHowItEnded) {
                 EXPECT_TRUE(box.rect().contains(field->geometry()));
             }
             if (c.typed) {
-                field->setFocus();
                 field->selectAll();
                 QTest::keyClicks(field, QString::fromStdString(c.typed));
             }
