@@ -34,6 +34,7 @@ QLineEdit* addTextField(QMessageBox& box, const toolkit::TextFieldSpec& spec) {
     int textIndex = grid && texts ? grid->indexOf(texts) : -1;
     if (buttonIndex < 0 || textIndex < 0) {
         qWarning("alert: the message box's layout is not the expected one; text field left out");
+        field->hide();
         return field;
     }
     int row, column, rowSpan, columnSpan;
