@@ -41,7 +41,8 @@ std::optional<QStringList> listFolder(const QString& path) {
         return std::nullopt;
     QStringList names;
     for (const fs::directory_entry& entry : entries)
-        names.append(QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native())));
+        names.append(
+            QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native())));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -77,8 +78,7 @@ ClassroomMap readCentre(const QString& storePath, const QString& centre) {
         const QStringList parts = nameParts(file);
         if (parts.isEmpty() || parts.last() != kPresetsExtension)
             continue;
-        classrooms.insert(parts.first(),
-                          FileToPreset(PresetsFolder + u'/' + centre + u'/' + file));
+        classrooms.insert(parts.first(), FileToPreset(PresetsFolder + u'/' + centre + u'/' + file));
     }
     return classrooms;
 }

@@ -50,9 +50,8 @@ bool runCipher(bool encrypt, QByteArrayView input, QByteArray& output) {
     output.clear();
     const auto key = sceneFileKey();
     CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context ||
-        !EVP_CipherInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(), nullptr,
-                           encrypt ? 1 : 0))
+    if (!context || !EVP_CipherInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(),
+                                       nullptr, encrypt ? 1 : 0))
         return false;
     output.resize(input.size() + 2 * kBlock);
     auto* out = reinterpret_cast<unsigned char*>(output.data());

@@ -1,0 +1,218 @@
+#include "SceneStoreFixture.h"
+
+#include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFile.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Centre -> classroom -> scene names, in a form gtest can print.
+using Shape = std::map<std::string, std::map<std::string, std::vector<std::string>>>;
+
+Shape shapeOf(const SceneCatalogue& catalogue) {
+    Shape shape;
+    for (auto centre = catalogue.begin(); centre != catalogue.end(); ++centre) {
+        auto& classrooms = shape[centre.key().toStdString()];
+        for (auto classroom = centre->begin(); classroom != centre->end(); ++classroom) {
+            auto& names = classrooms[classroom.key().toStdString()];
+            for (const ManualPreset& preset : *classroom)
+                names.push_back(preset.Name.toStdString());
+        }
+    }
+    return shape;
+}
+
+enum class Kind {
+    Folder,
+    Classroom, // a good scene file holding one scene named after its own path
+    Garbage,   // a file that is no scene file
+};
+
+struct Entry {
+    const char* path; // relative to the documents folder
+    Kind kind;
+};
+
+struct ScanCase {
+    const char* name;
+    std::vector<Entry> entries;
+    Shape catalogue;
+    // "$URL" stands for the store folder's URL line, "$EMPTY" for the reason a file with no
+    // base64 in it gives.
+    std::vector<QString> lines;
+};
+
+class SceneScan : public SceneStoreTest, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(SceneScan, ReadsTheTree) {
+    for (const Entry& entry : GetParam().entries) {
+        const QString path = QString::fromUtf8(entry.path);
+        if (entry.kind == Kind::Folder) {
+            makeFolder(path);
+        } else {
+            makeFolder(QFileInfo(path).path());
+            if (entry.kind == Kind::Classroom)
+                PresetToFile(path, {{path, "", "", "", 1, 2, 3}});
+            else
+                writeBytes(path, "garbage");
+        }
+    }
+    QJsonParseError emptyError;
+    QJsonDocument::fromJson("]", &emptyError);
+    QStringList expectedLines;
+    for (QString line : GetParam().lines)
+        expectedLines.append(
+            line.replace("$URL", urlLine("Presets")).replace("$EMPTY", emptyError.errorString()));
+
+    startCapture();
+    const SceneCatalogue catalogue = obtenerPresets();
+    EXPECT_EQ(capturedLines(), expectedLines);
+    EXPECT_EQ(shapeOf(catalogue), GetParam().catalogue);
+}
+
+const std::string kSinGrupo = " Sin grupo";
+const QString kCantRead = QString::fromUtf8("cant read\u2026 ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SceneScan,
+    ::testing::Values(
+        ScanCase{"first_start", {}, {{kSinGrupo, {}}}, {"$URL"}},
+        ScanCase{"empty_centre",
+                 {{"Presets/Centro A", Kind::Folder}},
+                 {{kSinGrupo, {}}, {"Centro A", {}}},
+                 {}},
+        ScanCase{"ungrouped_classroom",
+                 {{"Presets/Aula 1.presets", Kind::Classroom}},
+                 {{kSinGrupo, {{"Aula 1", {"Presets/Aula 1.presets"}}}}},
+                 {}},
+        ScanCase{"dotted_folder_and_other_file",
+                 {{"Presets/I.E.S. Norte/Aula.presets", Kind::Classroom},
+                  {"Presets/notas.txt", Kind::Garbage}},
+                 {{kSinGrupo, {}}},
+                 {}},
+        ScanCase{
+            "dotted_classroom_name",
+            {{"Presets/Centro A/Aula 1.2.presets", Kind::Classroom}},
+            {{kSinGrupo, {}}, {"Centro A", {{"Aula 1", {"Presets/Centro A/Aula 1.2.presets"}}}}},
+            {}},
+        // Entries are taken in name order: "Aula.old.presets" comes before "Aula.presets".
+        ScanCase{"later_file_wins",
+                 {{"Presets/Centro A/Aula.presets", Kind::Classroom},
+                  {"Presets/Centro A/Aula.old.presets", Kind::Classroom}},
+                 {{kSinGrupo, {}}, {"Centro A", {{"Aula", {"Presets/Centro A/Aula.presets"}}}}},
+                 {}},
+        ScanCase{"top_level_files_without_a_dot_inside",
+                 {{"Presets/notas", Kind::Garbage}, {"Presets/.localized", Kind::Garbage}},
+                 {{kSinGrupo, {}}, {"notas", {}}, {"localized", {}}},
+                 {"No folder", "No folder"}},
+        ScanCase{"folder_named_like_a_classroom",
+                 {{"Presets/X.presets", Kind::Folder}},
+                 {{kSinGrupo, {{"X", {}}}}},
+                 {kCantRead + "file to open is a directory"}},
+        ScanCase{
+            "ds_store",
+            {{"Presets/.DS_Store", Kind::Garbage}, {"Presets/Centro A/.DS_Store", Kind::Garbage}},
+            {{kSinGrupo, {}}, {"Centro A", {}}},
+            {}},
+        ScanCase{"dots_only",
+                 {{"Presets/...", Kind::Garbage}, {"Presets/Centro A/...", Kind::Garbage}},
+                 {{kSinGrupo, {}}, {"Centro A", {}}},
+                 {}},
+        ScanCase{"names_are_case_sensitive",
+                 {{"Presets/Aula.PRESETS", Kind::Classroom},
+                  {"Presets/Centro A/Aula.Presets", Kind::Classroom},
+                  {"Presets/Centro A/notas.txt", Kind::Garbage}},
+                 {{kSinGrupo, {}}, {"Centro A", {}}},
+                 {}},
+        ScanCase{"bad_entries_do_not_stop_the_scan",
+                 {{"Presets/A.presets", Kind::Garbage},
+                  {"Presets/Centro A/B.presets", Kind::Garbage},
+                  {"Presets/Centro A/C.presets", Kind::Classroom},
+                  {"Presets/Z.presets", Kind::Classroom}},
+                 {{kSinGrupo, {{"A", {}}, {"Z", {"Presets/Z.presets"}}}},
+                  {"Centro A", {{"B", {}}, {"C", {"Presets/Centro A/C.presets"}}}}},
+                 {kCantRead + "$EMPTY", kCantRead + "$EMPTY"}},
+        ScanCase{"store_folder_is_a_file",
+                 {{"Presets", Kind::Garbage}},
+                 {{kSinGrupo, {}}},
+                 {"$URL", "Unable to create directory Not a directory", "No folder"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneStoreTest, FirstStartCreatesTheStoreWithItsParents) {
+    ASSERT_FALSE(exists(""));
+    startCapture();
+    obtenerPresets();
+    EXPECT_EQ(capturedLines(), QStringList({urlLine("Presets")}));
+    EXPECT_TRUE(QFileInfo(inDocuments("Presets")).isDir());
+    startCapture();
+    obtenerPresets();
+    EXPECT_EQ(capturedLines(), QStringList());
+}
+
+TEST_F(SceneStoreTest, DocumentsFolderComesFromTheUserDirsFile) {
+    ASSERT_TRUE(QDir().mkpath(home() + "/.config"));
+    QFile dirs(home() + "/.config/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
+    dirs.close();
+    startCapture();
+    obtenerPresets();
+    EXPECT_EQ(
+        capturedLines(),
+        QStringList(
+            {QUrl::fromLocalFile(home() + "/Documentos/Presets").toString(QUrl::FullyEncoded)}));
+    EXPECT_TRUE(QFileInfo(home() + "/Documentos/Presets").isDir());
+    EXPECT_FALSE(exists(""));
+}
+
+TEST_F(SceneStoreTest, CreateFolderOnlyWhereNoneCanBeListed) {
+    const QString centre = QString::fromUtf8("Presets/Centro Ñ/a/b");
+    startCapture();
+    crearDirectorioSiNoExiste(centre);
+    crearDirectorioSiNoExiste(centre);
+    EXPECT_EQ(capturedLines(), QStringList({urlLine(centre)}));
+    EXPECT_TRUE(urlLine(centre).endsWith("/Presets/Centro%20%C3%91/a/b"));
+    EXPECT_TRUE(QFileInfo(inDocuments(centre)).isDir());
+
+    writeBytes("Presets/Archivo", "x");
+    startCapture();
+    crearDirectorioSiNoExiste("Presets/Archivo");
+    EXPECT_EQ(capturedLines(), QStringList({urlLine("Presets/Archivo"),
+                                            "Unable to create directory Not a directory"}));
+    EXPECT_EQ(readBytes("Presets/Archivo"), "x");
+}
+
+TEST_F(SceneStoreTest, RemoveTakesAFileOrAWholeFolder) {
+    makeFolder("Presets/Centro A/sub");
+    makeFolder("Presets/Centro B");
+    PresetToFile("Presets/Centro A/Aula 1.presets", {});
+    PresetToFile("Presets/Centro A/sub/Aula 2.presets", {});
+    PresetToFile("Presets/Centro B/Aula 1.presets", {});
+    PresetToFile("Presets/Centro B/Aula 2.presets", {});
+
+    startCapture();
+    eliminarDirectorio("Presets/Centro B/Aula 1.presets");
+    eliminarDirectorio("Presets/Centro A");
+    EXPECT_EQ(capturedLines(), QStringList({urlLine("Presets/Centro B/Aula 1.presets"),
+                                            urlLine("Presets/Centro A")}));
+    EXPECT_EQ(QDir(inDocuments("Presets")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"Centro B"}));
+    EXPECT_EQ(QDir(inDocuments("Presets/Centro B")).entryList(QDir::Files),
+              QStringList({"Aula 2.presets"}));
+
+    startCapture();
+    eliminarDirectorio("Presets/Centro A");
+    EXPECT_EQ(capturedLines(),
+              QStringList({urlLine("Presets/Centro A"), "No such file or directory"}));
+}
+
+} // namespace
