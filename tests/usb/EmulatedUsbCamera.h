@@ -1,0 +1,112 @@
+#pragma once
+
+// A USB PTZ camera as the kernel would show it through sysfs and usbfs, emulated with
+// umockdev: sysfs attributes and descriptors for enumeration, and a usbfs node that answers
+// driver detach, claim, release and control URBs, keeping a small pan-tilt and zoom state.
+// Every usbfs operation that matters to a test is logged in order.
+
+#include "camera/usb/SimulatedCamera.h"
+#include "tests/support/UmockdevTestbed.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct UsbfsEvent {
+    enum class Kind { DriverDetached, DriverAttached, Claimed, Released, Control };
+    Kind kind;
+    unsigned interfaceNumber = 0; // all but Control
+    std::vector<uint8_t> setup;   // Control: the 8-byte setup packet
+    std::vector<uint8_t> data;    // Control: what was sent (OUT) or answered (IN)
+    bool answered = false;        // Control: completed without a stall
+};
+
+class EmulatedUsbCamera {
+public:
+    struct Options {
+        uint8_t busNumber = 1;
+        uint8_t deviceNumber = 3;
+        // Ports from the root hub down; hubs for all but the last are emulated too.
+        std::vector<uint8_t> portPath{1, 4};
+        uint16_t vendorId = 0x2574;
+        uint16_t productId = 0x09C0;
+        // The product string descriptor; nothing: the device has none.
+        std::optional<std::string> product = std::string("PTZ Pro Camera");
+        // False: sysfs lacks the "product" attribute, as on a system without sysfs.
+        bool productInSysfs = true;
+        // The class-specific video-control block after the VC interface descriptor; empty
+        // leaves it out. The default is the simulated camera's.
+        std::vector<uint8_t> videoControlBlock;
+        // False: the device has only a video-streaming interface, no video control.
+        bool hasVideoControl = true;
+        // Bound to the video-control interface until detached; empty: no driver.
+        std::string kernelDriver = "uvcvideo";
+    };
+
+    // The device is in sysfs and its node answers as soon as the constructor returns.
+    EmulatedUsbCamera(UmockdevTestbed& testbed, Options options);
+    ~EmulatedUsbCamera();
+    EmulatedUsbCamera(const EmulatedUsbCamera&) = delete;
+    EmulatedUsbCamera& operator=(const EmulatedUsbCamera&) = delete;
+
+    const std::string& syspath() const { return syspath_; }
+    const std::string& devnode() const { return devnode_; }
+    const Options& options() const { return options_; }
+
+    // The device vanishes: every later ioctl fails with ENODEV, a "remove" uevent goes out
+    // and it leaves sysfs.
+    void unplug();
+    // While false, control URBs are taken and never completed (until discarded).
+    void setAnswering(bool answering);
+    // Class requests to this unit and selector stall.
+    void stall(uint8_t unitId, uint8_t selector);
+
+    std::vector<UsbfsEvent> events() const;
+    void clearEvents();
+    std::string boundDriver() const;
+    std::vector<uint8_t> current(uint8_t unitId, uint8_t selector) const;
+    size_t urbsInFlight() const;
+
+    // The umockdev record of the device and of the hubs above it.
+    std::string record() const;
+    std::vector<uint8_t> descriptors() const;
+
+private:
+    struct Urb {
+        const void* client;
+        IoctlData urb;
+        int status = 0;
+        int actualLength = 0;
+    };
+
+    bool handle(IoctlCall& call);
+    void submit(IoctlCall& call);
+    void reap(IoctlCall& call);
+    void discard(IoctlCall& call);
+    void driverIoctl(IoctlCall& call);
+    // Carries out one control transfer on `data` (the bytes after the setup packet); the
+    // URB status it ends with.
+    int transfer(const uint8_t* setup, uint8_t* data, int& length);
+    std::vector<uint8_t> stringDescriptor(uint8_t index) const;
+
+    UmockdevTestbed& testbed_;
+    Options options_;
+    std::string syspath_, devnode_;
+    mutable std::mutex mutex_;
+    bool plugged_ = true;
+    bool answering_ = true;
+    std::string driver_;
+    std::map<unsigned, const void*> claims_;
+    std::map<std::pair<uint8_t, uint8_t>, usb::SimulatedControl> controls_;
+    std::vector<std::pair<uint8_t, uint8_t>> stalls_;
+    std::deque<Urb> pending_, done_;
+    std::vector<UsbfsEvent> events_;
+};
+
+} // namespace testsupport
