@@ -1,5 +1,9 @@
 #include "camera/usb/SimulatedCamera.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 namespace usb {
 
 std::vector<uint8_t> packLittleEndian(std::initializer_list<int64_t> values, int fieldSize) {
@@ -13,14 +17,61 @@ std::vector<uint8_t> packLittleEndian(std::initializer_list<int64_t> values, int
 std::vector<uint8_t> SimulatedCamera::ptzDescriptors() {
     return {
         // VC_HEADER: bcdUVC 1.10, wTotalLength 52, 48 MHz clock, one streaming interface
-        0x0D, 0x24, 0x01, 0x10, 0x01, 52, 0x00, 0x00, 0x6C, 0xDC, 0x02, 0x01, 0x01,
+        0x0D,
+        0x24,
+        0x01,
+        0x10,
+        0x01,
+        52,
+        0x00,
+        0x00,
+        0x6C,
+        0xDC,
+        0x02,
+        0x01,
+        0x01,
         // VC_INPUT_TERMINAL (camera): id 1, bmControls bits 9 (zoom-abs) and 11 (pan-tilt-abs)
-        0x12, 0x24, 0x02, 0x01, 0x01, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0x03, 0x00, 0x0A, 0x00,
+        0x12,
+        0x24,
+        0x02,
+        0x01,
+        0x01,
+        0x02,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x03,
+        0x00,
+        0x0A,
+        0x00,
         // VC_PROCESSING_UNIT: id 2, brightness, contrast, saturation, sharpness
-        0x0C, 0x24, 0x05, 0x02, 0x01, 0x00, 0x40, 0x02, 0x1B, 0x00, 0x00, 0x00,
+        0x0C,
+        0x24,
+        0x05,
+        0x02,
+        0x01,
+        0x00,
+        0x40,
+        0x02,
+        0x1B,
+        0x00,
+        0x00,
+        0x00,
         // VC_OUTPUT_TERMINAL: id 3, USB streaming, source 2
-        0x09, 0x24, 0x03, 0x03, 0x01, 0x01, 0x00, 0x02, 0x00,
+        0x09,
+        0x24,
+        0x03,
+        0x03,
+        0x01,
+        0x01,
+        0x00,
+        0x02,
+        0x00,
     };
 }
 
@@ -29,23 +80,24 @@ std::shared_ptr<SimulatedCamera> SimulatedCamera::ptzCamera() {
     auto field = [](std::initializer_list<int64_t> values, int size) {
         return packLittleEndian(values, size);
     };
-    camera->setControl(1, 0x0D, {0x03, field({-612000, -324000}, 4), field({612000, 324000}, 4),
-                                 field({3600, 3600}, 4), field({0, 0}, 4), field({0, 0}, 4)});
-    camera->setControl(1, 0x0B,
-                       {0x03, field({0}, 2), field({16384}, 2), field({1}, 2), field({0}, 2),
-                        field({0}, 2)});
-    camera->setControl(2, 0x02,
-                       {0x03, field({-64}, 2), field({64}, 2), field({1}, 2), field({0}, 2),
-                        field({0}, 2)});
-    camera->setControl(2, 0x03,
-                       {0x03, field({0}, 2), field({100}, 2), field({1}, 2), field({50}, 2),
-                        field({50}, 2)});
-    camera->setControl(2, 0x07,
-                       {0x03, field({0}, 2), field({100}, 2), field({1}, 2), field({64}, 2),
-                        field({64}, 2)});
-    camera->setControl(2, 0x08,
-                       {0x03, field({0}, 2), field({15}, 2), field({1}, 2), field({3}, 2),
-                        field({3}, 2)});
+    camera->setControl(1, 0x0D,
+                       {0x03, field({-612000, -324000}, 4), field({612000, 324000}, 4),
+                        field({3600, 3600}, 4), field({0, 0}, 4), field({0, 0}, 4)});
+    camera->setControl(
+        1, 0x0B,
+        {0x03, field({0}, 2), field({16384}, 2), field({1}, 2), field({0}, 2), field({0}, 2)});
+    camera->setControl(
+        2, 0x02,
+        {0x03, field({-64}, 2), field({64}, 2), field({1}, 2), field({0}, 2), field({0}, 2)});
+    camera->setControl(
+        2, 0x03,
+        {0x03, field({0}, 2), field({100}, 2), field({1}, 2), field({50}, 2), field({50}, 2)});
+    camera->setControl(
+        2, 0x07,
+        {0x03, field({0}, 2), field({100}, 2), field({1}, 2), field({64}, 2), field({64}, 2)});
+    camera->setControl(
+        2, 0x08,
+        {0x03, field({0}, 2), field({15}, 2), field({1}, 2), field({3}, 2), field({3}, 2)});
     return camera;
 }
 
@@ -183,13 +235,63 @@ std::optional<DeviceList> SimulatedHost::devices() {
     return list;
 }
 
+std::string formatPacketLog(const std::vector<PacketLogEntry>& log) {
+    std::string text;
+    char line[64];
+    for (const auto& entry : log) {
+        const char* outcome = entry.succeeded ? "ok" : "failed";
+        if (entry.kind != PacketLogEntry::Kind::Request) {
+            text += entry.kind == PacketLogEntry::Kind::Open ? "open " : "close ";
+            text += outcome;
+            text += "\n";
+            continue;
+        }
+        const ControlRequest& s = entry.setup;
+        std::snprintf(line, sizeof line, "%02X %02X %04X %04X %04X %s", s.bmRequestType, s.bRequest,
+                      s.wValue, s.wIndex, s.wLength, outcome);
+        text += line;
+        for (uint8_t byte : entry.data) {
+            std::snprintf(line, sizeof line, " %02X", byte);
+            text += line;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+namespace {
+
+// Writes the log file named by the environment when the process ends.
+class ProcessSimulatedHost final {
+public:
+    ProcessSimulatedHost() {
+        int count = 1;
+        if (const char* value = std::getenv(kSimulatedCamerasVariable))
+            count = std::atoi(value);
+        for (int i = 0; i < count; ++i)
+            host.cameras.push_back(SimulatedCamera::ptzCamera());
+        if (const char* path = std::getenv(kSimulatedLogVariable))
+            logPath = path;
+    }
+    ~ProcessSimulatedHost() {
+        if (logPath.empty())
+            return;
+        std::ofstream out(logPath, std::ios::trunc);
+        for (size_t i = 0; i < host.cameras.size(); ++i)
+            out << "camera " << i << "\n" << formatPacketLog(host.cameras[i]->log());
+        if (!out)
+            std::fprintf(stderr, "WARNING: cannot write the packet log %s\n", logPath.c_str());
+    }
+
+    SimulatedHost host;
+    std::string logPath;
+};
+
+} // namespace
+
 SimulatedHost& simulatedHost() {
-    static SimulatedHost host = [] {
-        SimulatedHost h;
-        h.cameras.push_back(SimulatedCamera::ptzCamera());
-        return h;
-    }();
-    return host;
+    static ProcessSimulatedHost processHost;
+    return processHost.host;
 }
 
 } // namespace usb

@@ -34,7 +34,7 @@ struct SimulatedControl {
 struct PacketLogEntry {
     enum class Kind { Open, Close, Request };
     Kind kind = Kind::Request;
-    ControlRequest setup{}; // data pointer cleared
+    ControlRequest setup{};    // data pointer cleared
     std::vector<uint8_t> data; // what was sent (SET) or answered (GET)
     bool succeeded = false;
 };
@@ -133,7 +133,17 @@ public:
     int enumerations = 0;
 };
 
-// The process-wide simulated bus, holding one ptzCamera() at first.
+// Environment of the process-wide simulated bus: how many ptzCamera()s it holds at first
+// (default 1), and a file that receives every camera's packet log when the process ends,
+// so that tests can check what another process sent.
+constexpr const char* kSimulatedCamerasVariable = "NORQ_SIMULATED_CAMERAS";
+constexpr const char* kSimulatedLogVariable = "NORQ_SIMULATED_PACKET_LOG";
+
+// The process-wide simulated bus.
 SimulatedHost& simulatedHost();
+
+// One line per entry: "open ok", "close ok", or "A1 81 0D00 0100 0008 ok 00 00 ..." (the
+// setup packet in hex, the outcome, then the bytes sent or answered).
+std::string formatPacketLog(const std::vector<PacketLogEntry>& log);
 
 } // namespace usb

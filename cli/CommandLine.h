@@ -1,0 +1,40 @@
+#pragma once
+
+// What the command-line tool was asked to do, read from its arguments.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The exit statuses scripts can rely on.
+enum ExitStatus : int {
+    kSuccess = 0,
+    kNoCamera = 1, // no camera, or it lacks the control
+    kUsage = 2,    // unknown command, control or scene; bad arguments
+    kRefused = 3,  // the camera refused a request, or the value did not scan
+};
+
+struct CommandLine {
+    std::string command; // empty with --help or --version
+    std::vector<std::string> arguments;
+    std::optional<uint32_t> locationId;
+    std::optional<uint16_t> vendorId;
+    std::optional<uint16_t> productId;
+    bool help = false;
+    bool version = false;
+};
+
+// Nothing, with a message on stderr, when the arguments do not make a command line.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments);
+
+// A whole decimal, octal (0...) or hexadecimal (0x...) number in [0, limit].
+std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t limit);
+// A whole signed decimal number.
+std::optional<int64_t> parseSigned(const std::string& text);
+
+extern const char* const kUsageText;
+
+} // namespace cli

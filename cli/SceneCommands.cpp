@@ -1,0 +1,96 @@
+#include "cli/SceneCommands.h"
+
+#include "bridge/PositionService.h"
+#include "scenes/SceneCatalogue.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+// The store writes its diagnostic lines to stdout; here stdout carries results only, so
+// they go to stderr while the store is read.
+SceneCatalogue readStore() {
+    std::fflush(stdout);
+    const int savedStdout = dup(STDOUT_FILENO);
+    if (savedStdout >= 0)
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+    SceneCatalogue catalogue = obtenerPresets();
+    std::fflush(stdout);
+    if (savedStdout >= 0) {
+        dup2(savedStdout, STDOUT_FILENO);
+        close(savedStdout);
+    }
+    return catalogue;
+}
+
+QStringList sortedKeys(const auto& hash) {
+    QStringList keys = hash.keys();
+    keys.sort();
+    return keys;
+}
+
+// Names typed in a shell and names on disk may be composed differently ("á" as one
+// character or two).
+bool sameName(const QString& a, const QString& b) {
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+int listScenes(const CommandLine& line) {
+    if (!line.arguments.empty()) {
+        std::fprintf(stderr, "scenes takes no arguments\n");
+        return kUsage;
+    }
+    const SceneCatalogue catalogue = readStore();
+    for (const QString& centre : sortedKeys(catalogue)) {
+        const ClassroomMap& classrooms = catalogue[centre];
+        for (const QString& classroom : sortedKeys(classrooms))
+            for (const ManualPreset& scene : classrooms[classroom]) {
+                const QString row = QStringList{centre,
+                                                classroom,
+                                                scene.Name,
+                                                QString::number(scene.Pan),
+                                                QString::number(scene.Tilt),
+                                                QString::number(scene.Zoom)}
+                                        .join('\t');
+                std::printf("%s\n", row.toUtf8().constData());
+            }
+    }
+    return kSuccess;
+}
+
+int recallScene(const CommandLine& line) {
+    if (line.arguments.size() != 3) {
+        std::fprintf(stderr, "usage: recall CENTRE CLASSROOM SCENE\n");
+        return kUsage;
+    }
+    const QString centre = QString::fromStdString(line.arguments[0]);
+    const QString classroom = QString::fromStdString(line.arguments[1]);
+    const QString name = QString::fromStdString(line.arguments[2]);
+    const SceneCatalogue catalogue = readStore();
+    for (auto c = catalogue.begin(); c != catalogue.end(); ++c) {
+        if (!sameName(c.key(), centre))
+            continue;
+        for (auto r = c->begin(); r != c->end(); ++r) {
+            if (!sameName(r.key(), classroom))
+                continue;
+            // The first of several scenes with one name, as the scene picker lists them.
+            for (const ManualPreset& scene : *r)
+                if (sameName(scene.Name, name)) {
+                    recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
+                    return kSuccess;
+                }
+        }
+    }
+    std::fprintf(stderr, "no scene \"%s\" in classroom \"%s\" of centre \"%s\"\n",
+                 line.arguments[2].c_str(), line.arguments[1].c_str(), line.arguments[0].c_str());
+    return kUsage;
+}
+
+} // namespace cli

@@ -1,0 +1,260 @@
+// Runs norq-camctl as a process against the simulated camera and a temporary scene store.
+
+#include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+    std::vector<std::string> packets; // the simulated camera's log, one line per entry
+};
+
+class CommandLineTool : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    void TearDown() override { qputenv("HOME", savedHome); }
+
+    ToolRun run(const QStringList& arguments, const QStringList& environment = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_CONFIG_HOME");
+        env.insert("NORQ_USB_BACKEND", "simulated");
+        const QString log = home.filePath("packets.log");
+        QFile::remove(log);
+        env.insert("NORQ_SIMULATED_PACKET_LOG", log);
+        for (const QString& pair : environment)
+            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(NORQ_CAMCTL, arguments);
+        EXPECT_TRUE(process.waitForFinished(20000));
+        ToolRun result;
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput().toStdString();
+        result.err = process.readAllStandardError().toStdString();
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.size() > 2 && !line.startsWith("camera ") && !line.startsWith("open") &&
+                    !line.startsWith("close"))
+                    result.packets.push_back(line.toStdString());
+        return result;
+    }
+
+    void storeClassroom(const QString& centre, const QString& classroom,
+                        const QList<ManualPreset>& scenes) {
+        const QString folder =
+            centre == UngroupedCentre ? PresetsFolder : PresetsFolder + "/" + centre;
+        ASSERT_TRUE(QDir(home.path()).mkpath("Documents/" + folder));
+        PresetToFile(folder + "/" + classroom + ".presets", scenes);
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+};
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The creation requests of a control (GET_INFO, GET_MIN, GET_MAX, GET_RES, GET_DEF).
+std::vector<std::string> creation(const std::string& selector, const std::string& length,
+                                  const std::vector<std::string>& answers) {
+    const char* codes[] = {"86", "82", "83", "84", "87"};
+    std::vector<std::string> lines;
+    for (int i = 0; i < 5; ++i)
+        lines.push_back("A1 " + std::string(codes[i]) + " " + selector + " 0100 " +
+                        (i == 0 ? std::string("0001") : length) + " ok " + answers[i]);
+    return lines;
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<std::string> kZoomCreation =
+    creation("0B00", "0002", {"03", "00 00", "00 40", "01 00", "00 00"});
+const std::vector<std::string> kPanTiltCreation =
+    creation("0D00", "0008",
+             {"03", "60 A9 F6 FF 60 0E FB FF", "A0 56 09 00 A0 F1 04 00", "10 0E 00 00 10 0E 00 00",
+              "00 00 00 00 00 00 00 00"});
+
+struct Case {
+    const char* what;
+    QStringList arguments;
+    QStringList environment;
+    int status;
+    std::string out;         // exact standard output
+    std::string errContains; // part of standard error ("" : stderr must be empty)
+};
+
+class Commands : public CommandLineTool, public testing::WithParamInterface<Case> {};
+
+TEST_P(Commands, PrintAndExitAsDocumented) {
+    const Case& c = GetParam();
+    ToolRun r = run(c.arguments, c.environment);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    if (!c.errContains.empty())
+        EXPECT_TRUE(contains(r.err, c.errContains)) << r.err;
+    else
+        EXPECT_EQ(r.err, "");
+}
+
+const char* const kNoCamera = "NORQ_SIMULATED_CAMERAS=0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Commands,
+    testing::Values(
+        Case{"get zoom", {"get", "zoom-abs"}, {}, 0, "0\n", ""},
+        Case{"get pan tilt", {"get", "pan-tilt-abs"}, {}, 0, "{pan=0,tilt=0}\n", ""},
+        Case{"set", {"set", "zoom-abs", "120"}, {}, 0, "", ""},
+        Case{"set keyword", {"set", "pan-tilt-abs", "maximum"}, {}, 0, "", ""},
+        Case{"set negative value", {"set", "brightness", "-10"}, {}, 0, "", ""},
+        Case{"value that does not scan",
+             {"set", "zoom-abs", "bogus"},
+             {},
+             3,
+             "",
+             "WARNING: Unable to scan integer value at 'bogus'"},
+        Case{"named field missing",
+             {"set", "pan-tilt-abs", "{pan=10}"},
+             {},
+             3,
+             "",
+             "WARNING: 1 named field was not provided"},
+        Case{"unknown control",
+             {"get", "Zoom-Abs"},
+             {},
+             2,
+             "",
+             "unknown control: Zoom-Abs\ncontrols: scanning-mode auto-exposure-mode"},
+        Case{"control the camera lacks",
+             {"get", "focus-abs"},
+             {},
+             1,
+             "",
+             "the camera does not offer focus-abs"},
+        Case{"reset", {"reset", "contrast"}, {}, 0, "", ""},
+        Case{"position", {"position"}, {}, 0, "pan=0 tilt=0 zoom=0\n", ""},
+        Case{"move", {"move", "pan", "8"}, {}, 0, "", ""},
+        Case{"move an unknown axis", {"move", "roll", "8"}, {}, 2, "", "usage: move"},
+        Case{"move by a non-number", {"move", "zoom", "1.5"}, {}, 2, "", "usage: move"},
+        Case{"unknown command", {"jump"}, {}, 2, "", "unknown command: jump"},
+        Case{"no command", {}, {}, 2, "", "usage: norq-camctl"},
+        Case{"version", {"--version"}, {}, 0, "norq-camctl " NORQ_VERSION_TEXT "\n", ""},
+        Case{"location", {"--location-id", "0x01200000", "get", "zoom-abs"}, {}, 0, "0\n", ""},
+        Case{"other location",
+             {"get", "zoom-abs", "--location-id", "0x02000000"},
+             {},
+             1,
+             "",
+             "no camera found"},
+        Case{"vendor without product",
+             {"--vendor-id", "0x2574", "list"},
+             {},
+             2,
+             "",
+             "--vendor-id and --product-id go together"},
+        Case{"no camera: list", {"list"}, {kNoCamera}, 1, "", "no UVC camera found"},
+        Case{"no camera: get", {"get", "zoom-abs"}, {kNoCamera}, 1, "", "no camera found"},
+        Case{"no camera: position", {"position"}, {kNoCamera}, 1, "", "no camera 2574:09C0 found"},
+        Case{"no camera: move",
+             {"move", "zoom", "10"},
+             {kNoCamera},
+             1,
+             "",
+             "no camera 2574:09C0 found"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST_F(CommandLineTool, ListAndControlsDescribeTheCamera) {
+    ToolRun list = run({"list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_TRUE(contains(list.out, "\"PTZ Camera (simulated)\"; vendor-id=0x2574; "
+                                   "product-id=0x09c0; location-id=0x01200000; uvc-version: "
+                                   "0x0110 interface-index: 0 }\n"))
+        << list.out;
+    ToolRun controls = run({"controls"});
+    EXPECT_EQ(controls.status, 0);
+    EXPECT_TRUE(contains(controls.out, "zoom-abs {\n  type-description: {\n    single value, "
+                                       "unsigned 16-bit integer\n  },\n  minimum: 0\n  maximum: "
+                                       "16384\n  step-size: 1\n  default-value: 0\n}\n"))
+        << controls.out;
+    EXPECT_TRUE(contains(controls.out, "  minimum: {pan=-612000,tilt=-324000}\n"));
+}
+
+TEST_F(CommandLineTool, WritesReachTheCamera) {
+    EXPECT_EQ(run({"set", "zoom-abs", "0x10"}).packets,
+              joined(kZoomCreation, {"21 01 0B00 0100 0002 ok 10 00"}));
+    EXPECT_EQ(run({"set", "pan-tilt-abs", "maximum"}).packets,
+              joined(kPanTiltCreation, {"21 01 0D00 0100 0008 ok A0 56 09 00 A0 F1 04 00"}));
+    EXPECT_EQ(run({"reset", "contrast"}).packets.back(), "21 01 0300 0200 0002 ok 32 00");
+    // 8 position units are 28862 camera units, on the camera's 3600 step 28800.
+    EXPECT_EQ(
+        run({"move", "pan", "8"}).packets,
+        joined(joined(kPanTiltCreation, {"A1 81 0D00 0100 0008 ok 00 00 00 00 00 00 00 00"}),
+               joined(kPanTiltCreation, {"21 01 0D00 0100 0008 ok 80 70 00 00 00 00 00 00"})));
+    EXPECT_EQ(run({"move", "zoom", "-5"}).packets.back(), "21 01 0B00 0100 0002 ok 00 00");
+}
+
+TEST_F(CommandLineTool, ScenesListTheWholeStore) {
+    storeClassroom(
+        "Norte", "Aula Magna",
+        {{"Pizarra", "", "", "", -5, 10, 300}, {"Mesa del profesor", "", "", "", 0, -8, 0}});
+    storeClassroom(UngroupedCentre, "Sala ñ", {{"Vista general", "", "", "", 1, 2, 3}});
+    ToolRun r = run({"scenes"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, " Sin grupo\tSala ñ\tVista general\t2\t1\t3\n"
+                     "Norte\tAula Magna\tPizarra\t10\t-5\t300\n"
+                     "Norte\tAula Magna\tMesa del profesor\t-8\t0\t0\n");
+}
+
+TEST_F(CommandLineTool, RecallSendsPanTiltThenZoom) {
+    storeClassroom("Centro Sur", "Aula 2 · Física", {{"Cámara lenta", "", "", "", -5, 10, 300}});
+    ToolRun r = run({"recall", "Centro Sur", "Aula 2 · Física", "Cámara lenta"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    // Pan 10 is 36078 camera units, 36000 on the step; tilt -5 is -18598, -18000.
+    EXPECT_EQ(r.packets,
+              joined(joined(kPanTiltCreation, {"21 01 0D00 0100 0008 ok A0 8C 00 00 B0 B9 FF FF"}),
+                     joined(kZoomCreation, {"21 01 0B00 0100 0002 ok 2C 01"})));
+}
+
+TEST_F(CommandLineTool, RecallOfAnUnknownSceneSendsNothing) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", 0, 0, 0}});
+    for (const QStringList& arguments : {QStringList{"recall", "Norte", "Aula Magna", "Puerta"},
+                                         QStringList{"recall", "Sur", "Aula Magna", "Pizarra"},
+                                         QStringList{"recall", "Norte", "Aula", "Pizarra"}}) {
+        ToolRun r = run(arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(contains(r.err, "no scene")) << r.err;
+        EXPECT_TRUE(r.packets.empty());
+    }
+}
+
+} // namespace
