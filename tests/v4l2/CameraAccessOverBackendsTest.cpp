@@ -1,0 +1,156 @@
+// The camera access functions give the same results over the V4L2 backend (an emulated
+// camera held by uvcvideo) as over the simulated camera of the same model: one table of
+// cases, run over both.
+
+#include "camera/UVCControl.h"
+#include "camera/UVCController.h"
+#include "camera/camera_access.h"
+#include "camera/usb/SystemHost.h"
+#include "camera/usb/V4l2ControlMap.h"
+#include "camera/usb/V4l2Host.h"
+#include "tests/v4l2/EmulatedV4l2Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <linux/videodev2.h>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+struct Position {
+    int32_t pan = 0, tilt = 0, zoom = 0;
+    bool operator==(const Position&) const = default;
+};
+
+void PrintTo(const Position& p, std::ostream* out) {
+    *out << "{pan " << p.pan << ", tilt " << p.tilt << ", zoom " << p.zoom << "}";
+}
+
+// One camera of the supported model behind the system host.
+class Backend {
+public:
+    virtual ~Backend() { usb::overrideSystemHost(nullptr); }
+    virtual void place(Position position) = 0;
+    virtual Position position() = 0;
+};
+
+class SimulatedBackend final : public Backend {
+public:
+    SimulatedBackend() {
+        host_.cameras.push_back(camera_);
+        usb::overrideSystemHost(&host_);
+    }
+    void place(Position p) override {
+        camera_->control(1, 0x0D)->cur = usb::packLittleEndian({p.pan, p.tilt}, 4);
+        camera_->control(1, 0x0B)->cur = usb::packLittleEndian({p.zoom}, 2);
+    }
+    Position position() override {
+        const auto& panTilt = camera_->control(1, 0x0D)->cur;
+        const auto& zoom = camera_->control(1, 0x0B)->cur;
+        return {int32_t(usb::loadLittleEndian(panTilt.data(), 4, true)),
+                int32_t(usb::loadLittleEndian(panTilt.data() + 4, 4, true)),
+                int32_t(usb::loadLittleEndian(zoom.data(), 2, false))};
+    }
+
+private:
+    std::shared_ptr<usb::SimulatedCamera> camera_ = usb::SimulatedCamera::ptzCamera();
+    usb::SimulatedHost host_;
+};
+
+class V4l2Backend final : public Backend {
+public:
+    V4l2Backend() { usb::overrideSystemHost(&host_); }
+    void place(Position p) override {
+        camera_.setValue(V4L2_CID_PAN_ABSOLUTE, p.pan);
+        camera_.setValue(V4L2_CID_TILT_ABSOLUTE, p.tilt);
+        camera_.setValue(V4L2_CID_ZOOM_ABSOLUTE, p.zoom);
+    }
+    Position position() override {
+        return {camera_.value(V4L2_CID_PAN_ABSOLUTE).value_or(-1),
+                camera_.value(V4L2_CID_TILT_ABSOLUTE).value_or(-1),
+                camera_.value(V4L2_CID_ZOOM_ABSOLUTE).value_or(-1)};
+    }
+
+private:
+    // Mirrors SimulatedCamera::ptzCamera(), the simulated backend's model.
+    testsupport::EmulatedV4l2Camera camera_{testsupport::sharedTestbed()};
+    usb::V4l2Host host_;
+};
+
+std::unique_ptr<Backend> backendNamed(const std::string& name) {
+    if (name == "Simulated")
+        return std::make_unique<SimulatedBackend>();
+    return std::make_unique<V4l2Backend>();
+}
+
+std::optional<std::string> text(int32_t result) {
+    return std::to_string(result);
+}
+
+struct AccessCase {
+    const char* name;
+    Position before;
+    std::function<std::optional<std::string>()> call;
+    std::optional<std::string> result;
+    Position after;
+};
+
+const AccessCase kCases[] = {
+    {"ReadPanTilt",
+     {36000, -7200, 120},
+     [] { return getPanTiltPosition(); },
+     "36000,-7200",
+     {36000, -7200, 120}},
+    {"ReadZoom", {0, 0, 120}, [] { return getZoomPosition(); }, "120", {0, 0, 120}},
+    {"PanTiltData",
+     {},
+     [] { return getPanTiltData(); },
+     "-612000,612000,3600,0,-324000,324000,3600,0",
+     {}},
+    {"ZoomData", {}, [] { return getZoomData(); }, "0,16384,1,0", {}},
+    {"WritePanTilt",
+     {},
+     [] { return text(setPanTiltPosition(72000, -3600)); },
+     "1",
+     {72000, -3600, 0}},
+    {"WritePanTiltBeyondTheRange",
+     {},
+     [] { return text(setPanTiltPosition(900000, -900000)); },
+     "1",
+     {612000, -324000, 0}},
+    {"WritePanTiltOffTheStep",
+     {},
+     [] { return text(setPanTiltPosition(5000, -5000)); },
+     "1",
+     {3600, -3600, 0}},
+    {"WriteZoom", {0, 0, 10}, [] { return text(setZoomPosition(300)); }, "1", {0, 0, 300}},
+    {"WriteZoomBeyondTheRange",
+     {},
+     [] { return text(setZoomPosition(20000)); },
+     "1",
+     {0, 0, 16384}},
+};
+
+class CameraAccessOverBackends
+    : public testing::TestWithParam<std::tuple<AccessCase, const char*>> {};
+
+TEST_P(CameraAccessOverBackends, GiveTheSameResults) {
+    const auto& [c, backendName] = GetParam();
+    auto backend = backendNamed(backendName);
+    backend->place(c.before);
+    EXPECT_EQ(c.call(), c.result);
+    EXPECT_EQ(backend->position(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CameraAccessOverBackends,
+                         testing::Combine(testing::ValuesIn(kCases),
+                                          testing::Values("Simulated", "V4l2")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param);
+                         });
+
+} // namespace
