@@ -2,6 +2,7 @@
 
 #include "app/MainMenu.h"
 #include "app/WindowFrameAutosave.h"
+#include "bridge/MovementCommands.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -53,11 +54,29 @@ void AppDelegate::ExportPresets() {}
 void AppDelegate::PaginaNorq() {}
 void AppDelegate::AcercaDe() {}
 void AppDelegate::PaginaMultimodal() {}
-void AppDelegate::Mover_Izquierda_Delegate() {}
-void AppDelegate::Mover_Derecha_Delegate() {}
-void AppDelegate::Mover_Arriba_Delegate() {}
-void AppDelegate::Mover_Abajo_Delegate() {}
-void AppDelegate::Mover_ZoomIn_Delegate() {}
-void AppDelegate::Mover_ZoomOut_Delegate() {}
+
+// The menu's small steps; they act only once the window state exists.
+void AppDelegate::menuMove(int move) {
+    if (myContentView)
+        runMove(static_cast<Move>(move), MoveSize::Menu);
+}
+void AppDelegate::Mover_Izquierda_Delegate() {
+    menuMove(int(Move::Left));
+}
+void AppDelegate::Mover_Derecha_Delegate() {
+    menuMove(int(Move::Right));
+}
+void AppDelegate::Mover_Arriba_Delegate() {
+    menuMove(int(Move::Up));
+}
+void AppDelegate::Mover_Abajo_Delegate() {
+    menuMove(int(Move::Down));
+}
+void AppDelegate::Mover_ZoomIn_Delegate() {
+    menuMove(int(Move::ZoomIn));
+}
+void AppDelegate::Mover_ZoomOut_Delegate() {
+    menuMove(int(Move::ZoomOut));
+}
 
 void AppDelegate::applicationWillTerminate() {}

@@ -37,4 +37,7 @@ public slots:
     void Mover_ZoomIn_Delegate();
     void Mover_ZoomOut_Delegate();
     void applicationWillTerminate();
+
+private:
+    void menuMove(int move);
 };

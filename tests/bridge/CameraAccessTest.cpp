@@ -1,6 +1,6 @@
 #include "camera/camera_access.h"
 
-#include "tests/bridge/SimulatedBus.h"
+#include "tests/support/SimulatedBus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "bridge/MovementCommands.h"
 
-#include "tests/bridge/SimulatedBus.h"
+#include "tests/support/SimulatedBus.h"
 #include "tests/support/ScriptedToolkit.h"
 
 #include <gtest/gtest.h>
