@@ -93,11 +93,13 @@ public:
     bool controlRequest(const ControlRequest& request) override {
         if (!handle_)
             return false;
-        const int done =
-            libusb_control_transfer(handle_, request.bmRequestType, request.bRequest,
-                                    request.wValue, request.wIndex, request.data,
-                                    request.wLength, kLibusbRequestTimeoutMs);
-        return done >= 0;
+        const int done = libusb_control_transfer(handle_, request.bmRequestType, request.bRequest,
+                                                 request.wValue, request.wIndex, request.data,
+                                                 request.wLength, kLibusbRequestTimeoutMs);
+        // A short answer would leave stale bytes in the caller's value and pass them off as
+        // the camera's.
+        const bool fromDevice = request.bmRequestType & LIBUSB_ENDPOINT_IN;
+        return done >= 0 && (!fromDevice || done == request.wLength);
     }
 
 private:

@@ -179,6 +179,12 @@ void EmulatedUsbCamera::unplug() {
         if (!plugged_)
             return;
         plugged_ = false;
+        // As the kernel does, URBs still in flight end with ESHUTDOWN and stay reapable.
+        for (Urb& urb : pending_) {
+            urb.status = -ESHUTDOWN;
+            done_.push_back(urb);
+        }
+        pending_.clear();
     }
     testbed_.unplug(syspath_);
 }
@@ -186,6 +192,11 @@ void EmulatedUsbCamera::unplug() {
 void EmulatedUsbCamera::setAnswering(bool answering) {
     std::lock_guard lock(mutex_);
     answering_ = answering;
+}
+
+void EmulatedUsbCamera::answerShort(int bytes) {
+    std::lock_guard lock(mutex_);
+    shortAnswers_ = bytes;
 }
 
 void EmulatedUsbCamera::stall(uint8_t unitId, uint8_t selector) {
@@ -222,12 +233,13 @@ size_t EmulatedUsbCamera::urbsInFlight() const {
 // Runs on umockdev's thread.
 bool EmulatedUsbCamera::handle(IoctlCall& call) {
     std::lock_guard lock(mutex_);
-    if (!plugged_) {
+    const unsigned long request = call.request();
+    if (!plugged_ && request != USBDEVFS_REAPURB && request != USBDEVFS_REAPURBNDELAY) {
         call.complete(-1, ENODEV);
         return true;
     }
     IoctlData arg = call.argument();
-    switch (call.request()) {
+    switch (request) {
     case USBDEVFS_GET_CAPABILITIES: {
         IoctlData caps = arg.resolve(0, sizeof(uint32_t));
         if (!caps)
@@ -258,7 +270,7 @@ bool EmulatedUsbCamera::handle(IoctlCall& call) {
         if (!number)
             return false;
         const unsigned interface = *number.as<unsigned>();
-        const bool claim = call.request() == USBDEVFS_CLAIMINTERFACE;
+        const bool claim = request == USBDEVFS_CLAIMINTERFACE;
         auto holder = claims_.find(interface);
         const bool mine = holder != claims_.end() && holder->second == call.client();
         if (interface > (options_.hasVideoControl ? 1u : 0u)) {
@@ -362,7 +374,7 @@ void EmulatedUsbCamera::reap(IoctlCall& call) {
                              [&](const Urb& urb) { return urb.client == call.client(); });
     if (mine == done_.end()) {
         // REAPURB would block here; no caller of this emulation waits that way.
-        call.complete(-1, EAGAIN);
+        call.complete(-1, plugged_ ? EAGAIN : ENODEV);
         return;
     }
     IoctlData slot = call.argument().resolve(0, sizeof(void*));
@@ -472,12 +484,17 @@ int EmulatedUsbCamera::transfer(const uint8_t* setup, uint8_t* data, int& length
         }
         event.answered = true;
     }
-    events_.push_back(event);
     if (!event.answered) {
+        events_.push_back(event);
         length = 0;
         return -EPIPE;
     }
     length = wLength;
+    if (in && classRequest && shortAnswers_ && *shortAnswers_ < length) {
+        length = *shortAnswers_;
+        event.data.resize(size_t(length));
+    }
+    events_.push_back(event);
     return 0;
 }
 

@@ -59,11 +59,14 @@ public:
     const std::string& devnode() const { return devnode_; }
     const Options& options() const { return options_; }
 
-    // The device vanishes: every later ioctl fails with ENODEV, a "remove" uevent goes out
-    // and it leaves sysfs.
+    // The device vanishes: URBs in flight complete with ESHUTDOWN, every later ioctl but
+    // reaping them fails with ENODEV, a "remove" uevent goes out and it leaves sysfs. The
+    // node cannot signal POLLERR as a real one does, so libusb notices only by reaping.
     void unplug();
     // While false, control URBs are taken and never completed (until discarded).
     void setAnswering(bool answering);
+    // Class GET answers carry at most `bytes` bytes, as a broken camera's might.
+    void answerShort(int bytes);
     // Class requests to this unit and selector stall.
     void stall(uint8_t unitId, uint8_t selector);
 
@@ -105,6 +108,7 @@ private:
     std::map<unsigned, const void*> claims_;
     std::map<std::pair<uint8_t, uint8_t>, usb::SimulatedControl> controls_;
     std::vector<std::pair<uint8_t, uint8_t>> stalls_;
+    std::optional<int> shortAnswers_;
     std::deque<Urb> pending_, done_;
     std::vector<UsbfsEvent> events_;
 };

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -234,6 +235,45 @@ TEST_F(LibusbBackend, AnUnansweredRequestFailsAfterTheTimeOut) {
 
     camera->setAnswering(true);
     EXPECT_TRUE(controller->getData(answer.data(), 0x81, 8, kPanTiltAbsolute, kCameraTerminal));
+}
+
+TEST_F(LibusbBackend, AShortAnswerFailsTheRequest) {
+    auto camera = plug();
+    auto controller = ptzCamera();
+    ASSERT_TRUE(controller);
+    camera->answerShort(4);
+
+    // Only pan arrived: the tilt half of the buffer would be stale bytes taken as the answer.
+    Bytes answer(8);
+    EXPECT_FALSE(controller->getData(answer.data(), 0x81, 8, kPanTiltAbsolute, kCameraTerminal));
+    camera->answerShort(1);
+    Bytes zoom(2);
+    EXPECT_FALSE(controller->getData(zoom.data(), 0x81, 2, kZoomAbsolute, kCameraTerminal));
+    // A SET has nothing to come back short.
+    Bytes panTilt = usb::packLittleEndian({0, 0}, 4);
+    EXPECT_TRUE(controller->setData(panTilt.data(), 8, kPanTiltAbsolute, kCameraTerminal));
+}
+
+TEST_F(LibusbBackend, ACameraVanishingMidRequestFailsItBeforeTheTimeOut) {
+    auto camera = plug();
+    auto controller = ptzCamera();
+    ASSERT_TRUE(controller);
+    camera->setAnswering(false);
+    std::thread unplugger([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        camera->unplug();
+    });
+
+    Bytes answer(8);
+    const auto start = std::chrono::steady_clock::now();
+    const bool answered =
+        controller->getData(answer.data(), 0x81, 8, kPanTiltAbsolute, kCameraTerminal);
+    const auto took = std::chrono::steady_clock::now() - start;
+    unplugger.join();
+
+    EXPECT_FALSE(answered);
+    EXPECT_LT(took, std::chrono::milliseconds(usb::kLibusbRequestTimeoutMs));
+    EXPECT_FALSE(UVCController::uvcControllers());
 }
 
 TEST_F(LibusbBackend, AnUnplugMidSessionFailsTheNextRequestCleanly) {
