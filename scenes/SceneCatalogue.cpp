@@ -36,13 +36,15 @@ fs::path toPath(const QString& path) {
 // cannot be listed.
 std::optional<QStringList> listFolder(const QString& path) {
     std::error_code error;
-    fs::directory_iterator entries(toPath(path), error);
+    QStringList names;
+    // The error-code forms throughout: a failing listing is an answer here, not an exception.
+    for (fs::directory_iterator entry(toPath(path), error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.append(
+            QFile::decodeName(QByteArray::fromStdString(entry->path().filename().native())));
+    }
     if (error)
         return std::nullopt;
-    QStringList names;
-    for (const fs::directory_entry& entry : entries)
-        names.append(
-            QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native())));
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QByteArray json = presetsToJsonText(*presets);
         const auto again = scenes::encipherSceneJson(json, error);
         QString againError;
-        const auto back = again ? scenes::decodeSceneFile(again->toUtf8(), againError) : std::nullopt;
+        const auto back =
+            again ? scenes::decodeSceneFile(again->toUtf8(), againError) : std::nullopt;
         if (!back || presetsToJsonText(*back) != json)
             std::abort();
     }
