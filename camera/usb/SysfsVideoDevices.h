@@ -4,6 +4,8 @@
 // USB device that has video4linux nodes, with the device's IDs, place on the bus, name and
 // the class-specific block of its descriptors.
 
+#include "camera/usb/UsbHost.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,9 +15,9 @@ namespace usb {
 
 struct SysfsVideoDevice {
     std::string interfacePath; // the video-control interface's sysfs folder
-    uint16_t vendorId = 0xFFFF;
-    uint16_t productId = 0xFFFF;
-    uint32_t locationId = 0xFFFFFFFF;
+    uint16_t vendorId = kUnknownId;
+    uint16_t productId = kUnknownId;
+    uint32_t locationId = kUnknownLocationId;
     std::optional<std::string> name;
     uint8_t interfaceNumber = 0;
     std::string driver; // empty when no driver is bound
