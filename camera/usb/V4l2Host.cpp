@@ -1,5 +1,6 @@
 #include "camera/usb/V4l2Host.h"
 
+#include "camera/usb/SimulatedCamera.h" // the UVC request codes
 #include "camera/usb/V4l2ControlMap.h"
 
 #include <linux/videodev2.h>
@@ -14,9 +15,6 @@
 namespace usb {
 namespace {
 
-// UVC request codes (bRequest).
-constexpr uint8_t kSetCur = 0x01, kGetCur = 0x81, kGetMin = 0x82, kGetMax = 0x83, kGetRes = 0x84,
-                  kGetInfo = 0x86, kGetDef = 0x87;
 constexpr uint8_t kInfoGet = 0x01, kInfoSet = 0x02;
 
 int retrying(int fd, unsigned long request, void* argument) {
@@ -75,19 +73,19 @@ public:
         if (!mapping)
             return false;
         const bool toHost = request.bmRequestType & 0x80;
-        if (request.bRequest == kGetInfo)
+        if (request.bRequest == GET_INFO)
             return toHost && request.wLength == 1 && info(*mapping, request.data);
         if (request.wLength != mapping->byteSize())
             return false;
         switch (request.bRequest) {
-        case kSetCur:
+        case SET_CUR:
             return !toHost && setCurrent(*mapping, request.data);
-        case kGetCur:
+        case GET_CUR:
             return toHost && getCurrent(*mapping, request.data);
-        case kGetMin:
-        case kGetMax:
-        case kGetRes:
-        case kGetDef:
+        case GET_MIN:
+        case GET_MAX:
+        case GET_RES:
+        case GET_DEF:
             return toHost && getLimit(*mapping, request.bRequest, request.data);
         default:
             return false;
@@ -120,9 +118,9 @@ private:
             v4l2_queryctrl answer;
             if (!query(mapping.fields[i], answer))
                 return false;
-            const int64_t value = bRequest == kGetMin   ? answer.minimum
-                                  : bRequest == kGetMax ? answer.maximum
-                                  : bRequest == kGetRes ? answer.step
+            const int64_t value = bRequest == GET_MIN   ? answer.minimum
+                                  : bRequest == GET_MAX ? answer.maximum
+                                  : bRequest == GET_RES ? answer.step
                                                         : answer.default_value;
             storeLittleEndian(value, mapping.fields[i].size, data);
             data += mapping.fields[i].size;
