@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     auto value = UVCValue::uvcValueWithType(type);
-    value->scanCString(text.c_str(), flags, reported[0].get(), reported[1].get(),
-                       reported[2].get(), reported[3].get());
+    value->scanCString(text.c_str(), flags, reported[0].get(), reported[1].get(), reported[2].get(),
+                       reported[3].get());
     value->stringValue();
     value->description();
     return 0;
