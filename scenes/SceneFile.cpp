@@ -108,6 +108,34 @@ void PresetToFile(const QString& Path, const QList<ManualPreset>& arrayPresets) 
     }
 }
 
+namespace {
+
+// An unreadable file reads as an empty classroom, and the classroom's next change would
+// overwrite it: a copy beside it (not a ".presets" name, so the scan passes it over) keeps
+// the scenes for whoever can still read them.
+void keepDamagedCopy(const QString& source, const QByteArray& bytes) {
+    for (int n = 1; n <= 99; ++n) {
+        const QString copy =
+            source + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
+        QFile existing(copy);
+        if (existing.exists()) {
+            if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+                return;
+            continue;
+        }
+        QSaveFile file(copy);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+            file.write(bytes) == bytes.size() && file.commit())
+            scenes::printLine(QStringLiteral("copy kept in ") + copy);
+        else
+            scenes::printLine(QStringLiteral("cant keep a copy in ") + copy + ": " +
+                              file.errorString());
+        return;
+    }
+}
+
+} // namespace
+
 QList<ManualPreset> FileToPreset(const QString& Path) {
     const QString source = scenes::documentsPath(Path);
     if (source.isEmpty())
@@ -127,6 +155,8 @@ QList<ManualPreset> FileToPreset(const QString& Path) {
     auto presets = scenes::decodeSceneFile(bytes, error);
     if (!presets) {
         scenes::printLine(cantRead + error);
+        if (!bytes.isEmpty())
+            keepDamagedCopy(source, bytes);
         return {};
     }
     return *presets;

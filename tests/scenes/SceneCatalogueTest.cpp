@@ -70,8 +70,9 @@ TEST_P(SceneScan, ReadsTheTree) {
     QJsonDocument::fromJson("]", &emptyError);
     QStringList expectedLines;
     for (QString line : GetParam().lines)
-        expectedLines.append(
-            line.replace("$URL", urlLine("Presets")).replace("$EMPTY", emptyError.errorString()));
+        expectedLines.append(line.replace("$URL", urlLine("Presets"))
+                                 .replace("$EMPTY", emptyError.errorString())
+                                 .replace("$DOCS", documents()));
 
     startCapture();
     const SceneCatalogue catalogue = obtenerPresets();
@@ -140,7 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Presets/Z.presets", Kind::Classroom}},
                  {{kSinGrupo, {{"A", {}}, {"Z", {"Presets/Z.presets"}}}},
                   {"Centro A", {{"B", {}}, {"C", {"Presets/Centro A/C.presets"}}}}},
-                 {kCantRead + "$EMPTY", kCantRead + "$EMPTY"}},
+                 {kCantRead + "$EMPTY", "copy kept in $DOCS/Presets/A.presets.damaged",
+                  kCantRead + "$EMPTY", "copy kept in $DOCS/Presets/Centro A/B.presets.damaged"}},
+        ScanCase{"kept_copies_of_damaged_files_are_not_classrooms",
+                 {{"Presets/A.presets.damaged", Kind::Garbage},
+                  {"Presets/Centro A/B.presets.damaged-2", Kind::Garbage}},
+                 {{kSinGrupo, {}}, {"Centro A", {}}},
+                 {}},
         ScanCase{"store_folder_is_a_file",
                  {{"Presets", Kind::Garbage}},
                  {{kSinGrupo, {}}},

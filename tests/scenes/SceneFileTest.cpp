@@ -131,10 +131,20 @@ TEST_P(SceneFileReader, ReadsWhatTheFileHolds) {
     const ReadCase& c = GetParam();
     const QByteArray reference =
         c.json.isEmpty() ? QByteArray() : referenceSceneFile(c.json, defaultKeyHex());
-    writeBytes(kClassroom, c.file ? c.file(reference) : reference);
+    const QByteArray file = c.file ? c.file(reference) : reference;
+    writeBytes(kClassroom, file);
     startCapture();
     EXPECT_EQ(FileToPreset(kClassroom), c.presets);
-    EXPECT_EQ(capturedLines(), c.line.isEmpty() ? QStringList() : QStringList{c.line});
+    QStringList expected;
+    if (!c.line.isEmpty())
+        expected << c.line;
+    // Every unreadable file with something in it is kept beside itself.
+    if (!c.line.isEmpty() && !file.isEmpty())
+        expected << "copy kept in " + inDocuments(kClassroom + ".damaged");
+    EXPECT_EQ(capturedLines(), expected);
+    if (expected.size() == 2) {
+        EXPECT_EQ(readBytes(kClassroom + ".damaged"), file);
+    }
 }
 
 QByteArray spreadOut(const QByteArray& text) {
@@ -218,10 +228,33 @@ TEST_F(SceneFile, DamagedCipherTextReadsAsEmpty) {
         startCapture();
         EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>());
         const QStringList lines = capturedLines();
-        ASSERT_EQ(lines.size(), 1);
+        ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines[0].startsWith(kCantRead)) << lines[0].toStdString();
         EXPECT_GT(lines[0].size(), kCantRead.size());
+        EXPECT_TRUE(lines[1].startsWith("copy kept in ")) << lines[1].toStdString();
     }
+}
+
+// The classroom's next change rewrites its file; what the damaged file held must survive
+// that, once, whatever the number of reads.
+TEST_F(SceneFile, DamagedFileIsKeptBesideTheClassroom) {
+    const QByteArray damaged = "W10=W10=not a scene file";
+    writeBytes(kClassroom, damaged);
+    startCapture();
+    EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>());
+    EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>());
+    const QStringList lines = capturedLines();
+    EXPECT_EQ(lines.filter("copy kept in ").size(), 1) << lines.join('|').toStdString();
+    PresetToFile(kClassroom, {kA});
+    EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>{kA});
+    EXPECT_EQ(readBytes(kClassroom + ".damaged"), damaged);
+
+    writeBytes(kClassroom, "other damage");
+    startCapture();
+    FileToPreset(kClassroom);
+    capturedLines();
+    EXPECT_EQ(readBytes(kClassroom + ".damaged"), damaged);
+    EXPECT_EQ(readBytes(kClassroom + ".damaged-2"), "other damage");
 }
 
 TEST_F(SceneFile, UnreadablePathsPrintTheReason) {
