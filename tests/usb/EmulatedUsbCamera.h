@@ -40,8 +40,8 @@ public:
         std::optional<std::string> product = std::string("PTZ Pro Camera");
         // False: sysfs lacks the "product" attribute, as on a system without sysfs.
         bool productInSysfs = true;
-        // The class-specific video-control block after the VC interface descriptor; empty
-        // leaves it out. The default is the simulated camera's.
+        // The class-specific video-control block after the VC interface descriptor; empty:
+        // the simulated camera's.
         std::vector<uint8_t> videoControlBlock;
         // False: the device has only a video-streaming interface, no video control.
         bool hasVideoControl = true;
@@ -76,11 +76,11 @@ public:
     std::vector<uint8_t> current(uint8_t unitId, uint8_t selector) const;
     size_t urbsInFlight() const;
 
-    // The umockdev record of the device and of the hubs above it.
+private:
+    // The device's own umockdev record and its device and configuration descriptors.
     std::string record() const;
     std::vector<uint8_t> descriptors() const;
 
-private:
     struct Urb {
         const void* client;
         IoctlData urb;
