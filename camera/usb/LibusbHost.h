@@ -5,7 +5,7 @@
 namespace usb {
 
 // Control requests fail after this long instead of hanging the user's window when the
-// camera stops answering.
+// camera stops answering; a working camera answers within milliseconds.
 constexpr unsigned kLibusbRequestTimeoutMs = 2000;
 
 // Devices through libusb: one context for the process, a fresh device list per call.
