@@ -159,6 +159,40 @@ TEST(UVCValueScan, ZoomExamples) {
     }
 }
 
+// One field, no range or step: what %i consumes and the width each component is read at.
+TEST(UVCValueScan, FieldScannerConsumesAndReadsAtItsWidth) {
+    const struct {
+        const char* text;
+        UVCTypeComponentType type;
+        const char* printed;
+        size_t consumed;
+    } cases[] = {
+        {" 0x1F,2}", kUVCTypeComponentTypeUInt16, "31", 5},
+        {"010}", kUVCTypeComponentTypeUInt16, "8", 3},
+        {"+7 tail", kUVCTypeComponentTypeSInt32, "7", 2},
+        {"-0x10", kUVCTypeComponentTypeSInt32, "-16", 5},
+        {"yes", kUVCTypeComponentTypeBoolean, "true", 1},
+        {"false,1", kUVCTypeComponentTypeBoolean, "false", 5},
+        {"200", kUVCTypeComponentTypeSInt8, "127", 3},    // read at 16 bits, then clamped
+        {"40000", kUVCTypeComponentTypeSInt8, "-128", 5}, // -25536 at 16 bits
+        {"300", kUVCTypeComponentTypeUInt8, "44", 3},     // 8 bits, not clamped
+        {"40000", kUVCTypeComponentTypeSInt16, "32767", 5},
+        {"-1", kUVCTypeComponentTypeUInt32, "4294967295", 2},
+        {"99999999999999999999", kUVCTypeComponentTypeSInt64, "9223372036854775807", 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const char* names[] = {"x"};
+        const auto type = UVCType::uvcTypeWithFieldCount(1, names, &c.type);
+        uint8_t field[8] = {};
+        size_t consumed = 0;
+        ASSERT_TRUE(UVCTypeComponentTypeScanf(c.text, c.type, field, 0, nullptr, nullptr, nullptr,
+                                              nullptr, &consumed));
+        EXPECT_EQ(type->stringFromBuffer(field), c.printed);
+        EXPECT_EQ(consumed, c.consumed);
+    }
+}
+
 TEST(UVCValueScan, WithoutARangeFractionsFailAndIntegersKeepTheirWidth) {
     const auto type = UVCType::uvcTypeWithCString("{S4 pan; S4 tilt}");
     auto value = UVCValue::uvcValueWithType(type);
