@@ -22,7 +22,8 @@ public:
     // Every device with a video-control interface; nothing (not an empty list) when the
     // enumeration fails or no controller could be built.
     static std::optional<ControllerList> uvcControllers();
-    static std::shared_ptr<UVCController> uvcControllerWithService(std::shared_ptr<usb::Device> device);
+    static std::shared_ptr<UVCController>
+    uvcControllerWithService(std::shared_ptr<usb::Device> device);
     static std::shared_ptr<UVCController> uvcControllerWithLocationId(uint32_t locationId);
     static std::shared_ptr<UVCController> uvcControllerWithVendorId(uint16_t vendorId,
                                                                     uint16_t productId);
@@ -69,9 +70,6 @@ public:
     // True when the device's bmControls do not offer the control, or the name is unknown.
     bool controlIsNotAvailable(const std::string& name) const;
 
-    // UVC request codes.
-    static constexpr uint8_t kSetCur = 0x01, kGetCur = 0x81, kGetMin = 0x82, kGetMax = 0x83,
-                             kGetRes = 0x84, kGetInfo = 0x86, kGetDef = 0x87;
     // Capability bits above the GET_INFO byte.
     static constexpr uint64_t kHasRange = 0x100, kHasStepSize = 0x200, kHasDefaultValue = 0x400;
 

@@ -10,7 +10,7 @@ bool UVCController::capabilities(uint64_t& capabilities, uint64_t controlIndex) 
         return false;
     const auto& row = UVCControllerControls[controlIndex];
     uint8_t info = 0;
-    if (!getData(&info, kGetInfo, 1, int(row.selector), int(row.unitId)))
+    if (!getData(&info, usb::GET_INFO, 1, int(row.selector), int(row.unitId)))
         return false;
     capabilities = info;
     return true;
@@ -44,7 +44,7 @@ void UVCController::getLowValue(std::shared_ptr<UVCValue>& low, std::shared_ptr<
     }
     const auto& row = UVCControllerControls[controlIndex];
     if (low && high) {
-        if (getInto(*this, *low, kGetMin, row) && getInto(*this, *high, kGetMax, row)) {
+        if (getInto(*this, *low, usb::GET_MIN, row) && getInto(*this, *high, usb::GET_MAX, row)) {
             capabilities |= kHasRange;
         } else {
             low.reset();
@@ -52,13 +52,13 @@ void UVCController::getLowValue(std::shared_ptr<UVCValue>& low, std::shared_ptr<
         }
     }
     if (stepSize) {
-        if (getInto(*this, *stepSize, kGetRes, row))
+        if (getInto(*this, *stepSize, usb::GET_RES, row))
             capabilities |= kHasStepSize;
         else
             stepSize.reset();
     }
     if (defaultValue) {
-        if (getInto(*this, *defaultValue, kGetDef, row))
+        if (getInto(*this, *defaultValue, usb::GET_DEF, row))
             capabilities |= kHasDefaultValue;
         else
             defaultValue.reset();
@@ -68,7 +68,7 @@ void UVCController::getLowValue(std::shared_ptr<UVCValue>& low, std::shared_ptr<
 bool UVCController::getValue(UVCValue& value, uint64_t controlIndex) {
     if (controlIndex >= UVCControllerControls.size())
         return false;
-    return getInto(*this, value, kGetCur, UVCControllerControls[controlIndex]);
+    return getInto(*this, value, usb::GET_CUR, UVCControllerControls[controlIndex]);
 }
 
 bool UVCController::setValue(UVCValue& value, uint64_t controlIndex) {

@@ -1,5 +1,7 @@
 #include "camera/usb/LibusbHost.h"
 
+#include "camera/usb/SysfsVideoDevices.h"
+
 #include <libusb.h>
 
 #include <cstdio>
@@ -18,14 +20,6 @@ libusb_context* processContext() {
     return context;
 }
 
-std::optional<std::string> firstLine(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
-    if (!in || !std::getline(in, line) || line.empty())
-        return std::nullopt;
-    return line;
-}
-
 // The product string without opening the device (which needs write access): from sysfs,
 // then, failing that, from the string descriptor.
 std::optional<std::string> productName(libusb_device* device, uint8_t bus,
@@ -34,7 +28,7 @@ std::optional<std::string> productName(libusb_device* device, uint8_t bus,
         std::string sysName = std::to_string(bus) + "-";
         for (size_t i = 0; i < ports.size(); ++i)
             sysName += (i ? "." : "") + std::to_string(ports[i]);
-        if (auto name = firstLine("/sys/bus/usb/devices/" + sysName + "/product"))
+        if (auto name = sysfsAttributeLine("/sys/bus/usb/devices/" + sysName + "/product"))
             return name;
     }
     if (iProduct == 0)
@@ -109,25 +103,6 @@ private:
     std::vector<uint8_t> descriptors_;
 };
 
-class LibusbDevice final : public Device {
-public:
-    LibusbDevice(uint16_t vendorId, uint16_t productId, uint32_t locationId,
-                 std::optional<std::string> name, std::shared_ptr<VideoControlInterface> vc)
-        : vendorId_(vendorId), productId_(productId), locationId_(locationId),
-          name_(std::move(name)), interface_(std::move(vc)) {}
-    uint16_t vendorId() const override { return vendorId_; }
-    uint16_t productId() const override { return productId_; }
-    uint32_t locationId() const override { return locationId_; }
-    std::optional<std::string> name() const override { return name_; }
-    std::shared_ptr<VideoControlInterface> videoControlInterface() override { return interface_; }
-
-private:
-    uint16_t vendorId_, productId_;
-    uint32_t locationId_;
-    std::optional<std::string> name_;
-    std::shared_ptr<VideoControlInterface> interface_;
-};
-
 // The first altsetting of class 14, subclass 1 in the active configuration (or the first
 // one when none is active).
 std::shared_ptr<VideoControlInterface> findVideoControl(libusb_device* device) {
@@ -178,7 +153,7 @@ std::optional<DeviceList> LibusbHost::devices() {
         if (depth > 0)
             ports.assign(portBuffer, portBuffer + depth);
         const uint8_t bus = libusb_get_bus_number(device);
-        result.push_back(std::make_shared<LibusbDevice>(
+        result.push_back(std::make_shared<EnumeratedDevice>(
             descriptor.idVendor, descriptor.idProduct,
             depth > 0 ? locationIdFrom(bus, ports) : kUnknownLocationId,
             productName(device, bus, ports, descriptor.iProduct), std::move(vc)));

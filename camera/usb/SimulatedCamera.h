@@ -13,18 +13,6 @@
 
 namespace usb {
 
-// UVC request codes.
-enum : uint8_t {
-    SET_CUR = 0x01,
-    GET_CUR = 0x81,
-    GET_MIN = 0x82,
-    GET_MAX = 0x83,
-    GET_RES = 0x84,
-    GET_LEN = 0x85,
-    GET_INFO = 0x86,
-    GET_DEF = 0x87,
-};
-
 // An empty value makes the matching GET request stall, as a camera that lacks it would.
 struct SimulatedControl {
     uint8_t info = 0x03; // GET and SET supported

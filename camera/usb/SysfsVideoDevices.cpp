@@ -11,12 +11,8 @@
 namespace fs = std::filesystem;
 
 namespace usb {
-namespace {
 
-constexpr uint8_t kDeviceDescriptor = 1, kConfigurationDescriptor = 2, kInterfaceDescriptor = 4,
-                  kEndpointDescriptor = 5;
-
-std::optional<std::string> firstLine(const fs::path& path) {
+std::optional<std::string> sysfsAttributeLine(const std::string& path) {
     std::ifstream in(path);
     std::string line;
     if (!in || !std::getline(in, line) || line.empty())
@@ -24,8 +20,13 @@ std::optional<std::string> firstLine(const fs::path& path) {
     return line;
 }
 
+namespace {
+
+constexpr uint8_t kDeviceDescriptor = 1, kConfigurationDescriptor = 2, kInterfaceDescriptor = 4,
+                  kEndpointDescriptor = 5;
+
 std::optional<unsigned> number(const fs::path& path, int base) {
-    auto text = firstLine(path);
+    auto text = sysfsAttributeLine(path);
     if (!text)
         return std::nullopt;
     unsigned value = 0;
@@ -65,7 +66,7 @@ SysfsVideoDevice readDevice(const fs::path& interface) {
     const auto ports = portPathFromSysfsName(usbDevice.filename().string());
     if (auto bus = number(usbDevice / "busnum", 10); bus && *bus <= 0xFF && !ports.empty())
         device.locationId = locationIdFrom(uint8_t(*bus), ports);
-    device.name = firstLine(usbDevice / "product");
+    device.name = sysfsAttributeLine(usbDevice / "product");
     std::optional<uint8_t> configuration;
     if (auto value = number(usbDevice / "bConfigurationValue", 10); value && *value <= 0xFF)
         configuration = uint8_t(*value);

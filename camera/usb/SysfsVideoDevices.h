@@ -27,6 +27,9 @@ struct SysfsVideoDevice {
 
 // Every camera under `sysfsRoot`, in the order of its first node's number. An absent
 // video4linux class (no driver loaded) is an empty list; nothing when it cannot be read.
+// The first line of a sysfs attribute file; nothing when it is absent or empty.
+std::optional<std::string> sysfsAttributeLine(const std::string& path);
+
 std::optional<std::vector<SysfsVideoDevice>> sysfsVideoDevices(const std::string& sysfsRoot);
 
 // From the raw `descriptors` attribute (the device descriptor, then each whole configuration

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace usb {
@@ -18,6 +19,18 @@ constexpr uint16_t kUnknownId = 0xFFFF;
 constexpr uint8_t kVideoInterfaceClass = 14;
 constexpr uint8_t kVideoControlSubclass = 1;
 constexpr uint8_t kClassSpecificInterface = 0x24;
+
+// UVC request codes.
+enum : uint8_t {
+    SET_CUR = 0x01,
+    GET_CUR = 0x81,
+    GET_MIN = 0x82,
+    GET_MAX = 0x83,
+    GET_RES = 0x84,
+    GET_LEN = 0x85,
+    GET_INFO = 0x86,
+    GET_DEF = 0x87,
+};
 
 // The standard SETUP packet plus the caller's buffer (wLength bytes, either direction).
 struct ControlRequest {
@@ -50,6 +63,26 @@ public:
     virtual std::optional<std::string> name() const = 0;
     // The first interface of class 14, subclass 1; nullptr when the device has none.
     virtual std::shared_ptr<VideoControlInterface> videoControlInterface() = 0;
+};
+
+// A device whose properties were read once, when the bus was enumerated.
+class EnumeratedDevice final : public Device {
+public:
+    EnumeratedDevice(uint16_t vendorId, uint16_t productId, uint32_t locationId,
+                     std::optional<std::string> name, std::shared_ptr<VideoControlInterface> vc)
+        : vendorId_(vendorId), productId_(productId), locationId_(locationId),
+          name_(std::move(name)), interface_(std::move(vc)) {}
+    uint16_t vendorId() const override { return vendorId_; }
+    uint16_t productId() const override { return productId_; }
+    uint32_t locationId() const override { return locationId_; }
+    std::optional<std::string> name() const override { return name_; }
+    std::shared_ptr<VideoControlInterface> videoControlInterface() override { return interface_; }
+
+private:
+    uint16_t vendorId_, productId_;
+    uint32_t locationId_;
+    std::optional<std::string> name_;
+    std::shared_ptr<VideoControlInterface> interface_;
 };
 
 using DeviceList = std::vector<std::shared_ptr<Device>>;

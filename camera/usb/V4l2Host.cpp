@@ -1,6 +1,5 @@
 #include "camera/usb/V4l2Host.h"
 
-#include "camera/usb/SimulatedCamera.h" // the UVC request codes
 #include "camera/usb/V4l2ControlMap.h"
 
 #include <linux/videodev2.h>
@@ -170,24 +169,6 @@ private:
     int fd_ = -1;
 };
 
-class V4l2Device final : public Device {
-public:
-    V4l2Device(const SysfsVideoDevice& found, std::shared_ptr<VideoControlInterface> vc)
-        : vendorId_(found.vendorId), productId_(found.productId), locationId_(found.locationId),
-          name_(found.name), interface_(std::move(vc)) {}
-    uint16_t vendorId() const override { return vendorId_; }
-    uint16_t productId() const override { return productId_; }
-    uint32_t locationId() const override { return locationId_; }
-    std::optional<std::string> name() const override { return name_; }
-    std::shared_ptr<VideoControlInterface> videoControlInterface() override { return interface_; }
-
-private:
-    uint16_t vendorId_, productId_;
-    uint32_t locationId_;
-    std::optional<std::string> name_;
-    std::shared_ptr<VideoControlInterface> interface_;
-};
-
 // The first node of `found` that offers controls; nothing when none does.
 std::optional<std::string> controlNode(const SysfsVideoDevice& found) {
     std::optional<std::string> refused;
@@ -225,9 +206,10 @@ DeviceList V4l2Host::devicesFor(const std::vector<SysfsVideoDevice>& found) {
     DeviceList devices;
     for (const auto& entry : found)
         if (auto node = controlNode(entry))
-            devices.push_back(std::make_shared<V4l2Device>(
-                entry, std::make_shared<V4l2Interface>(*node, entry.interfaceNumber,
-                                                       entry.classSpecificDescriptors)));
+            devices.push_back(std::make_shared<EnumeratedDevice>(
+                entry.vendorId, entry.productId, entry.locationId, entry.name,
+                std::make_shared<V4l2Interface>(*node, entry.interfaceNumber,
+                                                entry.classSpecificDescriptors)));
     return devices;
 }
 

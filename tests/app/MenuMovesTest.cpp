@@ -9,8 +9,7 @@ namespace {
 TEST(MenuMoves, ActOnlyOnceTheWindowStateExists) {
     testsupport::testApplication();
     testsupport::SimulatedBus bus;
-    auto camera = bus.addCamera(
-        {.panMin = -100000, .panMax = 100000, .tiltMin = -100000, .tiltMax = 100000, .step = 1});
+    auto camera = bus.addCamera(testsupport::kFineCamera);
     AppDelegate delegate;
     delegate.Mover_Derecha_Delegate();
     delegate.Mover_ZoomIn_Delegate();

@@ -1,20 +1,18 @@
 #include "bridge/MovementCommands.h"
 
-#include "tests/support/SimulatedBus.h"
 #include "tests/support/ScriptedToolkit.h"
+#include "tests/support/SimulatedBus.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+using testsupport::kFineCamera;
 using testsupport::PanTiltModel;
 using testsupport::ScriptedToolkit;
 using testsupport::SimulatedBus;
 
 namespace {
-
-const PanTiltModel kFineCamera{
-    .panMin = -1000000, .panMax = 1000000, .tiltMin = -1000000, .tiltMax = 1000000, .step = 1};
 
 class MovementCommands : public testing::Test {
 protected:

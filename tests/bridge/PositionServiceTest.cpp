@@ -1,19 +1,16 @@
 #include "bridge/PositionService.h"
 
-#include "tests/support/SimulatedBus.h"
 #include "tests/support/ScriptedToolkit.h"
+#include "tests/support/SimulatedBus.h"
 
 #include <gtest/gtest.h>
 
+using testsupport::kFineCamera;
 using testsupport::PanTiltModel;
 using testsupport::ScriptedToolkit;
 using testsupport::SimulatedBus;
 
 namespace {
-
-// Step 1 and a wide range, so that what the service writes reaches the camera unchanged.
-const PanTiltModel kFineCamera{
-    .panMin = -1000000, .panMax = 1000000, .tiltMin = -1000000, .tiltMax = 1000000, .step = 1};
 
 class PositionService : public testing::Test {
 protected:

@@ -20,6 +20,10 @@ struct PanTiltModel {
     int32_t pan = 0, tilt = 0;
 };
 
+// Step 1 and a wide range, so that what is written reaches the camera unchanged.
+inline const PanTiltModel kFineCamera{
+    .panMin = -1000000, .panMax = 1000000, .tiltMin = -1000000, .tiltMax = 1000000, .step = 1};
+
 class SimulatedBus {
 public:
     SimulatedBus() { usb::overrideSystemHost(&host); }

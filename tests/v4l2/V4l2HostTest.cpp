@@ -32,8 +32,6 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr uint8_t kCameraTerminal = 1, kProcessingUnit = 2;
 constexpr uint8_t kPanTilt = 0x0D, kZoom = 0x0B;
-constexpr uint8_t kSetCur = 0x01, kGetCur = 0x81, kGetMin = 0x82, kGetMax = 0x83, kGetRes = 0x84,
-                  kGetLen = 0x85, kGetInfo = 0x86, kGetDef = 0x87;
 
 testsupport::UmockdevTestbed& testbed() {
     return testsupport::sharedTestbed();
@@ -127,16 +125,16 @@ TEST_P(V4l2Limits, ComeFromQueryCtrl) {
 
 INSTANTIATE_TEST_SUITE_P(
     PanTiltAndZoom, V4l2Limits,
-    testing::Values(LimitCase{"pan-tilt info", kGetInfo, kPanTilt, 1, {0x03}},
-                    LimitCase{"pan-tilt min", kGetMin, kPanTilt, 8, le({-612000, -324000}, 4)},
-                    LimitCase{"pan-tilt max", kGetMax, kPanTilt, 8, le({612000, 324000}, 4)},
-                    LimitCase{"pan-tilt res", kGetRes, kPanTilt, 8, le({3600, 3600}, 4)},
-                    LimitCase{"pan-tilt def", kGetDef, kPanTilt, 8, le({0, 0}, 4)},
-                    LimitCase{"zoom info", kGetInfo, kZoom, 1, {0x03}},
-                    LimitCase{"zoom min", kGetMin, kZoom, 2, le({0}, 2)},
-                    LimitCase{"zoom max", kGetMax, kZoom, 2, le({16384}, 2)},
-                    LimitCase{"zoom res", kGetRes, kZoom, 2, le({1}, 2)},
-                    LimitCase{"zoom def", kGetDef, kZoom, 2, le({0}, 2)}));
+    testing::Values(LimitCase{"pan-tilt info", usb::GET_INFO, kPanTilt, 1, {0x03}},
+                    LimitCase{"pan-tilt min", usb::GET_MIN, kPanTilt, 8, le({-612000, -324000}, 4)},
+                    LimitCase{"pan-tilt max", usb::GET_MAX, kPanTilt, 8, le({612000, 324000}, 4)},
+                    LimitCase{"pan-tilt res", usb::GET_RES, kPanTilt, 8, le({3600, 3600}, 4)},
+                    LimitCase{"pan-tilt def", usb::GET_DEF, kPanTilt, 8, le({0, 0}, 4)},
+                    LimitCase{"zoom info", usb::GET_INFO, kZoom, 1, {0x03}},
+                    LimitCase{"zoom min", usb::GET_MIN, kZoom, 2, le({0}, 2)},
+                    LimitCase{"zoom max", usb::GET_MAX, kZoom, 2, le({16384}, 2)},
+                    LimitCase{"zoom res", usb::GET_RES, kZoom, 2, le({1}, 2)},
+                    LimitCase{"zoom def", usb::GET_DEF, kZoom, 2, le({0}, 2)}));
 
 TEST_F(V4l2Backend, CreatesControlsFromTheNodesRanges) {
     EmulatedV4l2Camera::Options options;
@@ -175,11 +173,11 @@ TEST_F(V4l2Backend, ReadsTheCurrentPositionInOneCall) {
     auto camera = controller();
     ASSERT_TRUE(camera);
     emulated.clearCalls();
-    EXPECT_EQ(get(*camera, kGetCur, kPanTilt, kCameraTerminal, 8), le({36000, -7200}, 4));
+    EXPECT_EQ(get(*camera, usb::GET_CUR, kPanTilt, kCameraTerminal, 8), le({36000, -7200}, 4));
     const auto calls = emulated.calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].request, VIDIOC_G_EXT_CTRLS);
-    EXPECT_EQ(get(*camera, kGetCur, kZoom, kCameraTerminal, 2), le({300}, 2));
+    EXPECT_EQ(get(*camera, usb::GET_CUR, kZoom, kCameraTerminal, 2), le({300}, 2));
 }
 
 TEST_F(V4l2Backend, WritesPanAndTiltTogetherInOneCall) {
@@ -193,7 +191,7 @@ TEST_F(V4l2Backend, WritesPanAndTiltTogetherInOneCall) {
     EXPECT_EQ(writes[0].node, emulated.captureNode());
     EXPECT_THAT(writes[0].controls, ElementsAre(Pair(V4L2_CID_PAN_ABSOLUTE, 72000),
                                                 Pair(V4L2_CID_TILT_ABSOLUTE, -3600)));
-    EXPECT_EQ(get(*camera, kGetCur, kPanTilt, kCameraTerminal, 8), le({72000, -3600}, 4));
+    EXPECT_EQ(get(*camera, usb::GET_CUR, kPanTilt, kCameraTerminal, 8), le({72000, -3600}, 4));
 }
 
 TEST_F(V4l2Backend, WritesZoomAlone) {
@@ -212,10 +210,10 @@ TEST_F(V4l2Backend, ProcessingUnitControlsKeepTheirSign) {
     auto& emulated = plug();
     auto camera = controller();
     ASSERT_TRUE(camera);
-    EXPECT_EQ(get(*camera, kGetMin, 0x02, kProcessingUnit, 2), le({-64}, 2));
+    EXPECT_EQ(get(*camera, usb::GET_MIN, 0x02, kProcessingUnit, 2), le({-64}, 2));
     EXPECT_TRUE(set(*camera, le({-20}, 2), 0x02, kProcessingUnit));
     EXPECT_EQ(emulated.value(V4L2_CID_BRIGHTNESS), -20);
-    EXPECT_EQ(get(*camera, kGetDef, 0x03, kProcessingUnit, 2), le({50}, 2));
+    EXPECT_EQ(get(*camera, usb::GET_DEF, 0x03, kProcessingUnit, 2), le({50}, 2));
 }
 
 struct RefusedCase {
@@ -248,19 +246,19 @@ TEST_P(V4l2Refused, FailsWithoutAnIoctl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, V4l2Refused,
-    testing::Values(RefusedCase{"pan-tilt read with 4 bytes", 0xA1, kGetCur, kPanTilt, 1, 0, 4},
-                    RefusedCase{"pan-tilt write with 9 bytes", 0x21, kSetCur, kPanTilt, 1, 0, 9},
-                    RefusedCase{"zoom minimum with 4 bytes", 0xA1, kGetMin, kZoom, 1, 0, 4},
-                    RefusedCase{"info with 2 bytes", 0xA1, kGetInfo, kZoom, 1, 0, 2},
-                    RefusedCase{"GET_LEN", 0xA1, kGetLen, kZoom, 1, 0, 2},
-                    RefusedCase{"auto-exposure mode (a menu in V4L2)", 0xA1, kGetCur, 0x02, 1, 0,
-                                1},
-                    RefusedCase{"pan-tilt-rel", 0xA1, kGetCur, 0x0E, 1, 0, 4},
-                    RefusedCase{"a unit that is neither", 0xA1, kGetCur, kPanTilt, 3, 0, 8},
-                    RefusedCase{"another interface", 0xA1, kGetCur, kPanTilt, 1, 1, 8},
-                    RefusedCase{"a read sent as a write", 0x21, kGetCur, kPanTilt, 1, 0, 8},
-                    RefusedCase{"a write sent as a read", 0xA1, kSetCur, kPanTilt, 1, 0, 8},
-                    RefusedCase{"a standard request", 0x80, 0x06, 0x01, 0, 0, 18}));
+    testing::Values(
+        RefusedCase{"pan-tilt read with 4 bytes", 0xA1, usb::GET_CUR, kPanTilt, 1, 0, 4},
+        RefusedCase{"pan-tilt write with 9 bytes", 0x21, usb::SET_CUR, kPanTilt, 1, 0, 9},
+        RefusedCase{"zoom minimum with 4 bytes", 0xA1, usb::GET_MIN, kZoom, 1, 0, 4},
+        RefusedCase{"info with 2 bytes", 0xA1, usb::GET_INFO, kZoom, 1, 0, 2},
+        RefusedCase{"GET_LEN", 0xA1, usb::GET_LEN, kZoom, 1, 0, 2},
+        RefusedCase{"auto-exposure mode (a menu in V4L2)", 0xA1, usb::GET_CUR, 0x02, 1, 0, 1},
+        RefusedCase{"pan-tilt-rel", 0xA1, usb::GET_CUR, 0x0E, 1, 0, 4},
+        RefusedCase{"a unit that is neither", 0xA1, usb::GET_CUR, kPanTilt, 3, 0, 8},
+        RefusedCase{"another interface", 0xA1, usb::GET_CUR, kPanTilt, 1, 1, 8},
+        RefusedCase{"a read sent as a write", 0x21, usb::GET_CUR, kPanTilt, 1, 0, 8},
+        RefusedCase{"a write sent as a read", 0xA1, usb::SET_CUR, kPanTilt, 1, 0, 8},
+        RefusedCase{"a standard request", 0x80, 0x06, 0x01, 0, 0, 18}));
 
 TEST_F(V4l2Backend, AControlTheNodeLacksHasNoInfo) {
     auto& emulated = plug();
@@ -268,13 +266,13 @@ TEST_F(V4l2Backend, AControlTheNodeLacksHasNoInfo) {
     emulated.removeControl(V4L2_CID_ZOOM_ABSOLUTE);
     auto camera = controller();
     ASSERT_TRUE(camera);
-    EXPECT_EQ(get(*camera, kGetInfo, kZoom, kCameraTerminal, 1), std::nullopt);
-    EXPECT_EQ(get(*camera, kGetCur, kZoom, kCameraTerminal, 2), std::nullopt);
+    EXPECT_EQ(get(*camera, usb::GET_INFO, kZoom, kCameraTerminal, 1), std::nullopt);
+    EXPECT_EQ(get(*camera, usb::GET_CUR, kZoom, kCameraTerminal, 2), std::nullopt);
     // Half of pan-tilt is as good as none.
-    EXPECT_EQ(get(*camera, kGetInfo, kPanTilt, kCameraTerminal, 1), std::nullopt);
+    EXPECT_EQ(get(*camera, usb::GET_INFO, kPanTilt, kCameraTerminal, 1), std::nullopt);
     EXPECT_FALSE(set(*camera, le({0, 0}, 4), kPanTilt, kCameraTerminal));
     // Mapped, but not a control of this camera.
-    EXPECT_EQ(get(*camera, kGetInfo, 0x06, kProcessingUnit, 1), std::nullopt);
+    EXPECT_EQ(get(*camera, usb::GET_INFO, 0x06, kProcessingUnit, 1), std::nullopt);
 }
 
 TEST_F(V4l2Backend, AReadOnlyControlOffersGetOnly) {
@@ -283,9 +281,9 @@ TEST_F(V4l2Backend, AReadOnlyControlOffersGetOnly) {
     emulated.setFlags(V4L2_CID_TILT_ABSOLUTE, V4L2_CTRL_FLAG_DISABLED);
     auto camera = controller();
     ASSERT_TRUE(camera);
-    EXPECT_EQ(get(*camera, kGetInfo, kZoom, kCameraTerminal, 1), Bytes{0x01});
+    EXPECT_EQ(get(*camera, usb::GET_INFO, kZoom, kCameraTerminal, 1), Bytes{0x01});
     EXPECT_FALSE(set(*camera, le({5}, 2), kZoom, kCameraTerminal));
-    EXPECT_EQ(get(*camera, kGetInfo, kPanTilt, kCameraTerminal, 1), std::nullopt);
+    EXPECT_EQ(get(*camera, usb::GET_INFO, kPanTilt, kCameraTerminal, 1), std::nullopt);
 }
 
 TEST_F(V4l2Backend, UnpluggedMidSessionTheNextRequestFails) {
@@ -293,11 +291,11 @@ TEST_F(V4l2Backend, UnpluggedMidSessionTheNextRequestFails) {
     auto camera = controller();
     ASSERT_TRUE(camera);
     camera->setIsInterfaceOpen(true);
-    ASSERT_TRUE(get(*camera, kGetCur, kPanTilt, kCameraTerminal, 8));
+    ASSERT_TRUE(get(*camera, usb::GET_CUR, kPanTilt, kCameraTerminal, 8));
     emulated.unplug();
-    EXPECT_EQ(get(*camera, kGetCur, kPanTilt, kCameraTerminal, 8), std::nullopt);
+    EXPECT_EQ(get(*camera, usb::GET_CUR, kPanTilt, kCameraTerminal, 8), std::nullopt);
     EXPECT_FALSE(set(*camera, le({3600, 0}, 4), kPanTilt, kCameraTerminal));
-    EXPECT_EQ(get(*camera, kGetMax, kZoom, kCameraTerminal, 2), std::nullopt);
+    EXPECT_EQ(get(*camera, usb::GET_MAX, kZoom, kCameraTerminal, 2), std::nullopt);
     camera->setIsInterfaceOpen(false);
     EXPECT_FALSE(camera->isInterfaceOpen());
     EXPECT_EQ(UVCController::uvcControllers(), std::nullopt);
@@ -308,12 +306,12 @@ TEST_F(V4l2Backend, ABusyDeviceFailsTheRequest) {
     auto camera = controller();
     ASSERT_TRUE(camera);
     emulated.failWith(EBUSY);
-    EXPECT_EQ(get(*camera, kGetCur, kZoom, kCameraTerminal, 2), std::nullopt);
+    EXPECT_EQ(get(*camera, usb::GET_CUR, kZoom, kCameraTerminal, 2), std::nullopt);
     EXPECT_FALSE(set(*camera, le({10}, 2), kZoom, kCameraTerminal));
     // Nor is it found while every node is busy.
     EXPECT_EQ(controller(), nullptr);
     emulated.failWith(0);
-    EXPECT_TRUE(get(*camera, kGetCur, kZoom, kCameraTerminal, 2));
+    EXPECT_TRUE(get(*camera, usb::GET_CUR, kZoom, kCameraTerminal, 2));
 }
 
 TEST_F(V4l2Backend, UsesTheNodeThatOffersControls) {
@@ -388,10 +386,10 @@ TEST_F(V4l2Backend, AutomaticChoiceListsEachCameraOnceByItsRoute) {
     EXPECT_EQ((*controllers)[1]->locationId(), 0x01400000u);
 
     held.clearCalls();
-    ASSERT_TRUE(get(*(*controllers)[0], kGetCur, kPanTilt, kCameraTerminal, 8));
+    ASSERT_TRUE(get(*(*controllers)[0], usb::GET_CUR, kPanTilt, kCameraTerminal, 8));
     EXPECT_FALSE(held.calls().empty());
     EXPECT_TRUE(held.usbDevice().events().empty()) << "the held camera went through usbfs";
-    ASSERT_TRUE(get(*(*controllers)[1], kGetCur, kPanTilt, kCameraTerminal, 8));
+    ASSERT_TRUE(get(*(*controllers)[1], usb::GET_CUR, kPanTilt, kCameraTerminal, 8));
     EXPECT_FALSE(other.events().empty());
 }
 
