@@ -24,9 +24,9 @@ QString qs(const std::string& text) {
 
 // QMessageBox has no place for an extra widget, so the field goes into its grid between
 // the texts and the buttons, in the texts' column.
-QLineEdit* addTextField(QMessageBox& box, const toolkit::TextFieldSpec& spec) {
-    auto* field = new QLineEdit(qs(spec.initialText), &box);
-    field->setFixedSize(spec.width, spec.height);
+QLineEdit* addTextField(QMessageBox& box, const toolkit::TextFieldSpec& wanted) {
+    auto* field = new QLineEdit(qs(wanted.initialText), &box);
+    field->setFixedSize(wanted.width, wanted.height);
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     auto* buttons = box.findChild<QDialogButtonBox*>();
     auto* texts = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
