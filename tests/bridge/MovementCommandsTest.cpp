@@ -64,14 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(MovementCommands, PanMovesLeaveTheTiltWhereItWas) {
-    auto camera = bus.addCamera(kFineCamera);
-    runMove(Move::Up, MoveSize::Button);
-    runMove(Move::Up, MoveSize::Button);
-    runMove(Move::Up, MoveSize::Button);
-    runMove(Move::Up, MoveSize::Button);
+// Tilt is read back with the step it is written with, so it cannot creep: the first move
+// puts it on the position grid and every later move writes it unchanged.
+TEST_F(MovementCommands, PanMovesLeaveTheTiltWhereTheFirstOnePutIt) {
+    PanTiltModel model = kFineCamera;
+    model.tilt = 100000;
+    auto camera = bus.addCamera(model);
+    runMove(Move::Right, MoveSize::Menu);
     const int32_t tilt = testsupport::panTiltOf(*camera).second;
-    for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(tilt, 100432); // 27 position units
+    for (int i = 1; i < 20; ++i)
         runMove(Move::Right, MoveSize::Menu);
     EXPECT_EQ(testsupport::panTiltOf(*camera), std::make_pair(72156, tilt));
 }
