@@ -4,7 +4,7 @@
 // setup packets of the simulated camera's log in a comparable form, and a simulated bus.
 
 #include "camera/usb/SimulatedCamera.h"
-#include "camera/usb/SystemHost.h"
+#include "tests/support/SimulatedBus.h"
 
 #include <gtest/gtest.h>
 
@@ -102,17 +102,6 @@ inline std::string openCloseTrace(const usb::SimulatedCamera& camera) {
 }
 
 // A bus of simulated cameras that every camera access of the test goes through.
-class SimulatedBus : public ::testing::Test {
-protected:
-    void SetUp() override { usb::overrideSystemHost(&host); }
-    void TearDown() override { usb::overrideSystemHost(nullptr); }
-
-    std::shared_ptr<usb::SimulatedCamera> addCamera(std::shared_ptr<usb::SimulatedCamera> camera) {
-        host.cameras.push_back(camera);
-        return camera;
-    }
-
-    usb::SimulatedHost host;
-};
+class SimulatedBus : public ::testing::Test, protected testsupport::SimulatedBus {};
 
 } // namespace cameratest

@@ -31,6 +31,11 @@ public:
     SimulatedBus(const SimulatedBus&) = delete;
     SimulatedBus& operator=(const SimulatedBus&) = delete;
 
+    std::shared_ptr<usb::SimulatedCamera> addCamera(std::shared_ptr<usb::SimulatedCamera> camera) {
+        host.cameras.push_back(camera);
+        return camera;
+    }
+
     // The supported model, optionally with other pan-tilt ranges and position.
     std::shared_ptr<usb::SimulatedCamera> addCamera(const PanTiltModel& model = {}) {
         auto camera = usb::SimulatedCamera::ptzCamera();
