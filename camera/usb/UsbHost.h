@@ -103,7 +103,7 @@ std::shared_ptr<Device> findByVendorProduct(Host& host, uint16_t vendorId, uint1
 // stops at a descriptor whose bLength is 0 or runs past the data.
 std::vector<uint8_t> classSpecificBlock(const uint8_t* extra, size_t length);
 
-// Location ID as the reference platform forms it: bus number in the top byte, then one
+// Location ID of a USB device: bus number in the top byte, then one
 // nibble per port of the path (ports above 15 are cut to their low nibble).
 uint32_t locationIdFrom(uint8_t busNumber, const std::vector<uint8_t>& portPath);
 
