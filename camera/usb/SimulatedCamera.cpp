@@ -1,5 +1,7 @@
 #include "camera/usb/SimulatedCamera.h"
 
+#include "camera/usb/VideoControlDescriptors.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,64 +17,10 @@ std::vector<uint8_t> packLittleEndian(std::initializer_list<int64_t> values, int
 }
 
 std::vector<uint8_t> SimulatedCamera::ptzDescriptors() {
-    return {
-        // VC_HEADER: bcdUVC 1.10, wTotalLength 52, 48 MHz clock, one streaming interface
-        0x0D,
-        0x24,
-        0x01,
-        0x10,
-        0x01,
-        52,
-        0x00,
-        0x00,
-        0x6C,
-        0xDC,
-        0x02,
-        0x01,
-        0x01,
-        // VC_INPUT_TERMINAL (camera): id 1, bmControls bits 9 (zoom-abs) and 11 (pan-tilt-abs)
-        0x12,
-        0x24,
-        0x02,
-        0x01,
-        0x01,
-        0x02,
-        0x00,
-        0x00,
-        0x00,
-        0x00,
-        0x00,
-        0x00,
-        0x00,
-        0x00,
-        0x03,
-        0x00,
-        0x0A,
-        0x00,
-        // VC_PROCESSING_UNIT: id 2, brightness, contrast, saturation, sharpness
-        0x0C,
-        0x24,
-        0x05,
-        0x02,
-        0x01,
-        0x00,
-        0x40,
-        0x02,
-        0x1B,
-        0x00,
-        0x00,
-        0x00,
-        // VC_OUTPUT_TERMINAL: id 3, USB streaming, source 2
-        0x09,
-        0x24,
-        0x03,
-        0x03,
-        0x01,
-        0x01,
-        0x00,
-        0x02,
-        0x00,
-    };
+    // Camera terminal: bits 9 (zoom-abs) and 11 (pan-tilt-abs); processing unit:
+    // brightness, contrast, saturation, sharpness.
+    return videoControlBlock(
+        {inputTerminal({0x00, 0x0A, 0x00}), processingUnit({0x1B, 0x00}), outputTerminal()});
 }
 
 std::shared_ptr<SimulatedCamera> SimulatedCamera::ptzCamera() {

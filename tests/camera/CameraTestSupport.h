@@ -4,6 +4,7 @@
 // setup packets of the simulated camera's log in a comparable form, and a simulated bus.
 
 #include "camera/usb/SimulatedCamera.h"
+#include "camera/usb/VideoControlDescriptors.h"
 #include "tests/support/SimulatedBus.h"
 
 #include <gtest/gtest.h>
@@ -16,53 +17,10 @@
 
 namespace cameratest {
 
-// VC_HEADER with bcdUVC and wTotalLength (defaults to the block's real length).
-inline std::vector<uint8_t> videoControlBlock(std::initializer_list<std::vector<uint8_t>> units,
-                                              uint16_t bcdUVC = 0x0110,
-                                              std::optional<uint16_t> totalLength = {}) {
-    std::vector<uint8_t> block = {
-        0x0D, 0x24, 0x01, uint8_t(bcdUVC), uint8_t(bcdUVC >> 8), 0, 0, 0x6C, 0xDC, 0x02,
-        0x00, 0x01, 0x01};
-    for (const auto& unit : units)
-        block.insert(block.end(), unit.begin(), unit.end());
-    const uint16_t total = totalLength.value_or(uint16_t(block.size()));
-    block[5] = uint8_t(total);
-    block[6] = uint8_t(total >> 8);
-    return block;
-}
-
-// VC_INPUT_TERMINAL of the camera type: bControlSize at offset 14, bmControls from 15.
-inline std::vector<uint8_t> inputTerminal(const std::vector<uint8_t>& bmControls) {
-    std::vector<uint8_t> unit = {uint8_t(15 + bmControls.size()),
-                                 0x24,
-                                 0x02,
-                                 0x01,
-                                 0x01,
-                                 0x02,
-                                 0x00,
-                                 0x00,
-                                 0x00,
-                                 0x00,
-                                 0x00,
-                                 0x00,
-                                 0x00,
-                                 0x00,
-                                 uint8_t(bmControls.size())};
-    unit.insert(unit.end(), bmControls.begin(), bmControls.end());
-    return unit;
-}
-
-// VC_PROCESSING_UNIT: bControlSize at offset 7, bmControls from 8, then iProcessing and
-// bmVideoStandards.
-inline std::vector<uint8_t> processingUnit(const std::vector<uint8_t>& bmControls) {
-    std::vector<uint8_t> unit = {
-        uint8_t(10 + bmControls.size()), 0x24, 0x05, 0x02, 0x01, 0x00, 0x40,
-        uint8_t(bmControls.size())};
-    unit.insert(unit.end(), bmControls.begin(), bmControls.end());
-    unit.push_back(0x00);
-    unit.push_back(0x00);
-    return unit;
-}
+// The descriptor builders, under the names the camera tests use.
+using usb::inputTerminal;
+using usb::processingUnit;
+using usb::videoControlBlock;
 
 struct SetupPacket {
     uint8_t bmRequestType;

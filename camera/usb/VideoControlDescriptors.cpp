@@ -1,0 +1,45 @@
+#include "camera/usb/VideoControlDescriptors.h"
+
+namespace usb {
+
+std::vector<uint8_t> videoControlBlock(std::initializer_list<std::vector<uint8_t>> units,
+                                       uint16_t bcdUVC, std::optional<uint16_t> totalLength) {
+    std::vector<uint8_t> block = {
+        0x0D, 0x24, 0x01, uint8_t(bcdUVC), uint8_t(bcdUVC >> 8), 0, 0, 0x00, 0x6C, 0xDC,
+        0x02, 0x01, 0x01};
+    for (const auto& unit : units)
+        block.insert(block.end(), unit.begin(), unit.end());
+    const uint16_t total = totalLength.value_or(uint16_t(block.size()));
+    block[5] = uint8_t(total);
+    block[6] = uint8_t(total >> 8);
+    return block;
+}
+
+std::vector<uint8_t> inputTerminal(const std::vector<uint8_t>& bmControls) {
+    std::vector<uint8_t> unit(15, 0x00);
+    unit[0] = uint8_t(15 + bmControls.size());
+    unit[1] = 0x24;
+    unit[2] = 0x02;
+    unit[3] = 0x01; // bTerminalID
+    unit[4] = 0x01; // wTerminalType 0x0201: camera
+    unit[5] = 0x02;
+    unit[14] = uint8_t(bmControls.size());
+    unit.insert(unit.end(), bmControls.begin(), bmControls.end());
+    return unit;
+}
+
+std::vector<uint8_t> processingUnit(const std::vector<uint8_t>& bmControls) {
+    std::vector<uint8_t> unit = {
+        uint8_t(10 + bmControls.size()), 0x24, 0x05, 0x02, 0x01, 0x00, 0x40,
+        uint8_t(bmControls.size())};
+    unit.insert(unit.end(), bmControls.begin(), bmControls.end());
+    unit.push_back(0x00);
+    unit.push_back(0x00);
+    return unit;
+}
+
+std::vector<uint8_t> outputTerminal() {
+    return {0x09, 0x24, 0x03, 0x03, 0x01, 0x01, 0x00, 0x02, 0x00};
+}
+
+} // namespace usb
