@@ -13,20 +13,6 @@ namespace {
 constexpr const char* kPanTilt = "pan-tilt-abs";
 constexpr const char* kZoom = "zoom-abs";
 
-// The last supported camera in enumeration order, as several attached cameras are told
-// apart only by the order the bus lists them in.
-std::shared_ptr<UVCController> supportedCamera() {
-    auto controllers = UVCController::uvcControllers();
-    if (!controllers)
-        return nullptr;
-    std::shared_ptr<UVCController> chosen;
-    for (auto& controller : *controllers)
-        if (controller->vendorId() == kSupportedVendorId &&
-            controller->productId() == kSupportedProductId)
-            chosen = controller;
-    return chosen;
-}
-
 struct CameraControl {
     std::shared_ptr<UVCController> camera; // keeps the control's device for the call
     std::shared_ptr<UVCControl> control;
@@ -102,6 +88,18 @@ std::string joined(const std::vector<std::string>& parts) {
 }
 
 } // namespace
+
+std::shared_ptr<UVCController> supportedCamera() {
+    auto controllers = UVCController::uvcControllers();
+    if (!controllers)
+        return nullptr;
+    std::shared_ptr<UVCController> chosen;
+    for (auto& controller : *controllers)
+        if (controller->vendorId() == kSupportedVendorId &&
+            controller->productId() == kSupportedProductId)
+            chosen = controller;
+    return chosen;
+}
 
 std::optional<std::string> getPanTiltPosition() {
     auto printed = readPrinted(kPanTilt);

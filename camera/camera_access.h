@@ -4,6 +4,7 @@
 // model (2574:09C0), each enumerating the bus afresh and letting everything go on return.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,12 @@ constexpr uint16_t kSupportedVendorId = 0x2574;
 constexpr uint16_t kSupportedProductId = 0x09C0;
 // Returned when the camera is there but its control is unusable or its read failed.
 constexpr const char* kCameraReadFailed = "AAAAAAAAA";
+
+class UVCController;
+
+// The last supported camera in enumeration order (several attached cameras are told apart
+// only by the order the bus lists them in), or nothing.
+std::shared_ptr<UVCController> supportedCamera();
 
 // "P,T" in camera units, the sentinel, or nothing when no supported camera is attached.
 std::optional<std::string> getPanTiltPosition();

@@ -20,11 +20,8 @@ std::shared_ptr<UVCController> chosenCamera(const CommandLine& line) {
         camera = UVCController::uvcControllerWithLocationId(*line.locationId);
     } else if (line.vendorId) {
         camera = UVCController::uvcControllerWithVendorId(*line.vendorId, *line.productId);
-    } else if (auto all = UVCController::uvcControllers()) {
-        for (auto& controller : *all)
-            if (controller->vendorId() == kSupportedVendorId &&
-                controller->productId() == kSupportedProductId)
-                camera = controller;
+    } else {
+        camera = supportedCamera();
     }
     if (!camera)
         std::fprintf(stderr, "no camera found\n");
@@ -163,8 +160,7 @@ int move(const CommandLine& line) {
 }
 
 int cameraFailureStatus() {
-    const bool present = UVCController::uvcControllerWithVendorId(kSupportedVendorId,
-                                                                  kSupportedProductId) != nullptr;
+    const bool present = supportedCamera() != nullptr;
     std::fprintf(stderr, present ? "the camera did not carry out the request\n"
                                  : "no camera 2574:09C0 found\n");
     return present ? kRefused : kNoCamera;
