@@ -26,11 +26,9 @@ TEST_F(CameraAccess, LastOfTwoSupportedCamerasIsUsed) {
 }
 
 TEST_F(CameraAccess, OtherCamerasAreNotTheSupportedOne) {
-    auto camera = bus.addCamera();
-    camera = std::make_shared<usb::SimulatedCamera>(
+    bus.addCamera(std::make_shared<usb::SimulatedCamera>(
         usb::SimulatedCamera::Identity{.vendorId = 0x046D, .productId = 0x0825},
-        usb::SimulatedCamera::ptzDescriptors());
-    bus.host.cameras = {camera};
+        usb::SimulatedCamera::ptzDescriptors()));
     CaptureStderr();
     EXPECT_EQ(getPanTiltPosition(), std::nullopt);
     EXPECT_EQ(getZoomPosition(), std::nullopt);
