@@ -1,37 +1,36 @@
 #include "cli/SceneCommands.h"
 
 #include "bridge/PositionService.h"
+#include "scenes/ConsoleLine.h"
+#include "scenes/NameOrder.h"
 #include "scenes/SceneCatalogue.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace cli {
 namespace {
 
-// The store writes its diagnostic lines to stdout; here stdout carries results only, so
-// they go to stderr while the store is read.
+// Standard output carries results only; the store's diagnostic lines go to stderr.
 SceneCatalogue readStore() {
-    std::fflush(stdout);
-    const int savedStdout = dup(STDOUT_FILENO);
-    if (savedStdout >= 0)
-        dup2(STDERR_FILENO, STDOUT_FILENO);
-    SceneCatalogue catalogue = obtenerPresets();
-    std::fflush(stdout);
-    if (savedStdout >= 0) {
-        dup2(savedStdout, STDOUT_FILENO);
-        close(savedStdout);
-    }
-    return catalogue;
+    scenes::ScopedLineSink toStderr(
+        [](const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); });
+    return obtenerPresets();
 }
 
-QStringList sortedKeys(const auto& hash) {
-    QStringList keys = hash.keys();
-    keys.sort();
-    return keys;
+// In the window's picker order, so the listing reads like the window.
+QStringList centreNames(const SceneCatalogue& catalogue) {
+    QStringList names = catalogue.keys();
+    scenes::sortCentreNames(names);
+    return names;
+}
+
+QStringList classroomNames(const ClassroomMap& classrooms) {
+    QStringList names = classrooms.keys();
+    scenes::sortClassroomNames(names);
+    return names;
 }
 
 // Names typed in a shell and names on disk may be composed differently ("á" as one
@@ -48,9 +47,9 @@ int listScenes(const CommandLine& line) {
         return kUsage;
     }
     const SceneCatalogue catalogue = readStore();
-    for (const QString& centre : sortedKeys(catalogue)) {
+    for (const QString& centre : centreNames(catalogue)) {
         const ClassroomMap& classrooms = catalogue[centre];
-        for (const QString& classroom : sortedKeys(classrooms))
+        for (const QString& classroom : classroomNames(classrooms))
             for (const ManualPreset& scene : classrooms[classroom]) {
                 const QString row = QStringList{centre,
                                                 classroom,

@@ -1,13 +1,39 @@
 #include "scenes/ConsoleLine.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace scenes {
+namespace {
 
-void printLine(const QString& line) {
+LineSink& installedSink() {
+    static LineSink sink;
+    return sink;
+}
+
+void writeToStdout(const QString& line) {
     const QByteArray text = line.toUtf8() + '\n';
     std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
     std::fflush(stdout);
+}
+
+} // namespace
+
+void printLine(const QString& line) {
+    if (const LineSink& sink = installedSink())
+        sink(line);
+    else
+        writeToStdout(line);
+}
+
+LineSink setLineSink(LineSink sink) {
+    return std::exchange(installedSink(), std::move(sink));
+}
+
+ScopedLineSink::ScopedLineSink(LineSink sink) : previous(setLineSink(std::move(sink))) {}
+
+ScopedLineSink::~ScopedLineSink() {
+    setLineSink(std::move(previous));
 }
 
 } // namespace scenes

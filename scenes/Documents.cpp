@@ -1,5 +1,7 @@
 #include "scenes/Documents.h"
 
+#include "scenes/ConsoleLine.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -14,6 +16,19 @@ QString documentsPath(const QString& relativePath) {
     if (documents.isEmpty())
         return {};
     return QDir::cleanPath(documents + u'/' + relativePath);
+}
+
+std::optional<QString> storeTarget(const QString& relativePath) {
+    QString target = documentsPath(relativePath);
+    if (target.isEmpty()) {
+        printLine(QStringLiteral("Error 348"));
+        return std::nullopt;
+    }
+    return target;
+}
+
+QString noDocumentsFolder() {
+    return QStringLiteral("there is no documents folder");
 }
 
 } // namespace scenes

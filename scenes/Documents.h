@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace scenes {
 
 // The user's XDG documents folder; empty when the platform gives none.
@@ -12,5 +14,12 @@ QString documentsFolder();
 
 // documentsFolder() + "/" + relativePath, normalised; empty when there is no documents folder.
 QString documentsPath(const QString& relativePath);
+
+// documentsPath() for an operation that writes or removes: prints "Error 348" and gives
+// nothing when there is no documents folder.
+std::optional<QString> storeTarget(const QString& relativePath);
+
+// The reason a store operation gives its caller when there is no documents folder.
+QString noDocumentsFolder();
 
 } // namespace scenes

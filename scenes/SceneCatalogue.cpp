@@ -5,6 +5,7 @@
 #include "scenes/SceneFile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -53,14 +54,33 @@ QStringList nameParts(const QString& name) {
     return name.split(u'.', Qt::SkipEmptyParts);
 }
 
-// The documents folder with `newPath` appended; prints "Error 348" when there is none.
-std::optional<QString> storeTarget(const QString& newPath) {
-    const QString target = scenes::documentsPath(newPath);
-    if (target.isEmpty()) {
-        scenes::printLine(QStringLiteral("Error 348"));
-        return std::nullopt;
+// The classrooms of one folder as the scan fills them. Several files can map to one classroom
+// ("Aula.presets", "Aula.old.presets"); the one named exactly NAME.presets is the file the
+// window writes, so it wins and an edited classroom reads back as written. Among the others
+// the later one in name order wins.
+class ClassroomFiles {
+public:
+    explicit ClassroomFiles(ClassroomMap& classrooms) : classrooms(classrooms) {}
+
+    void enter(const QString& classroom, const QString& fileName, const QString& path) {
+        const bool exact = fileName == classroom + u'.' + kPresetsExtension;
+        if (!exact && exactNames.contains(classroom))
+            return;
+        if (exact)
+            exactNames.insert(classroom);
+        classrooms.insert(classroom, FileToPreset(path));
     }
-    return target;
+
+private:
+    ClassroomMap& classrooms;
+    QSet<QString> exactNames;
+};
+
+// A removal must stay strictly inside the store folder once ".." and "." are resolved: a
+// centre named ".." would otherwise take the whole documents folder with it.
+bool strictlyInsideStore(const QString& target) {
+    const QString store = scenes::documentsPath(PresetsFolder);
+    return !store.isEmpty() && target.startsWith(store + u'/') && target.size() > store.size() + 1;
 }
 
 void printUrl(const QString& path) {
@@ -69,6 +89,7 @@ void printUrl(const QString& path) {
 
 ClassroomMap readCentre(const QString& storePath, const QString& centre) {
     ClassroomMap classrooms;
+    ClassroomFiles found(classrooms);
     const auto files = listFolder(storePath + u'/' + centre);
     if (!files) {
         scenes::printLine(QStringLiteral("No folder"));
@@ -80,7 +101,7 @@ ClassroomMap readCentre(const QString& storePath, const QString& centre) {
         const QStringList parts = nameParts(file);
         if (parts.isEmpty() || parts.last() != kPresetsExtension)
             continue;
-        classrooms.insert(parts.first(), FileToPreset(PresetsFolder + u'/' + centre + u'/' + file));
+        found.enter(parts.first(), file, PresetsFolder + u'/' + centre + u'/' + file);
     }
     return classrooms;
 }
@@ -91,6 +112,10 @@ SceneCatalogue obtenerPresets() {
     crearDirectorioSiNoExiste(PresetsFolder);
     SceneCatalogue catalogue;
     catalogue.insert(UngroupedCentre, ClassroomMap());
+    // Filled apart and entered last: a reference into the catalogue would not survive the
+    // centres inserted meanwhile.
+    ClassroomMap ungroupedClassrooms;
+    ClassroomFiles ungrouped(ungroupedClassrooms);
     const QString storePath = scenes::documentsPath(PresetsFolder);
     const auto entries = storePath.isEmpty() ? std::nullopt : listFolder(storePath);
     if (!entries) {
@@ -106,37 +131,46 @@ SceneCatalogue obtenerPresets() {
         if (parts.size() == 1) {
             catalogue.insert(parts.first(), readCentre(storePath, parts.first()));
         } else if (parts.last() == kPresetsExtension) {
-            catalogue[UngroupedCentre].insert(parts.first(),
-                                              FileToPreset(PresetsFolder + u'/' + entry));
+            ungrouped.enter(parts.first(), entry, PresetsFolder + u'/' + entry);
         }
     }
+    catalogue[UngroupedCentre].insert(ungroupedClassrooms);
     return catalogue;
 }
 
-void crearDirectorioSiNoExiste(const QString& newPath) {
-    const auto target = storeTarget(newPath);
-    if (!target || listFolder(*target))
-        return;
+scenes::StoreResult crearDirectorioSiNoExiste(const QString& newPath) {
+    const auto target = scenes::storeTarget(newPath);
+    if (!target)
+        return scenes::StoreResult::failure(scenes::noDocumentsFolder());
+    if (listFolder(*target))
+        return {};
     printUrl(*target);
     std::error_code error;
     fs::create_directories(toPath(*target), error);
-    if (error)
-        scenes::printLine(QStringLiteral("Unable to create directory ") +
-                          QString::fromStdString(error.message()));
+    if (!error)
+        return {};
+    const QString reason = QString::fromStdString(error.message());
+    scenes::printLine(QStringLiteral("Unable to create directory ") + reason);
+    return scenes::StoreResult::failure(reason);
 }
 
-void eliminarDirectorio(const QString& newPath) {
-    const auto target = storeTarget(newPath);
+scenes::StoreResult eliminarDirectorio(const QString& newPath) {
+    const auto target = scenes::storeTarget(newPath);
     if (!target)
-        return;
+        return scenes::StoreResult::failure(scenes::noDocumentsFolder());
     printUrl(*target);
     const fs::path path = toPath(*target);
     std::error_code error;
+    if (!strictlyInsideStore(*target))
+        error = std::make_error_code(std::errc::operation_not_permitted);
     // remove_all counts a missing item as removed; here it is a failure worth a line.
-    if (fs::symlink_status(path, error).type() == fs::file_type::not_found)
+    else if (fs::symlink_status(path, error).type() == fs::file_type::not_found)
         error = std::make_error_code(std::errc::no_such_file_or_directory);
     else if (!error)
         fs::remove_all(path, error);
-    if (error)
-        scenes::printLine(QString::fromStdString(error.message()));
+    if (!error)
+        return {};
+    const QString reason = QString::fromStdString(error.message());
+    scenes::printLine(reason);
+    return scenes::StoreResult::failure(reason);
 }

@@ -5,6 +5,7 @@
 // ungrouped centre lie in the store folder itself. In memory: centre -> classroom -> scenes.
 
 #include "scenes/ManualPreset.h"
+#include "scenes/StoreResult.h"
 
 #include <QHash>
 #include <QList>
@@ -30,7 +31,8 @@ extern QStringList ListaEscenas;
 SceneCatalogue obtenerPresets();
 
 // Creates the folder and its missing parents unless it can already be listed.
-void crearDirectorioSiNoExiste(const QString& newPath);
+scenes::StoreResult crearDirectorioSiNoExiste(const QString& newPath);
 
-// Removes a file, or a folder with everything in it.
-void eliminarDirectorio(const QString& newPath);
+// Removes a file, or a folder with everything in it. Refuses anything that is not strictly
+// inside the store folder once the path is cleaned.
+scenes::StoreResult eliminarDirectorio(const QString& newPath);

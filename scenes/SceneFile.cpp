@@ -77,22 +77,20 @@ std::optional<QList<ManualPreset>> decodeSceneFile(const QByteArray& fileBytes, 
 
 } // namespace scenes
 
-void PresetToFile(const QString& Path, const QList<ManualPreset>& arrayPresets) {
+scenes::StoreResult PresetToFile(const QString& Path, const QList<ManualPreset>& arrayPresets) {
     QString error;
     const auto text = scenes::encipherSceneJson(presetsToJsonText(arrayPresets), error);
     if (!text) {
         scenes::printLine(QStringLiteral("Error tr ") + error);
-        return;
+        return scenes::StoreResult::failure(error);
     }
-    const QString target = scenes::documentsPath(Path);
-    if (target.isEmpty()) {
-        scenes::printLine(QStringLiteral("Error 348"));
-        return;
-    }
+    const auto target = scenes::storeTarget(Path);
+    if (!target)
+        return scenes::StoreResult::failure(scenes::noDocumentsFolder());
     const QByteArray bytes = text->toUtf8();
     // Unbuffered, so that a short write (disk full) shows here: a buffered QSaveFile loses
     // the rest of the data at commit and still replaces the old file.
-    QSaveFile file(target);
+    QSaveFile file(*target);
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     for (qsizetype done = 0; ok && done < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
@@ -100,12 +98,13 @@ void PresetToFile(const QString& Path, const QList<ManualPreset>& arrayPresets) 
         done += ok ? n : 0;
     }
     ok = ok && file.commit();
-    if (!ok) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        scenes::printLine(QStringLiteral("cant write..."));
-        scenes::printLine(reason);
-    }
+    if (ok)
+        return {};
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    scenes::printLine(QStringLiteral("cant write..."));
+    scenes::printLine(reason);
+    return scenes::StoreResult::failure(reason);
 }
 
 namespace {

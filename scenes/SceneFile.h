@@ -4,6 +4,7 @@
 // base64 again, on one ASCII line. Paths are relative to the user's documents folder.
 
 #include "scenes/ManualPreset.h"
+#include "scenes/StoreResult.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,9 +12,9 @@
 
 #include <optional>
 
-// Replaces the file atomically; the folder must exist. Failures are printed, never thrown:
-// the previous file then stays as it was.
-void PresetToFile(const QString& Path, const QList<ManualPreset>& arrayPresets);
+// Replaces the file atomically; the folder must exist. Failures are printed and returned,
+// never thrown: the previous file then stays as it was.
+scenes::StoreResult PresetToFile(const QString& Path, const QList<ManualPreset>& arrayPresets);
 
 // The file's scenes in file order; an empty list, after a printed line, when the file cannot
 // be read or decoded.

@@ -234,6 +234,25 @@ TEST_F(CommandLineTool, ScenesListTheWholeStore) {
                      "Norte\tAula Magna\tMesa del profesor\t-8\t0\t0\n");
 }
 
+// Centres case-sensitively, classrooms case-insensitively, as the window's pickers list them;
+// the store's own lines (here for a damaged file) go to stderr, never into the listing.
+TEST_F(CommandLineTool, ScenesFollowThePickerOrder) {
+    for (const QString& centre : {QString("aula"), QString("Biblioteca")})
+        for (const QString& classroom : {QString("aula"), QString("Biblioteca")})
+            storeClassroom(centre, classroom, {{"s", "", "", "", 0, 0, 0}});
+    QFile damaged(home.filePath("Documents/Presets/aula/roto.presets"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a scene file");
+    damaged.close();
+    ToolRun r = run({"scenes"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Biblioteca\taula\ts\t0\t0\t0\n"
+                     "Biblioteca\tBiblioteca\ts\t0\t0\t0\n"
+                     "aula\taula\ts\t0\t0\t0\n"
+                     "aula\tBiblioteca\ts\t0\t0\t0\n");
+    EXPECT_TRUE(contains(r.err, "cant read")) << r.err;
+}
+
 TEST_F(CommandLineTool, RecallSendsPanTiltThenZoom) {
     storeClassroom("Centro Sur", "Aula 2 · Física", {{"Cámara lenta", "", "", "", -5, 10, 300}});
     ToolRun r = run({"recall", "Centro Sur", "Aula 2 · Física", "Cámara lenta"});

@@ -1,5 +1,6 @@
 #include "SceneStoreFixture.h"
 
+#include "scenes/ConsoleLine.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
 
@@ -105,11 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Presets/Centro A/Aula 1.2.presets", Kind::Classroom}},
             {{kSinGrupo, {}}, {"Centro A", {{"Aula 1", {"Presets/Centro A/Aula 1.2.presets"}}}}},
             {}},
-        // Entries are taken in name order: "Aula.old.presets" comes before "Aula.presets".
-        ScanCase{"later_file_wins",
+        // The file the window writes, NAME.presets, wins wherever it stands in name order;
+        // among the others the later one does.
+        ScanCase{"exact_file_wins_when_listed_first",
+                 {{"Presets/Centro A/Aula 1.presets", Kind::Classroom},
+                  {"Presets/Centro A/Aula 1.x.presets", Kind::Classroom},
+                  {"Presets/Aula 1.presets", Kind::Classroom},
+                  {"Presets/Aula 1.x.presets", Kind::Classroom}},
+                 {{kSinGrupo, {{"Aula 1", {"Presets/Aula 1.presets"}}}},
+                  {"Centro A", {{"Aula 1", {"Presets/Centro A/Aula 1.presets"}}}}},
+                 {}},
+        ScanCase{"exact_file_wins_when_listed_last",
                  {{"Presets/Centro A/Aula.presets", Kind::Classroom},
                   {"Presets/Centro A/Aula.old.presets", Kind::Classroom}},
                  {{kSinGrupo, {}}, {"Centro A", {{"Aula", {"Presets/Centro A/Aula.presets"}}}}},
+                 {}},
+        ScanCase{"later_of_two_inexact_files_wins",
+                 {{"Presets/Centro A/Aula.a.presets", Kind::Classroom},
+                  {"Presets/Centro A/Aula.b.presets", Kind::Classroom}},
+                 {{kSinGrupo, {}}, {"Centro A", {{"Aula", {"Presets/Centro A/Aula.b.presets"}}}}},
                  {}},
         ScanCase{"top_level_files_without_a_dot_inside",
                  {{"Presets/notas", Kind::Garbage}, {"Presets/.localized", Kind::Garbage}},
@@ -184,17 +199,19 @@ TEST_F(SceneStoreTest, DocumentsFolderComesFromTheUserDirsFile) {
 TEST_F(SceneStoreTest, CreateFolderOnlyWhereNoneCanBeListed) {
     const QString centre = QString::fromUtf8("Presets/Centro Ñ/a/b");
     startCapture();
-    crearDirectorioSiNoExiste(centre);
-    crearDirectorioSiNoExiste(centre);
+    EXPECT_TRUE(crearDirectorioSiNoExiste(centre));
+    EXPECT_TRUE(crearDirectorioSiNoExiste(centre));
     EXPECT_EQ(capturedLines(), QStringList({urlLine(centre)}));
     EXPECT_TRUE(urlLine(centre).endsWith("/Presets/Centro%20%C3%91/a/b"));
     EXPECT_TRUE(QFileInfo(inDocuments(centre)).isDir());
 
     writeBytes("Presets/Archivo", "x");
     startCapture();
-    crearDirectorioSiNoExiste("Presets/Archivo");
+    const scenes::StoreResult result = crearDirectorioSiNoExiste("Presets/Archivo");
     EXPECT_EQ(capturedLines(), QStringList({urlLine("Presets/Archivo"),
                                             "Unable to create directory Not a directory"}));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, "Not a directory");
     EXPECT_EQ(readBytes("Presets/Archivo"), "x");
 }
 
@@ -207,8 +224,8 @@ TEST_F(SceneStoreTest, RemoveTakesAFileOrAWholeFolder) {
     PresetToFile("Presets/Centro B/Aula 2.presets", {});
 
     startCapture();
-    eliminarDirectorio("Presets/Centro B/Aula 1.presets");
-    eliminarDirectorio("Presets/Centro A");
+    EXPECT_TRUE(eliminarDirectorio("Presets/Centro B/Aula 1.presets"));
+    EXPECT_TRUE(eliminarDirectorio("Presets/Centro A"));
     EXPECT_EQ(capturedLines(), QStringList({urlLine("Presets/Centro B/Aula 1.presets"),
                                             urlLine("Presets/Centro A")}));
     EXPECT_EQ(QDir(inDocuments("Presets")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -217,9 +234,47 @@ TEST_F(SceneStoreTest, RemoveTakesAFileOrAWholeFolder) {
               QStringList({"Aula 2.presets"}));
 
     startCapture();
-    eliminarDirectorio("Presets/Centro A");
+    const scenes::StoreResult again = eliminarDirectorio("Presets/Centro A");
     EXPECT_EQ(capturedLines(),
               QStringList({urlLine("Presets/Centro A"), "No such file or directory"}));
+    EXPECT_FALSE(again);
+    EXPECT_EQ(again.reason, "No such file or directory");
+}
+
+// A removal is refused unless the cleaned path lies strictly inside the store folder, so
+// a centre named ".." can never take the documents folder with it.
+TEST_F(SceneStoreTest, RemoveStaysInsideTheStore) {
+    makeFolder("Presets/C");
+    makeFolder("Otros");
+    makeFolder("x");
+    PresetToFile("Presets/C/Aula.presets", {});
+    const QStringList before = QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& path :
+         {QString(""), QString("Presets"), QString("Presets/"), QString("Presets/."),
+          QString("Presets/.."), QString("Presets/../Otros"), QString("Presets/C/../../x"),
+          QString("/Presets/C/../..")}) {
+        startCapture();
+        const scenes::StoreResult result = eliminarDirectorio(path);
+        EXPECT_EQ(capturedLines(), QStringList({urlLine(path), "Operation not permitted"}))
+            << path.toStdString();
+        EXPECT_FALSE(result) << path.toStdString();
+    }
+    EXPECT_EQ(QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(exists("Presets/C/Aula.presets"));
+    EXPECT_TRUE(eliminarDirectorio("Presets/C/../C"));
+    EXPECT_FALSE(exists("Presets/C"));
+}
+
+TEST_F(SceneStoreTest, LinesGoToTheInstalledSink) {
+    QStringList seen;
+    startCapture();
+    {
+        scenes::ScopedLineSink sink([&](const QString& line) { seen.append(line); });
+        eliminarDirectorio("Presets/nada");
+    }
+    eliminarDirectorio("Presets/nada");
+    EXPECT_EQ(seen, QStringList({urlLine("Presets/nada"), "No such file or directory"}));
+    EXPECT_EQ(capturedLines(), seen);
 }
 
 } // namespace

@@ -269,8 +269,10 @@ TEST_F(SceneFile, UnreadablePathsPrintTheReason) {
 
 TEST_F(SceneFile, WriteIntoMissingFolderCreatesNothing) {
     startCapture();
-    PresetToFile("Presets/Centro B/Aula 1.presets", {kA});
+    const scenes::StoreResult result = PresetToFile("Presets/Centro B/Aula 1.presets", {kA});
     EXPECT_EQ(capturedLines(), QStringList({"cant write...", "No such file or directory"}));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, "No such file or directory");
     EXPECT_FALSE(exists("Presets/Centro B"));
 }
 
@@ -278,7 +280,7 @@ TEST_F(SceneFile, WriteOntoFolderLeavesItAsItWas) {
     makeFolder(kClassroom);
     writeBytes(kClassroom + "/inside", "kept");
     startCapture();
-    PresetToFile(kClassroom, {kA});
+    EXPECT_FALSE(PresetToFile(kClassroom, {kA}));
     EXPECT_EQ(capturedLines(), QStringList({"cant write...", "Filename refers to a directory"}));
     EXPECT_EQ(readBytes(kClassroom + "/inside"), "kept");
 }
@@ -286,7 +288,7 @@ TEST_F(SceneFile, WriteOntoFolderLeavesItAsItWas) {
 // A full disk, made with a file size limit: the write fails part way, and the previous file
 // must survive byte for byte rather than be replaced by the part that was written.
 TEST_F(SceneFile, WriteCutShortLeavesThePreviousFile) {
-    PresetToFile(kClassroom, {kA});
+    ASSERT_TRUE(PresetToFile(kClassroom, {kA}));
     const QByteArray previous = readBytes(kClassroom);
     const QList<ManualPreset> many(200, kA);
 
@@ -297,12 +299,13 @@ TEST_F(SceneFile, WriteCutShortLeavesThePreviousFile) {
     const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     startCapture();
-    PresetToFile(kClassroom, many);
+    const scenes::StoreResult result = PresetToFile(kClassroom, many);
     const QStringList lines = capturedLines();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 
     EXPECT_EQ(lines, QStringList({"cant write...", "File too large"}));
+    EXPECT_EQ(result.reason, "File too large");
     EXPECT_EQ(readBytes(kClassroom), previous);
     EXPECT_EQ(QDir(inDocuments("Presets/Centro A")).entryList(QDir::Files | QDir::Hidden),
               QStringList({"Aula 1.presets"}));

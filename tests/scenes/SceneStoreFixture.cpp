@@ -43,7 +43,7 @@ void SceneStoreTest::TearDown() {
 }
 
 QString SceneStoreTest::urlLine(const QString& relative) const {
-    return QUrl::fromLocalFile(inDocuments(relative)).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(QDir::cleanPath(inDocuments(relative))).toString(QUrl::FullyEncoded);
 }
 
 void SceneStoreTest::makeFolder(const QString& relative) const {
