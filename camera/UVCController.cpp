@@ -8,7 +8,9 @@
 
 namespace {
 
-uint16_t le16(const uint8_t* at) { return uint16_t(at[0] | (at[1] << 8)); }
+uint16_t le16(const uint8_t* at) {
+    return uint16_t(at[0] | (at[1] << 8));
+}
 
 constexpr uint8_t kHeader = 0x01, kInputTerminal = 0x02, kProcessingUnit = 0x05;
 
@@ -28,8 +30,8 @@ std::optional<UVCController::ControllerList> UVCController::uvcControllers() {
     return controllers;
 }
 
-std::shared_ptr<UVCController> UVCController::uvcControllerWithService(
-    std::shared_ptr<usb::Device> device) {
+std::shared_ptr<UVCController>
+UVCController::uvcControllerWithService(std::shared_ptr<usb::Device> device) {
     if (!device)
         return nullptr;
     return initWithLocationId(device->locationId(), device->vendorId(), device->productId(),
@@ -49,13 +51,12 @@ std::shared_ptr<UVCController> UVCController::uvcControllerWithVendorId(uint16_t
 UVCController::UVCController(uint32_t locationId, uint16_t vendorId, uint16_t productId)
     : _locationId(locationId), _vendorId(vendorId), _productId(productId) {}
 
-std::shared_ptr<UVCController> UVCController::initWithLocationId(
-    uint32_t locationId, uint16_t vendorId, uint16_t productId,
-    std::shared_ptr<usb::Device> device) {
+std::shared_ptr<UVCController>
+UVCController::initWithLocationId(uint32_t locationId, uint16_t vendorId, uint16_t productId,
+                                  std::shared_ptr<usb::Device> device) {
     if (!device)
         return nullptr;
-    std::shared_ptr<UVCController> controller(
-        new UVCController(locationId, vendorId, productId));
+    std::shared_ptr<UVCController> controller(new UVCController(locationId, vendorId, productId));
     controller->_deviceName = device->name();
     if (!controller->findControllerInterfaceForServiceObject(*device))
         return nullptr;
@@ -122,45 +123,60 @@ bool UVCController::sendControlRequest(usb::ControlRequest& request) {
         return false;
     bool openedHere = false;
     if (!_isInterfaceOpen) {
-        if (!_controllerInterface->open())
+        _lastStatus = _controllerInterface->open();
+        if (_lastStatus != usb::Status::Ok)
             return false;
         _isInterfaceOpen = true;
         openedHere = true;
     }
-    const bool sent = _controllerInterface->controlRequest(request);
-    if (openedHere && _controllerInterface->close())
+    _lastStatus = _controllerInterface->controlRequest(request);
+    if (openedHere && _controllerInterface->close() == usb::Status::Ok)
         _isInterfaceOpen = false;
-    return sent;
+    return _lastStatus == usb::Status::Ok;
 }
 
 void UVCController::setIsInterfaceOpen(bool isInterfaceOpen) {
     if (isInterfaceOpen == _isInterfaceOpen || !_controllerInterface)
         return;
-    if (isInterfaceOpen ? _controllerInterface->open() : _controllerInterface->close())
+    const usb::Status status =
+        isInterfaceOpen ? _controllerInterface->open() : _controllerInterface->close();
+    if (status == usb::Status::Ok)
         _isInterfaceOpen = isInterfaceOpen;
 }
 
+usb::Failure UVCController::lastFailure() const {
+    if (!_controllerInterface)
+        return {usb::Status::Other, {}, 0};
+    return {_lastStatus, _controllerInterface->nodePath(),
+            _controllerInterface->requestTimeoutMs()};
+}
+
 bool UVCController::setData(void* buffer, int length, int selector, int unitId) {
-    usb::ControlRequest request{0x21, 0x01, uint16_t((selector & 0xFF) << 8),
+    usb::ControlRequest request{usb::kSetRequestType,
+                                usb::SET_CUR,
+                                uint16_t((selector & 0xFF) << 8),
                                 uint16_t(((unitId & 0xFF) << 8) | _videoInterfaceIndex),
-                                uint16_t(length), static_cast<uint8_t*>(buffer)};
+                                uint16_t(length),
+                                static_cast<uint8_t*>(buffer)};
     return sendControlRequest(request);
 }
 
-bool UVCController::getData(void* buffer, int requestCode, int length, int selector,
-                            int unitId) {
-    usb::ControlRequest request{0xA1, uint8_t(requestCode), uint16_t((selector & 0xFF) << 8),
+bool UVCController::getData(void* buffer, int requestCode, int length, int selector, int unitId) {
+    usb::ControlRequest request{usb::kGetRequestType,
+                                uint8_t(requestCode),
+                                uint16_t((selector & 0xFF) << 8),
                                 uint16_t(((unitId & 0xFF) << 8) | _videoInterfaceIndex),
-                                uint16_t(length), static_cast<uint8_t*>(buffer)};
+                                uint16_t(length),
+                                static_cast<uint8_t*>(buffer)};
     return sendControlRequest(request);
 }
 
 std::string UVCController::description() const {
     // The device's name can be as long as a USB string descriptor allows.
-    return uvcStringWithFormat(
-        "UVCController@%p { \"%s\"; vendor-id=0x%04x; product-id=0x%04x; "
-        "location-id=0x%08x; uvc-version: 0x%04x interface-index: %d%s }",
-        static_cast<const void*>(this), _deviceName ? _deviceName->c_str() : "(null)", _vendorId,
-        _productId, _locationId, _uvcVersion, _videoInterfaceIndex,
-        _isInterfaceOpen ? " ; is-open" : "");
+    return uvcStringWithFormat("UVCController@%p { \"%s\"; vendor-id=0x%04x; product-id=0x%04x; "
+                               "location-id=0x%08x; uvc-version: 0x%04x interface-index: %d%s }",
+                               static_cast<const void*>(this),
+                               _deviceName ? _deviceName->c_str() : "(null)", _vendorId, _productId,
+                               _locationId, _uvcVersion, _videoInterfaceIndex,
+                               _isInterfaceOpen ? " ; is-open" : "");
 }

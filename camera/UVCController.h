@@ -50,6 +50,9 @@ public:
     uint16_t uvcVersion() const { return _uvcVersion; }
     uint8_t videoInterfaceIndex() const { return _videoInterfaceIndex; }
     bool isInterfaceOpen() const { return _isInterfaceOpen; }
+    // How the last request ended (the open's status when that failed first), with the node
+    // it went to: the cause a caller names when a request fails.
+    usb::Failure lastFailure() const;
     void setIsInterfaceOpen(bool isInterfaceOpen);
     const std::optional<std::vector<uint8_t>>& terminalControlsAvailable() const {
         return _terminalControlsAvailable;
@@ -100,6 +103,7 @@ private:
     uint16_t _productId;
     std::shared_ptr<usb::VideoControlInterface> _controllerInterface;
     bool _isInterfaceOpen = false;
+    usb::Status _lastStatus = usb::Status::Ok;
     uint8_t _videoInterfaceIndex = 0;
     // A null entry is the not-available marker.
     std::map<std::string, std::unique_ptr<UVCControl>> _controls;

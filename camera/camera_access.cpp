@@ -19,15 +19,25 @@ struct CameraControl {
     bool cameraFound = false;
 };
 
+CameraAccessFailure lastFailure;
+
+// Keeps the cause of the failure that ends the current call.
+void noteFailure(const CameraControl& found) {
+    lastFailure.request = found.camera ? found.camera->lastFailure() : usb::Failure{};
+}
+
 CameraControl findControl(const char* name) {
     CameraControl found;
+    lastFailure = {};
     found.camera = supportedCamera();
     if (!found.camera)
         return found;
-    found.cameraFound = true;
+    found.cameraFound = lastFailure.cameraFound = true;
     found.control = found.camera->controlWithName(name);
-    if (!found.control)
+    if (!found.control) {
+        noteFailure(found);
         std::fprintf(stderr, "ERROR:  invalid control name: %s\n", name);
+    }
     return found;
 }
 
@@ -52,6 +62,7 @@ std::optional<std::string> readPrinted(const char* name) {
         return kCameraReadFailed;
     auto value = found.control->currentValue();
     if (!value) {
+        noteFailure(found);
         std::fprintf(stderr, "ERROR:  unable to read value of control: %s\n", name);
         return kCameraReadFailed;
     }
@@ -67,6 +78,7 @@ int32_t write(const char* name, const std::string& valueText) {
         return 0;
     }
     if (!found.control->writeFromCurrentValue()) {
+        noteFailure(found);
         std::fprintf(stderr, "ERROR:  unable to write new value to control %s\n", name);
         return 0;
     }
@@ -88,6 +100,10 @@ std::string joined(const std::vector<std::string>& parts) {
 }
 
 } // namespace
+
+const CameraAccessFailure& lastCameraAccessFailure() {
+    return lastFailure;
+}
 
 std::shared_ptr<UVCController> supportedCamera() {
     auto controllers = UVCController::uvcControllers();

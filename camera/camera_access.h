@@ -3,6 +3,8 @@
 // The application's only way to the camera: plain functions that address the supported
 // model (2574:09C0), each enumerating the bus afresh and letting everything go on return.
 
+#include "camera/usb/UsbStatus.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +16,16 @@ constexpr uint16_t kSupportedProductId = 0x09C0;
 constexpr const char* kCameraReadFailed = "AAAAAAAAA";
 
 class UVCController;
+
+// Why the last of the functions below that failed did: no supported camera, or the failure
+// of the camera's last request (status Ok when the camera lacks the control or the value did
+// not scan). For a caller that explains failures (the command-line tool); the functions
+// themselves print only their own lines.
+struct CameraAccessFailure {
+    bool cameraFound = false;
+    usb::Failure request;
+};
+const CameraAccessFailure& lastCameraAccessFailure();
 
 // The last supported camera in enumeration order (several attached cameras are told apart
 // only by the order the bus lists them in), or nothing.

@@ -13,6 +13,50 @@
 namespace cli {
 namespace {
 
+// What a user can do about a request that failed with `failure`, in one phrase.
+std::string causeOf(const usb::Failure& failure) {
+    const std::string& node = failure.node;
+    switch (failure.status) {
+    case usb::Status::Ok:
+    case usb::Status::Stall:
+        return "the camera refused the request";
+    case usb::Status::NoDevice:
+        return "camera unplugged";
+    case usb::Status::Timeout:
+        if (failure.timeoutMs == 0)
+            return "no answer in time";
+        if (failure.timeoutMs % 1000 == 0)
+            return "no answer within " + std::to_string(failure.timeoutMs / 1000) + " s";
+        return "no answer within " + std::to_string(failure.timeoutMs) + " ms";
+    case usb::Status::AccessDenied:
+        if (node.starts_with("/dev/video"))
+            return "permission denied on " + node +
+                   ": add your user to the video group (sudo usermod -aG video $USER) and log "
+                   "in again";
+        if (!node.empty())
+            return "permission denied on " + node +
+                   ": install the udev rule 70-norq-camera.rules and replug the camera";
+        return "permission denied";
+    case usb::Status::Busy:
+        return "the camera is busy" + (node.empty() ? "" : " (" + node + ")") +
+               ": another program or driver holds it";
+    case usb::Status::Other:
+        break;
+    }
+    return "the request failed" + (node.empty() ? "" : " on " + node);
+}
+
+// An unplugged camera is no camera; any other failure is the camera not doing what was asked.
+int statusFor(const usb::Failure& failure) {
+    return failure.status == usb::Status::NoDevice ? kNoCamera : kRefused;
+}
+
+// Whether a control could not be made because of the route to the camera, rather than the
+// camera lacking it.
+bool unreachable(const usb::Failure& failure) {
+    return failure.status != usb::Status::Ok && failure.status != usb::Status::Stall;
+}
+
 // The camera the options name, or by default the last supported camera on the bus.
 std::shared_ptr<UVCController> chosenCamera(const CommandLine& line) {
     std::shared_ptr<UVCController> camera;
@@ -58,10 +102,23 @@ ChosenControl chosenControl(const CommandLine& line, size_t argumentCount) {
         return {kNoCamera, nullptr};
     auto control = camera->controlWithName(name);
     if (!control) {
+        const usb::Failure failure = camera->lastFailure();
+        if (unreachable(failure)) {
+            std::fprintf(stderr, "cannot reach %s: %s\n", name.c_str(), causeOf(failure).c_str());
+            return {statusFor(failure), nullptr};
+        }
         std::fprintf(stderr, "the camera does not offer %s\n", name.c_str());
         return {kNoCamera, nullptr};
     }
     return {kSuccess, control};
+}
+
+// After a request on `control` failed: "cannot ACTION NAME: cause", and the exit status.
+int requestFailed(const char* action, UVCControl& control) {
+    const usb::Failure failure = control.parentController()->lastFailure();
+    std::fprintf(stderr, "cannot %s %s: %s\n", action, control.controlName().c_str(),
+                 causeOf(failure).c_str());
+    return statusFor(failure);
 }
 
 } // namespace
@@ -85,9 +142,14 @@ int listControls(const CommandLine& line) {
     auto camera = chosenCamera(line);
     if (!camera)
         return kNoCamera;
-    for (const auto& row : UVCControllerControls)
-        if (auto control = camera->controlWithName(row.name))
+    for (const auto& row : UVCControllerControls) {
+        if (auto control = camera->controlWithName(row.name)) {
             std::printf("%s\n", control->summaryString().c_str());
+        } else if (const usb::Failure failure = camera->lastFailure(); unreachable(failure)) {
+            std::fprintf(stderr, "cannot reach %s: %s\n", row.name, causeOf(failure).c_str());
+            return statusFor(failure);
+        }
+    }
     return kSuccess;
 }
 
@@ -96,9 +158,11 @@ int getControl(const CommandLine& line) {
     if (!chosen.control)
         return chosen.status;
     auto value = chosen.control->currentValue();
-    auto printed = value ? value->stringValue() : std::nullopt;
+    if (!value)
+        return requestFailed("read", *chosen.control);
+    auto printed = value->stringValue();
     if (!printed) {
-        std::fprintf(stderr, "the camera did not answer the read of %s\n",
+        std::fprintf(stderr, "the camera's value of %s does not print\n",
                      chosen.control->controlName().c_str());
         return kRefused;
     }
@@ -116,11 +180,8 @@ int setControl(const CommandLine& line) {
                      text.c_str());
         return kRefused;
     }
-    if (!chosen.control->writeFromCurrentValue()) {
-        std::fprintf(stderr, "the camera refused the new value of %s\n",
-                     chosen.control->controlName().c_str());
-        return kRefused;
-    }
+    if (!chosen.control->writeFromCurrentValue())
+        return requestFailed("write", *chosen.control);
     return kSuccess;
 }
 
@@ -128,11 +189,13 @@ int resetControl(const CommandLine& line) {
     ChosenControl chosen = chosenControl(line, 1);
     if (!chosen.control)
         return chosen.status;
-    if (!chosen.control->resetToDefaultValue()) {
-        std::fprintf(stderr, "%s could not be reset (no default, or the camera refused)\n",
+    if (!chosen.control->hasDefaultValue()) {
+        std::fprintf(stderr, "%s has no default to reset to\n",
                      chosen.control->controlName().c_str());
         return kRefused;
     }
+    if (!chosen.control->resetToDefaultValue())
+        return requestFailed("reset", *chosen.control);
     return kSuccess;
 }
 
@@ -160,10 +223,17 @@ int move(const CommandLine& line) {
 }
 
 int cameraFailureStatus() {
-    const bool present = supportedCamera() != nullptr;
-    std::fprintf(stderr, present ? "the camera did not carry out the request\n"
-                                 : "no camera 2574:09C0 found\n");
-    return present ? kRefused : kNoCamera;
+    const CameraAccessFailure& failure = lastCameraAccessFailure();
+    if (!failure.cameraFound) {
+        std::fprintf(stderr, "no camera 2574:09C0 found\n");
+        return kNoCamera;
+    }
+    if (failure.request.status == usb::Status::Ok)
+        std::fprintf(stderr, "the camera did not carry out the request\n");
+    else
+        std::fprintf(stderr, "the camera did not carry out the request: %s\n",
+                     causeOf(failure.request).c_str());
+    return statusFor(failure.request);
 }
 
 } // namespace cli

@@ -17,8 +17,8 @@ std::optional<DeviceList> AutoHost::devices() {
     if (!found && !others)
         return std::nullopt;
 
-    // A held camera the user may not open stays out of the other list too: claiming it
-    // would stop its stream, and the V4L2 side has named the fix.
+    // A held camera is reached through V4L2 only, even when the user may not open its node
+    // (that open then says so): claiming it would stop its stream.
     DeviceList devices = V4l2Host::devicesFor(held);
     if (others)
         for (auto& device : *others) {

@@ -44,56 +44,94 @@ std::optional<std::string> productName(libusb_device* device, uint8_t bus,
     return std::string(reinterpret_cast<char*>(text), size_t(length));
 }
 
+// libusb's error codes as the camera layer sees them; the one place they are read.
+Status statusOf(int libusbError) {
+    switch (libusbError) {
+    case LIBUSB_SUCCESS:
+        return Status::Ok;
+    case LIBUSB_ERROR_PIPE:
+        return Status::Stall;
+    case LIBUSB_ERROR_NO_DEVICE:
+        return Status::NoDevice;
+    case LIBUSB_ERROR_TIMEOUT:
+        return Status::Timeout;
+    case LIBUSB_ERROR_ACCESS:
+        return Status::AccessDenied;
+    case LIBUSB_ERROR_BUSY:
+        return Status::Busy;
+    default:
+        return Status::Other;
+    }
+}
+
 class LibusbInterface final : public VideoControlInterface {
 public:
     LibusbInterface(libusb_device* device, uint8_t number, std::vector<uint8_t> descriptors)
         : device_(libusb_ref_device(device)), number_(number),
           descriptors_(std::move(descriptors)) {}
     ~LibusbInterface() override {
-        if (handle_)
-            close();
+        if (handle_) {
+            libusb_release_interface(handle_, number_);
+            libusb_close(handle_);
+        }
         libusb_unref_device(device_);
     }
 
     uint8_t interfaceNumber() const override { return number_; }
     const std::vector<uint8_t>& classSpecificDescriptors() const override { return descriptors_; }
 
-    bool open() override {
+    std::string nodePath() const override {
+        char path[32];
+        std::snprintf(path, sizeof path, "/dev/bus/usb/%03u/%03u",
+                      unsigned(libusb_get_bus_number(device_)),
+                      unsigned(libusb_get_device_address(device_)));
+        return path;
+    }
+    unsigned requestTimeoutMs() const override { return kLibusbRequestTimeoutMs; }
+
+    Status open() override {
         if (handle_)
-            return true;
-        if (libusb_open(device_, &handle_) != 0) {
+            return Status::Ok;
+        const Status opened = statusOf(libusb_open(device_, &handle_));
+        if (opened != Status::Ok) {
             handle_ = nullptr;
-            return false;
+            return opened;
         }
         // Not every platform supports auto-detach; claiming still works where no driver holds it.
         libusb_set_auto_detach_kernel_driver(handle_, 1);
-        if (libusb_claim_interface(handle_, number_) != 0) {
+        const Status claimed = statusOf(libusb_claim_interface(handle_, number_));
+        if (claimed != Status::Ok) {
             libusb_close(handle_);
             handle_ = nullptr;
-            return false;
         }
-        return true;
+        return claimed;
     }
 
-    bool close() override {
+    // A release that fails keeps the handle (the interface stays claimed), so the caller's
+    // idea that it is still open holds and its next request goes out on it.
+    Status close() override {
         if (!handle_)
-            return false;
-        const bool released = libusb_release_interface(handle_, number_) == 0;
-        libusb_close(handle_);
-        handle_ = nullptr;
+            return Status::Other;
+        const Status released = statusOf(libusb_release_interface(handle_, number_));
+        if (released == Status::Ok) {
+            libusb_close(handle_);
+            handle_ = nullptr;
+        }
         return released;
     }
 
-    bool controlRequest(const ControlRequest& request) override {
+    Status controlRequest(const ControlRequest& request) override {
         if (!handle_)
-            return false;
+            return Status::Other;
         const int done = libusb_control_transfer(handle_, request.bmRequestType, request.bRequest,
                                                  request.wValue, request.wIndex, request.data,
                                                  request.wLength, kLibusbRequestTimeoutMs);
+        if (done < 0)
+            return statusOf(done);
         // A short answer would leave stale bytes in the caller's value and pass them off as
         // the camera's.
-        const bool fromDevice = request.bmRequestType & LIBUSB_ENDPOINT_IN;
-        return done >= 0 && (!fromDevice || done == request.wLength);
+        const bool fromDevice = request.bmRequestType & kDeviceToHost;
+        return !fromDevice || done == request.wLength ? Status::Ok : Status::Other;
     }
 
 private:

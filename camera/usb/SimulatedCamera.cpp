@@ -58,82 +58,86 @@ std::shared_ptr<VideoControlInterface> SimulatedCamera::videoControlInterface() 
     return shared_from_this();
 }
 
-bool SimulatedCamera::open() {
-    const bool ok = plugged_ && !openFails_;
-    if (ok)
+Status SimulatedCamera::open() {
+    const Status status = !plugged_ ? Status::NoDevice : openFailure_;
+    if (status == Status::Ok)
         open_ = true;
-    log_.push_back({PacketLogEntry::Kind::Open, {}, {}, ok});
-    return ok;
+    log_.push_back({PacketLogEntry::Kind::Open, {}, {}, status == Status::Ok, status});
+    return status;
 }
 
-bool SimulatedCamera::close() {
-    const bool ok = plugged_ && open_ && !closeFails_;
-    if (ok)
+Status SimulatedCamera::close() {
+    const Status status = !plugged_ ? Status::NoDevice : !open_ ? Status::Other : closeFailure_;
+    if (status == Status::Ok)
         open_ = false;
-    log_.push_back({PacketLogEntry::Kind::Close, {}, {}, ok});
-    return ok;
+    log_.push_back({PacketLogEntry::Kind::Close, {}, {}, status == Status::Ok, status});
+    return status;
 }
 
-bool SimulatedCamera::controlRequest(const ControlRequest& request) {
+Status SimulatedCamera::controlRequest(const ControlRequest& request) {
     PacketLogEntry entry{PacketLogEntry::Kind::Request, request, {}, false};
     entry.setup.data = nullptr;
-    if (request.bmRequestType & 0x80) {
+    if (request.bmRequestType & kDeviceToHost) {
         std::vector<uint8_t> answered;
-        entry.succeeded = answer(request, answered);
-        if (entry.succeeded && request.data)
+        entry.status = answer(request, answered);
+        if (entry.status == Status::Ok && request.data)
             std::copy(answered.begin(), answered.end(), request.data);
         entry.data = std::move(answered);
     } else {
         if (request.data)
             entry.data.assign(request.data, request.data + request.wLength);
-        entry.succeeded = answer(request, entry.data);
+        entry.status = answer(request, entry.data);
     }
+    entry.succeeded = entry.status == Status::Ok;
     log_.push_back(std::move(entry));
-    return log_.back().succeeded;
+    return log_.back().status;
 }
 
-bool SimulatedCamera::faulted(const ControlRequest& request) const {
+std::optional<Status> SimulatedCamera::faulted(const ControlRequest& request) const {
     const uint8_t unit = request.wIndex >> 8, selector = request.wValue >> 8;
     for (const auto& fault : faults_)
         if ((!fault.bRequest || *fault.bRequest == request.bRequest) &&
             (!fault.unitId || *fault.unitId == unit) &&
             (!fault.selector || *fault.selector == selector))
-            return true;
-    return false;
+            return fault.status;
+    return std::nullopt;
 }
 
 // Carries out one request against the model; `data` is the SET payload or receives the
-// GET answer.
-bool SimulatedCamera::answer(const ControlRequest& request, std::vector<uint8_t>& data) {
-    if (!plugged_ || !open_)
-        return false;
+// GET answer. What the model lacks or refuses stalls, as a camera's would.
+Status SimulatedCamera::answer(const ControlRequest& request, std::vector<uint8_t>& data) {
+    if (!plugged_)
+        return Status::NoDevice;
+    if (!open_)
+        return Status::Other;
     if (requestsUntilUnplug_ == 0) {
         plugged_ = false;
-        return false;
+        return Status::NoDevice;
     }
     if (requestsUntilUnplug_ > 0)
         --requestsUntilUnplug_;
-    if ((request.bmRequestType & 0x7F) != 0x21 || (request.wIndex & 0xFF) != interfaceNumber())
-        return false;
-    if (faulted(request))
-        return false;
+    if ((request.bmRequestType & ~kDeviceToHost) != kSetRequestType ||
+        (request.wIndex & 0xFF) != interfaceNumber())
+        return Status::Stall;
+    if (auto fault = faulted(request))
+        return *fault;
     SimulatedControl* target = control(request.wIndex >> 8, request.wValue >> 8);
     if (!target)
-        return false;
+        return Status::Stall;
     auto give = [&](const std::vector<uint8_t>& value) {
         if (value.empty() || value.size() != request.wLength)
-            return false;
+            return Status::Stall;
         data = value;
-        return true;
+        return Status::Ok;
     };
     switch (request.bRequest) {
     case SET_CUR:
         if (!(target->info & 0x02) || data.size() != target->cur.size() || !request.data)
-            return false;
+            return Status::Stall;
         target->cur = data;
-        return true;
+        return Status::Ok;
     case GET_CUR:
-        return (target->info & 0x01) && give(target->cur);
+        return (target->info & 0x01) ? give(target->cur) : Status::Stall;
     case GET_MIN:
         return give(target->min);
     case GET_MAX:
@@ -147,7 +151,7 @@ bool SimulatedCamera::answer(const ControlRequest& request, std::vector<uint8_t>
     case GET_LEN:
         return give(packLittleEndian({int64_t(target->cur.size())}, 2));
     default:
-        return false;
+        return Status::Stall;
     }
 }
 

@@ -25,6 +25,7 @@ struct PacketLogEntry {
     ControlRequest setup{};    // data pointer cleared
     std::vector<uint8_t> data; // what was sent (SET) or answered (GET)
     bool succeeded = false;
+    Status status = Status::Other;
 };
 
 // A failure rule; an absent field matches anything.
@@ -32,6 +33,7 @@ struct InjectedFault {
     std::optional<uint8_t> bRequest;
     std::optional<uint8_t> unitId;
     std::optional<uint8_t> selector;
+    Status status = Status::Stall; // how the matching requests fail
 };
 
 // Little-endian bytes of `values`, each `fieldSize` bytes wide.
@@ -66,9 +68,11 @@ public:
     // VideoControlInterface
     uint8_t interfaceNumber() const override { return identity_.interfaceNumber; }
     const std::vector<uint8_t>& classSpecificDescriptors() const override { return descriptors_; }
-    bool open() override;
-    bool close() override;
-    bool controlRequest(const ControlRequest& request) override;
+    Status open() override;
+    Status close() override;
+    Status controlRequest(const ControlRequest& request) override;
+    std::string nodePath() const override { return {}; }
+    unsigned requestTimeoutMs() const override { return 0; }
 
     // Model
     void setControl(uint8_t unitId, uint8_t selector, SimulatedControl control);
@@ -80,8 +84,9 @@ public:
     // Faults
     void injectFault(InjectedFault fault) { faults_.push_back(fault); }
     void clearFaults() { faults_.clear(); }
-    void setOpenFails(bool fails) { openFails_ = fails; }
-    void setCloseFails(bool fails) { closeFails_ = fails; }
+    // Every later open (close) fails with `status`; Status::Ok: they work again.
+    void failOpenWith(Status status) { openFailure_ = status; }
+    void failCloseWith(Status status) { closeFailure_ = status; }
     void unplug() { plugged_ = false; }
     void plugIn() { plugged_ = true; }
     bool isPlugged() const { return plugged_; }
@@ -95,8 +100,8 @@ public:
     bool isOpen() const { return open_; }
 
 private:
-    bool answer(const ControlRequest& request, std::vector<uint8_t>& data);
-    bool faulted(const ControlRequest& request) const;
+    Status answer(const ControlRequest& request, std::vector<uint8_t>& data);
+    std::optional<Status> faulted(const ControlRequest& request) const;
 
     Identity identity_;
     std::vector<uint8_t> descriptors_;
@@ -106,8 +111,8 @@ private:
     bool hasVideoControlInterface_ = true;
     bool plugged_ = true;
     bool open_ = false;
-    bool openFails_ = false;
-    bool closeFails_ = false;
+    Status openFailure_ = Status::Ok;
+    Status closeFailure_ = Status::Ok;
     int requestsUntilUnplug_ = -1;
 };
 

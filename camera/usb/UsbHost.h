@@ -4,6 +4,8 @@
 // video-control interface, and send class requests to that interface. Backends:
 // libusb, V4L2 (for cameras the kernel's uvcvideo driver holds) and a simulated camera.
 
+#include "camera/usb/UsbStatus.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +21,11 @@ constexpr uint16_t kUnknownId = 0xFFFF;
 constexpr uint8_t kVideoInterfaceClass = 14;
 constexpr uint8_t kVideoControlSubclass = 1;
 constexpr uint8_t kClassSpecificInterface = 0x24;
+
+// bmRequestType of the UVC class requests: class request to an interface, in each direction.
+constexpr uint8_t kSetRequestType = 0x21; // host to device
+constexpr uint8_t kGetRequestType = 0xA1; // device to host
+constexpr uint8_t kDeviceToHost = 0x80;   // the direction bit of bmRequestType
 
 // UVC request codes.
 enum : uint8_t {
@@ -42,6 +49,8 @@ struct ControlRequest {
     uint8_t* data = nullptr;
 };
 
+// The video-control interface of one device. Every operation says how it ended, in the
+// backend's codes turned into a Status once.
 class VideoControlInterface {
 public:
     virtual ~VideoControlInterface() = default;
@@ -49,9 +58,14 @@ public:
     // From the interface's first class-specific (0x24) descriptor to the end of what the
     // platform hands over; empty when there is none.
     virtual const std::vector<uint8_t>& classSpecificDescriptors() const = 0;
-    virtual bool open() = 0;
-    virtual bool close() = 0;
-    virtual bool controlRequest(const ControlRequest& request) = 0;
+    virtual Status open() = 0;
+    // After a failed close the interface is still open and usable.
+    virtual Status close() = 0;
+    virtual Status controlRequest(const ControlRequest& request) = 0;
+    // The device node the requests go through ("/dev/video0"); empty when there is none.
+    virtual std::string nodePath() const = 0;
+    // How long a request may wait for the camera; 0 when the kernel driver decides.
+    virtual unsigned requestTimeoutMs() const = 0;
 };
 
 class Device {

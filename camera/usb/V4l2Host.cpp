@@ -5,7 +5,6 @@
 #include <linux/videodev2.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -22,6 +21,36 @@ int retrying(int fd, unsigned long request, void* argument) {
         result = ::ioctl(fd, request, argument);
     while (result < 0 && errno == EINTR);
     return result;
+}
+
+// errno of opening a node (`opening`) or of a control ioctl; the one place they are read.
+// For an ioctl, uvcvideo turns the camera's refusals (a stall and its error code) into
+// EPIPE, EINVAL, ERANGE, EILSEQ or EREMOTE, and V4L2 answers a write to a read-only control
+// with EACCES: all of them the camera saying no, not the user lacking a right.
+Status statusOfErrno(int error, bool opening) {
+    switch (error) {
+    case 0:
+        return Status::Ok;
+    case ENODEV:
+    case ENXIO:
+    case ENOENT:
+        return Status::NoDevice;
+    case ETIMEDOUT:
+        return Status::Timeout;
+    case EBUSY:
+        return Status::Busy;
+    case EACCES:
+    case EPERM:
+        return opening ? Status::AccessDenied : Status::Stall;
+    case EPIPE:
+    case EINVAL:
+    case ERANGE:
+    case EILSEQ:
+    case EREMOTE:
+        return opening ? Status::Other : Status::Stall;
+    default:
+        return Status::Other;
+    }
 }
 
 int openNode(const std::string& path) {
@@ -50,73 +79,85 @@ public:
     uint8_t interfaceNumber() const override { return number_; }
     const std::vector<uint8_t>& classSpecificDescriptors() const override { return descriptors_; }
 
-    bool open() override {
+    std::string nodePath() const override { return node_; }
+    unsigned requestTimeoutMs() const override { return 0; }
+
+    Status open() override {
         if (fd_ < 0)
             fd_ = openNode(node_);
-        return fd_ >= 0;
+        return fd_ >= 0 ? Status::Ok : statusOfErrno(errno, true);
     }
 
-    bool close() override {
+    // Linux lets the descriptor go even when close reports an error, so the node is closed
+    // either way and the next request opens it again.
+    Status close() override {
         if (fd_ < 0)
-            return false;
-        const int closed = ::close(fd_);
+            return Status::Other;
+        ::close(fd_);
         fd_ = -1;
-        return closed == 0;
+        return Status::Ok;
     }
 
-    bool controlRequest(const ControlRequest& request) override {
-        if (fd_ < 0 || (request.bmRequestType & 0x7F) != 0x21 ||
+    // A request with no V4L2 counterpart fails as a stall, without asking the node.
+    Status controlRequest(const ControlRequest& request) override {
+        if (fd_ < 0)
+            return Status::Other;
+        if ((request.bmRequestType & ~kDeviceToHost) != kSetRequestType ||
             (request.wIndex & 0xFF) != number_ || !request.data)
-            return false;
+            return Status::Stall;
         const V4l2Mapping* mapping = v4l2MappingFor(request.wIndex >> 8, request.wValue >> 8);
         if (!mapping)
-            return false;
-        const bool toHost = request.bmRequestType & 0x80;
-        if (request.bRequest == GET_INFO)
-            return toHost && request.wLength == 1 && info(*mapping, request.data);
-        if (request.wLength != mapping->byteSize())
-            return false;
+            return Status::Stall;
+        const bool toHost = request.bmRequestType & kDeviceToHost;
+        const bool sized = request.bRequest == GET_INFO ? request.wLength == 1
+                                                        : request.wLength == mapping->byteSize();
+        if (!sized || toHost != (request.bRequest != SET_CUR))
+            return Status::Stall;
         switch (request.bRequest) {
+        case GET_INFO:
+            return info(*mapping, request.data);
         case SET_CUR:
-            return !toHost && setCurrent(*mapping, request.data);
+            return setCurrent(*mapping, request.data);
         case GET_CUR:
-            return toHost && getCurrent(*mapping, request.data);
+            return getCurrent(*mapping, request.data);
         case GET_MIN:
         case GET_MAX:
         case GET_RES:
         case GET_DEF:
-            return toHost && getLimit(*mapping, request.bRequest, request.data);
+            return getLimit(*mapping, request.bRequest, request.data);
         default:
-            return false;
+            return Status::Stall;
         }
     }
 
 private:
-    bool query(const V4l2Field& field, v4l2_queryctrl& answer) const {
+    // The control's description; a disabled control is one the camera lacks.
+    Status query(const V4l2Field& field, v4l2_queryctrl& answer) const {
         answer = {};
         answer.id = field.id;
-        return retrying(fd_, VIDIOC_QUERYCTRL, &answer) == 0 &&
-               !(answer.flags & V4L2_CTRL_FLAG_DISABLED);
+        if (retrying(fd_, VIDIOC_QUERYCTRL, &answer) < 0)
+            return statusOfErrno(errno, false);
+        return answer.flags & V4L2_CTRL_FLAG_DISABLED ? Status::Stall : Status::Ok;
     }
 
-    bool info(const V4l2Mapping& mapping, uint8_t* data) const {
+    Status info(const V4l2Mapping& mapping, uint8_t* data) const {
         uint8_t info = kInfoGet | kInfoSet;
         for (size_t i = 0; i < mapping.fieldCount; ++i) {
             v4l2_queryctrl answer;
-            if (!query(mapping.fields[i], answer))
-                return false;
+            if (const Status queried = query(mapping.fields[i], answer); queried != Status::Ok)
+                return queried;
             if (answer.flags & V4L2_CTRL_FLAG_READ_ONLY)
                 info = kInfoGet;
         }
         *data = info;
-        return true;
+        return Status::Ok;
     }
 
-    bool getLimit(const V4l2Mapping& mapping, uint8_t bRequest, uint8_t* data) const {
+    Status getLimit(const V4l2Mapping& mapping, uint8_t bRequest, uint8_t* data) const {
         for (size_t i = 0; i < mapping.fieldCount; ++i) {
             v4l2_queryctrl answer;
-            if (!query(mapping.fields[i], answer))
-                return false;
+            if (const Status queried = query(mapping.fields[i], answer); queried != Status::Ok)
+                return queried;
             const int64_t value = bRequest == GET_MIN   ? answer.minimum
                                   : bRequest == GET_MAX ? answer.maximum
                                   : bRequest == GET_RES ? answer.step
@@ -124,33 +165,34 @@ private:
             storeLittleEndian(value, mapping.fields[i].size, data);
             data += mapping.fields[i].size;
         }
-        return true;
+        return Status::Ok;
     }
 
     // Every field in one call, so pan and tilt are read (and written) together.
-    bool extendedControls(const V4l2Mapping& mapping, unsigned long request,
-                          v4l2_ext_control* controls) const {
+    Status extendedControls(const V4l2Mapping& mapping, unsigned long request,
+                            v4l2_ext_control* controls) const {
         v4l2_ext_controls all{};
         all.which = V4L2_CTRL_ID2WHICH(mapping.fields[0].id);
         all.count = uint32_t(mapping.fieldCount);
         all.controls = controls;
-        return retrying(fd_, request, &all) == 0;
+        return retrying(fd_, request, &all) == 0 ? Status::Ok : statusOfErrno(errno, false);
     }
 
-    bool getCurrent(const V4l2Mapping& mapping, uint8_t* data) const {
+    Status getCurrent(const V4l2Mapping& mapping, uint8_t* data) const {
         v4l2_ext_control controls[2] = {};
         for (size_t i = 0; i < mapping.fieldCount; ++i)
             controls[i].id = mapping.fields[i].id;
-        if (!extendedControls(mapping, VIDIOC_G_EXT_CTRLS, controls))
-            return false;
+        if (const Status got = extendedControls(mapping, VIDIOC_G_EXT_CTRLS, controls);
+            got != Status::Ok)
+            return got;
         for (size_t i = 0; i < mapping.fieldCount; ++i) {
             storeLittleEndian(controls[i].value, mapping.fields[i].size, data);
             data += mapping.fields[i].size;
         }
-        return true;
+        return Status::Ok;
     }
 
-    bool setCurrent(const V4l2Mapping& mapping, const uint8_t* data) const {
+    Status setCurrent(const V4l2Mapping& mapping, const uint8_t* data) const {
         v4l2_ext_control controls[2] = {};
         for (size_t i = 0; i < mapping.fieldCount; ++i) {
             const V4l2Field& field = mapping.fields[i];
@@ -169,14 +211,16 @@ private:
     int fd_ = -1;
 };
 
-// The first node of `found` that offers controls; nothing when none does.
+// The first node of `found` that offers controls. When the user may not open it, the first
+// node refused: the camera is still listed, and its open says which node and why, to the
+// caller that can tell the user. Nothing when no node offers controls.
 std::optional<std::string> controlNode(const SysfsVideoDevice& found) {
     std::optional<std::string> refused;
     for (const auto& name : found.nodes) {
         const std::string path = "/dev/" + name;
         const int fd = openNode(path);
         if (fd < 0) {
-            if ((errno == EACCES || errno == EPERM) && !refused)
+            if (statusOfErrno(errno, true) == Status::AccessDenied && !refused)
                 refused = path;
             continue;
         }
@@ -185,12 +229,7 @@ std::optional<std::string> controlNode(const SysfsVideoDevice& found) {
         if (offers)
             return path;
     }
-    if (refused)
-        std::fprintf(stderr,
-                     "WARNING: cannot open %s (permission denied); add your user to the video "
-                     "group (sudo usermod -aG video $USER) and log in again\n",
-                     refused->c_str());
-    return std::nullopt;
+    return refused;
 }
 
 } // namespace

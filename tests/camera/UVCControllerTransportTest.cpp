@@ -97,23 +97,54 @@ TEST(UVCControllerTransport, FailedOpenSendsNothingAndFailedCloseKeepsTheInterfa
     auto controller = UVCController::uvcControllerWithService(camera);
     uint8_t buffer[8];
 
-    camera->setOpenFails(true);
+    camera->failOpenWith(usb::Status::AccessDenied);
     EXPECT_FALSE(controller->getData(buffer, 0x81, 8, 0x0D, 1));
     controller->setIsInterfaceOpen(true);
     EXPECT_FALSE(controller->isInterfaceOpen());
     EXPECT_EQ(openCloseTrace(*camera), "oo");
 
-    camera->setOpenFails(false);
-    camera->setCloseFails(true);
+    camera->failOpenWith(usb::Status::Ok);
+    camera->failCloseWith(usb::Status::Other);
     camera->clearLog();
     EXPECT_TRUE(controller->getData(buffer, 0x81, 8, 0x0D, 1));
     EXPECT_TRUE(controller->isInterfaceOpen());
     EXPECT_TRUE(controller->getData(buffer, 0x81, 8, 0x0D, 1));
     EXPECT_EQ(openCloseTrace(*camera), "ORcR");
 
-    camera->setCloseFails(false);
+    camera->failCloseWith(usb::Status::Ok);
     controller.reset();
     EXPECT_FALSE(camera->isOpen());
+}
+
+// The controller answers its callers true or false, and keeps the cause for those that
+// explain a failure: the open's when the open failed, else the request's.
+TEST(UVCControllerTransport, KeepsTheCauseOfTheLastFailure) {
+    using usb::Status;
+    for (const Status status : {Status::Stall, Status::NoDevice, Status::Timeout,
+                                Status::AccessDenied, Status::Busy, Status::Other}) {
+        SCOPED_TRACE(usb::statusName(status));
+        auto camera = cameraOnInterface(0);
+        auto controller = UVCController::uvcControllerWithService(camera);
+        uint8_t buffer[8];
+        EXPECT_EQ(controller->lastFailure().status, Status::Ok);
+
+        camera->injectFault({usb::GET_CUR, 1, 0x0D, status});
+        EXPECT_FALSE(controller->getData(buffer, usb::GET_CUR, 8, 0x0D, 1));
+        EXPECT_EQ(controller->lastFailure().status, status);
+        EXPECT_TRUE(controller->getData(buffer, usb::GET_MAX, 8, 0x0D, 1));
+        EXPECT_EQ(controller->lastFailure().status, Status::Ok);
+
+        camera->failOpenWith(status);
+        EXPECT_FALSE(controller->getData(buffer, usb::GET_MAX, 8, 0x0D, 1));
+        EXPECT_EQ(controller->lastFailure().status, status);
+        EXPECT_EQ(openCloseTrace(*camera), "OrCORCo");
+    }
+    auto camera = cameraOnInterface(0);
+    auto controller = UVCController::uvcControllerWithService(camera);
+    camera->unplug();
+    uint8_t buffer[2];
+    EXPECT_FALSE(controller->getData(buffer, usb::GET_CUR, 2, 0x0B, 1));
+    EXPECT_EQ(controller->lastFailure().status, usb::Status::NoDevice);
 }
 
 TEST_F(SimulatedBus, NoUVCDeviceGivesNothing) {

@@ -204,6 +204,16 @@ void EmulatedUsbCamera::stall(uint8_t unitId, uint8_t selector) {
     stalls_.emplace_back(unitId, selector);
 }
 
+void EmulatedUsbCamera::failRelease(bool fails) {
+    std::lock_guard lock(mutex_);
+    releaseFails_ = fails;
+}
+
+void EmulatedUsbCamera::holdElsewhere(bool held) {
+    std::lock_guard lock(mutex_);
+    heldElsewhere_ = held;
+}
+
 std::vector<UsbfsEvent> EmulatedUsbCamera::events() const {
     std::lock_guard lock(mutex_);
     return events_;
@@ -277,6 +287,10 @@ bool EmulatedUsbCamera::handle(IoctlCall& call) {
             call.complete(-1, ENOENT);
         } else if (claim && mine) {
             call.complete(0);
+        } else if (claim && interface == 0 && heldElsewhere_) {
+            call.complete(-1, EBUSY);
+        } else if (!claim && mine && releaseFails_) {
+            call.complete(-1, EIO);
         } else if (claim && (holder != claims_.end() || (interface == 0 && !driver_.empty()))) {
             call.complete(-1, EBUSY);
         } else if (!claim && !mine) {

@@ -69,6 +69,10 @@ public:
     void answerShort(int bytes);
     // Class requests to this unit and selector stall.
     void stall(uint8_t unitId, uint8_t selector);
+    // While true, releasing an interface fails (EIO) and leaves it claimed.
+    void failRelease(bool fails);
+    // While true, another program holds the video-control interface: claiming it is EBUSY.
+    void holdElsewhere(bool held);
 
     std::vector<UsbfsEvent> events() const;
     void clearEvents();
@@ -104,6 +108,8 @@ private:
     mutable std::mutex mutex_;
     bool plugged_ = true;
     bool answering_ = true;
+    bool releaseFails_ = false;
+    bool heldElsewhere_ = false;
     std::string driver_;
     std::map<unsigned, const void*> claims_;
     std::map<std::pair<uint8_t, uint8_t>, usb::SimulatedControl> controls_;

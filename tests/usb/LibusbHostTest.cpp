@@ -197,6 +197,7 @@ TEST_F(LibusbBackend, AStallFailsTheRequestAndReleasesTheInterface) {
 
     Bytes answer(2);
     EXPECT_FALSE(controller->getData(answer.data(), 0x81, 2, kZoomAbsolute, kCameraTerminal));
+    EXPECT_EQ(controller->lastFailure().status, usb::Status::Stall);
     EXPECT_THAT(steps(*camera),
                 ElementsAre(kDetach, kClaim,
                             control({0xA1, 0x81, 0x00, 0x0B, 0x00, 0x01, 0x02, 0x00}), kRelease,
@@ -224,6 +225,8 @@ TEST_F(LibusbBackend, AnUnansweredRequestFailsAfterTheTimeOut) {
     RecordProperty("unanswered_ms", int(took.count()));
 
     EXPECT_FALSE(answered);
+    EXPECT_EQ(controller->lastFailure().status, usb::Status::Timeout);
+    EXPECT_EQ(controller->lastFailure().timeoutMs, usb::kLibusbRequestTimeoutMs);
     EXPECT_GE(took.count(), usb::kLibusbRequestTimeoutMs - 50);
     EXPECT_LT(took.count(), usb::kLibusbRequestTimeoutMs + 1000);
     // The URB was discarded and reaped, and the interface went back to its driver.
@@ -246,6 +249,7 @@ TEST_F(LibusbBackend, AShortAnswerFailsTheRequest) {
     // Only pan arrived: the tilt half of the buffer would be stale bytes taken as the answer.
     Bytes answer(8);
     EXPECT_FALSE(controller->getData(answer.data(), 0x81, 8, kPanTiltAbsolute, kCameraTerminal));
+    EXPECT_EQ(controller->lastFailure().status, usb::Status::Other);
     camera->answerShort(1);
     Bytes zoom(2);
     EXPECT_FALSE(controller->getData(zoom.data(), 0x81, 2, kZoomAbsolute, kCameraTerminal));
@@ -272,6 +276,7 @@ TEST_F(LibusbBackend, ACameraVanishingMidRequestFailsItBeforeTheTimeOut) {
     unplugger.join();
 
     EXPECT_FALSE(answered);
+    EXPECT_EQ(controller->lastFailure().status, usb::Status::NoDevice);
     EXPECT_LT(took, std::chrono::milliseconds(usb::kLibusbRequestTimeoutMs));
     EXPECT_FALSE(UVCController::uvcControllers());
 }
@@ -289,12 +294,48 @@ TEST_F(LibusbBackend, AnUnplugMidSessionFailsTheNextRequestCleanly) {
         camera->unplug();
         EXPECT_FALSE(
             controller->getData(answer.data(), 0x81, 8, kPanTiltAbsolute, kCameraTerminal));
+        EXPECT_EQ(controller->lastFailure().status, usb::Status::NoDevice);
         Bytes zoom = usb::packLittleEndian({10}, 2);
         EXPECT_FALSE(controller->setData(zoom.data(), 2, kZoomAbsolute, kCameraTerminal));
         controller.reset();
         // The next enumeration no longer sees it.
         EXPECT_FALSE(UVCController::uvcControllers());
     }
+}
+
+// The interface stays claimed when its release fails, so the controller, which then keeps
+// it for open, sends the next request on it; the release after that hands it back.
+TEST_F(LibusbBackend, AFailedReleaseKeepsTheInterfaceForTheNextRequest) {
+    auto camera = plug();
+    auto controller = ptzCamera();
+    ASSERT_TRUE(controller);
+    camera->failRelease(true);
+    Bytes answer(8);
+    ASSERT_TRUE(controller->getData(answer.data(), 0x81, 8, kPanTiltAbsolute, kCameraTerminal));
+    EXPECT_TRUE(controller->isInterfaceOpen());
+
+    camera->failRelease(false);
+    camera->clearEvents();
+    EXPECT_TRUE(controller->getData(answer.data(), 0x82, 8, kPanTiltAbsolute, kCameraTerminal));
+    EXPECT_THAT(steps(*camera),
+                ElementsAre(control({0xA1, 0x82, 0x00, 0x0D, 0x00, 0x01, 0x08, 0x00})));
+    controller->setIsInterfaceOpen(false);
+    EXPECT_FALSE(controller->isInterfaceOpen());
+    EXPECT_THAT(
+        steps(*camera),
+        ElementsAre(control({0xA1, 0x82, 0x00, 0x0D, 0x00, 0x01, 0x08, 0x00}), kRelease, kAttach));
+}
+
+TEST_F(LibusbBackend, AnInterfaceAnotherProgramHoldsIsBusy) {
+    auto camera = plug();
+    auto controller = ptzCamera();
+    ASSERT_TRUE(controller);
+    camera->holdElsewhere(true);
+    Bytes answer(8);
+    EXPECT_FALSE(controller->getData(answer.data(), 0x81, 8, kPanTiltAbsolute, kCameraTerminal));
+    EXPECT_EQ(controller->lastFailure().status, usb::Status::Busy);
+    EXPECT_EQ(controller->lastFailure().node, "/dev/bus/usb/001/003");
+    EXPECT_FALSE(controller->isInterfaceOpen());
 }
 
 TEST_F(LibusbBackend, TheDeviceListIsTakenAfreshOnEveryEnumeration) {

@@ -241,6 +241,7 @@ TEST_P(V4l2Refused, FailsWithoutAnIoctl) {
                                 c.wLength,
                                 buffer.data()};
     EXPECT_FALSE(camera->sendControlRequest(request)) << c.what;
+    EXPECT_EQ(camera->lastFailure().status, usb::Status::Stall) << c.what;
     EXPECT_TRUE(emulated.calls().empty()) << c.what;
 }
 
@@ -273,6 +274,7 @@ TEST_F(V4l2Backend, AControlTheNodeLacksHasNoInfo) {
     EXPECT_FALSE(set(*camera, le({0, 0}, 4), kPanTilt, kCameraTerminal));
     // Mapped, but not a control of this camera.
     EXPECT_EQ(get(*camera, usb::GET_INFO, 0x06, kProcessingUnit, 1), std::nullopt);
+    EXPECT_EQ(camera->lastFailure().status, usb::Status::Stall);
 }
 
 TEST_F(V4l2Backend, AReadOnlyControlOffersGetOnly) {
@@ -283,6 +285,7 @@ TEST_F(V4l2Backend, AReadOnlyControlOffersGetOnly) {
     ASSERT_TRUE(camera);
     EXPECT_EQ(get(*camera, usb::GET_INFO, kZoom, kCameraTerminal, 1), Bytes{0x01});
     EXPECT_FALSE(set(*camera, le({5}, 2), kZoom, kCameraTerminal));
+    EXPECT_EQ(camera->lastFailure().status, usb::Status::Stall) << "EACCES of a read-only control";
     EXPECT_EQ(get(*camera, usb::GET_INFO, kPanTilt, kCameraTerminal, 1), std::nullopt);
 }
 
@@ -294,6 +297,7 @@ TEST_F(V4l2Backend, UnpluggedMidSessionTheNextRequestFails) {
     ASSERT_TRUE(get(*camera, usb::GET_CUR, kPanTilt, kCameraTerminal, 8));
     emulated.unplug();
     EXPECT_EQ(get(*camera, usb::GET_CUR, kPanTilt, kCameraTerminal, 8), std::nullopt);
+    EXPECT_EQ(camera->lastFailure().status, usb::Status::NoDevice);
     EXPECT_FALSE(set(*camera, le({3600, 0}, 4), kPanTilt, kCameraTerminal));
     EXPECT_EQ(get(*camera, usb::GET_MAX, kZoom, kCameraTerminal, 2), std::nullopt);
     camera->setIsInterfaceOpen(false);
@@ -307,6 +311,7 @@ TEST_F(V4l2Backend, ABusyDeviceFailsTheRequest) {
     ASSERT_TRUE(camera);
     emulated.failWith(EBUSY);
     EXPECT_EQ(get(*camera, usb::GET_CUR, kZoom, kCameraTerminal, 2), std::nullopt);
+    EXPECT_EQ(camera->lastFailure().status, usb::Status::Busy);
     EXPECT_FALSE(set(*camera, le({10}, 2), kZoom, kCameraTerminal));
     // Nor is it found while every node is busy.
     EXPECT_EQ(controller(), nullptr);
@@ -343,26 +348,31 @@ TEST_F(V4l2Backend, TwoCamerasInNodeOrder) {
     EXPECT_EQ((*controllers)[1]->deviceName(), "Second");
 }
 
-// Without the rights to the nodes, the user learns which node and the usual fix. Root passes
+// Without the rights to the nodes the camera is still found, and its first request fails
+// as access denied on the node that offers controls; enumerating prints nothing. Root passes
 // every permission check, so the check runs in a child that has given up that power.
-TEST_F(V4l2Backend, APermissionProblemNamesTheNodeAndTheFix) {
+TEST_F(V4l2Backend, APermissionProblemIsTheOpensCause) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto& emulated = plug();
     for (const auto& node : {emulated.captureNode(), emulated.metadataNode()})
         std::filesystem::permissions(emulated.nodeFile(node), std::filesystem::perms::none);
-    auto enumerateWithoutPower = [this] {
+    auto requestWithoutPower = [] {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct data[2] = {};
         syscall(SYS_capget, &header, data);
         data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
         syscall(SYS_capset, &header, data);
-        auto devices = host.devices();
-        std::_Exit(devices && devices->empty() ? 0 : 1);
+        auto camera = controller();
+        Bytes answer(8);
+        const bool failed =
+            camera && !camera->getData(answer.data(), usb::GET_CUR, 8, kPanTilt, kCameraTerminal);
+        const usb::Failure failure = camera ? camera->lastFailure() : usb::Failure{};
+        std::_Exit(failed && failure.status == usb::Status::AccessDenied &&
+                           failure.node == "/dev/video0"
+                       ? 0
+                       : 1);
     };
-    EXPECT_EXIT(
-        enumerateWithoutPower(), testing::ExitedWithCode(0),
-        "WARNING: cannot open /dev/video0 \\(permission denied\\); add your user to the video "
-        "group \\(sudo usermod -aG video \\$USER\\) and log in again\n");
+    EXPECT_EXIT(requestWithoutPower(), testing::ExitedWithCode(0), "^$");
 }
 
 // The automatic choice: the held camera through V4L2 (never claimed through usbfs, which

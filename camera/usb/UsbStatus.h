@@ -1,0 +1,31 @@
+#pragma once
+
+// How an open, a close or a control request of a video-control interface ended. Each
+// backend turns its own codes (libusb errors, errno) into one of these, once; the callers
+// that know the context tell the user.
+
+#include <string>
+
+namespace usb {
+
+enum class Status {
+    Ok,
+    Stall,        // the camera (or its driver) refused the request
+    NoDevice,     // unplugged
+    Timeout,      // no answer in time
+    AccessDenied, // the user may not open the device's node
+    Busy,         // another program or driver holds it
+    Other,
+};
+
+// A status with where it happened, for the message that explains it.
+struct Failure {
+    Status status = Status::Ok;
+    std::string node;       // the device node, "" when none
+    unsigned timeoutMs = 0; // the request time-out, 0 when the kernel driver's own
+};
+
+// "ok", "stall", "no device", "time-out", "access denied", "busy", "other".
+const char* statusName(Status status);
+
+} // namespace usb
