@@ -2,15 +2,12 @@
 
 #include "camera/UVCControl.h"
 #include "camera/UVCText.h"
+#include "camera/usb/LittleEndian.h"
 #include "camera/usb/SystemHost.h"
 
 #include <cstdio>
 
 namespace {
-
-uint16_t le16(const uint8_t* at) {
-    return uint16_t(at[0] | (at[1] << 8));
-}
 
 constexpr uint8_t kHeader = 0x01, kInputTerminal = 0x02, kProcessingUnit = 0x05;
 
@@ -78,41 +75,43 @@ bool UVCController::findControllerInterfaceForServiceObject(usb::Device& device)
     return true;
 }
 
-// The block comes from the device: every read stays inside both the bytes handed over and
-// the descriptor it belongs to, and the walk stops at the first descriptor that does not.
+// The block comes from the device. The walk goes on while a descriptor starts before the
+// header's wTotalLength; what a descriptor's own fields may read is bounded by the bytes
+// actually handed over. A descriptor too short for the fields looked at, or whose
+// bControlSize runs past its bLength, is skipped; only a bLength too short to hold the
+// descriptor's own three header bytes (0 among them) ends the walk.
 void UVCController::readClassSpecificDescriptors(const std::vector<uint8_t>& block) {
     const uint8_t* data = block.data();
-    if (block.size() < 3 || data[1] != usb::kClassSpecificInterface || data[2] != kHeader)
+    const size_t size = block.size();
+    if (size < 3 || data[1] != usb::kClassSpecificInterface || data[2] != kHeader)
         return;
-    if (data[0] < 7 || block.size() < 7)
+    // bcdUVC and wTotalLength end at offset 7; a shorter header holds neither.
+    if (data[0] < 7 || size < 7)
         return;
-    _uvcVersion = le16(data + 3);
-    const size_t end = std::min<size_t>(le16(data + 5), block.size());
+    _uvcVersion = uint16_t(usb::loadLittleEndian(data + 3, 2, false));
+    const size_t end = size_t(usb::loadLittleEndian(data + 5, 2, false));
 
-    size_t at = data[0];
-    while (at + 3 <= end) {
+    // bmControls of the descriptor at `d` (of `length` bytes): `countAt` holds their count,
+    // they start right after it.
+    auto controlsOf = [](const uint8_t* d, size_t length,
+                         size_t countAt) -> std::optional<std::vector<uint8_t>> {
+        if (length <= countAt || d[countAt] == 0 || countAt + 1 + d[countAt] > length)
+            return std::nullopt;
+        return std::vector<uint8_t>(d + countAt + 1, d + countAt + 1 + d[countAt]);
+    };
+    for (size_t at = data[0]; at < end && at + 3 <= size;) {
         const uint8_t* d = data + at;
         const size_t length = d[0];
-        if (length < 3 || at + length > end)
+        if (length < 3)
             break;
+        if (at + length > size)
+            break; // runs past the data: nothing of it can be trusted, and nothing follows
         if (d[1] == usb::kClassSpecificInterface && d[2] == kInputTerminal) {
-            if (length < 15)
-                break;
-            const size_t size = d[14];
-            if (size != 0) {
-                if (15 + size > length)
-                    break;
-                _terminalControlsAvailable.emplace(d + 15, d + 15 + size);
-            }
+            if (auto controls = controlsOf(d, length, 14))
+                _terminalControlsAvailable = std::move(controls);
         } else if (d[1] == usb::kClassSpecificInterface && d[2] == kProcessingUnit) {
-            if (length < 8)
-                break;
-            const size_t size = d[7];
-            if (size != 0) {
-                if (8 + size > length)
-                    break;
-                _processingUnitControlsAvailable.emplace(d + 8, d + 8 + size);
-            }
+            if (auto controls = controlsOf(d, length, 7))
+                _processingUnitControlsAvailable = std::move(controls);
         }
         at += length;
     }

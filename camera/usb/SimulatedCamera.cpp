@@ -8,14 +8,6 @@
 
 namespace usb {
 
-std::vector<uint8_t> packLittleEndian(std::initializer_list<int64_t> values, int fieldSize) {
-    std::vector<uint8_t> bytes;
-    for (int64_t value : values)
-        for (int i = 0; i < fieldSize; ++i)
-            bytes.push_back(uint8_t(uint64_t(value) >> (8 * i)));
-    return bytes;
-}
-
 std::vector<uint8_t> SimulatedCamera::ptzDescriptors() {
     // Camera terminal: bits 9 (zoom-abs) and 11 (pan-tilt-abs); processing unit:
     // brightness, contrast, saturation, sharpness.

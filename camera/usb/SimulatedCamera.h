@@ -4,6 +4,7 @@
 // injected failures, unplugging, and a log of every open, close and setup packet. Tests
 // drive it; the application uses it to be tried without a camera.
 
+#include "camera/usb/LittleEndian.h"
 #include "camera/usb/UsbHost.h"
 
 #include <map>
@@ -35,9 +36,6 @@ struct InjectedFault {
     std::optional<uint8_t> selector;
     Status status = Status::Stall; // how the matching requests fail
 };
-
-// Little-endian bytes of `values`, each `fieldSize` bytes wide.
-std::vector<uint8_t> packLittleEndian(std::initializer_list<int64_t> values, int fieldSize);
 
 class SimulatedCamera final : public Device,
                               public VideoControlInterface,

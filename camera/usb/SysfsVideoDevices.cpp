@@ -1,5 +1,6 @@
 #include "camera/usb/SysfsVideoDevices.h"
 
+#include "camera/usb/LittleEndian.h"
 #include "camera/usb/UsbHost.h"
 
 #include <algorithm>
@@ -128,7 +129,7 @@ std::vector<uint8_t> videoControlExtra(const std::vector<uint8_t>& descriptors,
     // The wanted configuration's bytes, else the first one's.
     size_t first = 0, firstEnd = 0, begin = 0, end = 0;
     for (size_t at = d[0]; at + 9 <= size;) {
-        const size_t total = size_t(d[at + 2]) | size_t(d[at + 3]) << 8;
+        const size_t total = size_t(loadLittleEndian(d + at + 2, 2, false));
         if (d[at + 1] != kConfigurationDescriptor || d[at] < 9 || total < d[at])
             break;
         const size_t stop = std::min(at + total, size);

@@ -56,18 +56,4 @@ const V4l2Mapping* v4l2MappingFor(uint8_t unitId, uint8_t selector) {
     return nullptr;
 }
 
-void storeLittleEndian(int64_t value, size_t size, uint8_t* out) {
-    for (size_t i = 0; i < size; ++i)
-        out[i] = uint8_t(uint64_t(value) >> (8 * i));
-}
-
-int64_t loadLittleEndian(const uint8_t* in, size_t size, bool isSigned) {
-    uint64_t value = 0;
-    for (size_t i = 0; i < size; ++i)
-        value |= uint64_t(in[i]) << (8 * i);
-    if (isSigned && size > 0 && size < 8 && (in[size - 1] & 0x80))
-        value |= ~uint64_t(0) << (8 * size);
-    return int64_t(value);
-}
-
 } // namespace usb

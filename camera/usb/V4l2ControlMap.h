@@ -4,6 +4,8 @@
 // whose V4L2 value is the same number as the UVC value, and how those values sit in the
 // little-endian UVC data block.
 
+#include "camera/usb/LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -29,10 +31,5 @@ struct V4l2Mapping {
 // The mapping of the camera terminal (unit 1) or processing unit (unit 2) control with that
 // selector; nullptr when uvcvideo offers no V4L2 control with the same values.
 const V4l2Mapping* v4l2MappingFor(uint8_t unitId, uint8_t selector);
-
-// `size` bytes of `value`, least significant first (two's complement for negatives).
-void storeLittleEndian(int64_t value, size_t size, uint8_t* out);
-// The `size`-byte little-endian number at `in`, sign-extended when `isSigned`.
-int64_t loadLittleEndian(const uint8_t* in, size_t size, bool isSigned);
 
 } // namespace usb

@@ -1,17 +1,17 @@
 #include "camera/usb/VideoControlDescriptors.h"
 
+#include "camera/usb/LittleEndian.h"
+
 namespace usb {
 
 std::vector<uint8_t> videoControlBlock(std::initializer_list<std::vector<uint8_t>> units,
                                        uint16_t bcdUVC, std::optional<uint16_t> totalLength) {
-    std::vector<uint8_t> block = {
-        0x0D, 0x24, 0x01, uint8_t(bcdUVC), uint8_t(bcdUVC >> 8), 0, 0, 0x00, 0x6C, 0xDC,
-        0x02, 0x01, 0x01};
+    std::vector<uint8_t> block = {0x0D, 0x24, 0x01, 0, 0, 0, 0, 0x00, 0x6C, 0xDC, 0x02, 0x01, 0x01};
+    storeLittleEndian(bcdUVC, 2, block.data() + 3);
     for (const auto& unit : units)
         block.insert(block.end(), unit.begin(), unit.end());
     const uint16_t total = totalLength.value_or(uint16_t(block.size()));
-    block[5] = uint8_t(total);
-    block[6] = uint8_t(total >> 8);
+    storeLittleEndian(total, 2, block.data() + 5);
     return block;
 }
 

@@ -221,6 +221,25 @@ TEST(UVCControllerDescriptors, Walk) {
         block[13 + 7] = 0xF0; // bControlSize far beyond the descriptor
         return block;
     }();
+    // bControlSize 4 where the unit holds 2 bmControls bytes: the next two bytes belong to
+    // the terminal that follows, and must not be taken for the unit's.
+    const auto controlsIntoTheNext = [&] {
+        auto unit = processingUnit({0x1B, 0x00});
+        unit.resize(10);
+        unit[0] = 10;
+        unit[7] = 4;
+        return videoControlBlock({unit, terminal});
+    }();
+    // An input terminal that is not a camera: 8 bytes, no bmControls.
+    const std::vector<uint8_t> streamingInput = {0x08, 0x24, 0x02, 0x04, 0x01, 0x01, 0x00, 0x00};
+    const std::vector<uint8_t> shortUnit = {0x07, 0x24, 0x05, 0x05, 0x01, 0x00, 0x40};
+    const auto twoBytesShort = [&] {
+        auto block = videoControlBlock({terminal, unit});
+        const uint16_t total = uint16_t(block.size() - 2);
+        block[5] = uint8_t(total);
+        block[6] = uint8_t(total >> 8);
+        return block;
+    }();
     const DescriptorCase cases[] = {
         {"camera model", usb::SimulatedCamera::ptzDescriptors(), 0x0110,
          std::vector<uint8_t>{0x00, 0x0A, 0x00}, std::vector<uint8_t>{0x1B, 0x00}},
@@ -239,6 +258,15 @@ TEST(UVCControllerDescriptors, Walk) {
          std::vector<uint8_t>{0x0A, 0x0A, 0x00}, std::nullopt},
         {"bControlSize beyond its descriptor", oversizedControls, 0x0110, std::nullopt,
          std::nullopt},
+        {"bControlSize beyond its descriptor: skipped, the walk goes on", controlsIntoTheNext,
+         0x0110, std::vector<uint8_t>{0x0A, 0x0A, 0x00}, std::nullopt},
+        {"an 8-byte input terminal first", videoControlBlock({streamingInput, terminal, unit}),
+         0x0110, std::vector<uint8_t>{0x0A, 0x0A, 0x00}, std::vector<uint8_t>{0x1B, 0x00}},
+        {"a processing unit too short for bControlSize",
+         videoControlBlock({shortUnit, terminal, unit}), 0x0110,
+         std::vector<uint8_t>{0x0A, 0x0A, 0x00}, std::vector<uint8_t>{0x1B, 0x00}},
+        {"wTotalLength two bytes short", twoBytesShort, 0x0110,
+         std::vector<uint8_t>{0x0A, 0x0A, 0x00}, std::vector<uint8_t>{0x1B, 0x00}},
         {"wTotalLength ends before the units", videoControlBlock({terminal, unit}, 0x0100, 13),
          0x0100, std::nullopt, std::nullopt},
         {"header alone, cut short", {0x0D, 0x24, 0x01, 0x10}, 0, std::nullopt, std::nullopt},

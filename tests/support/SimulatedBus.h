@@ -56,16 +56,12 @@ public:
 // Pan and tilt of a camera's current pan-tilt-abs value.
 inline std::pair<int32_t, int32_t> panTiltOf(usb::SimulatedCamera& camera) {
     const auto& cur = camera.control(1, 0x0D)->cur;
-    auto at = [&](int offset) {
-        return int32_t(uint32_t(cur[offset]) | uint32_t(cur[offset + 1]) << 8 |
-                       uint32_t(cur[offset + 2]) << 16 | uint32_t(cur[offset + 3]) << 24);
-    };
-    return {at(0), at(4)};
+    return {int32_t(usb::loadLittleEndian(cur.data(), 4, true)),
+            int32_t(usb::loadLittleEndian(cur.data() + 4, 4, true))};
 }
 
 inline uint16_t zoomOf(usb::SimulatedCamera& camera) {
-    const auto& cur = camera.control(1, 0x0B)->cur;
-    return uint16_t(cur[0] | cur[1] << 8);
+    return uint16_t(usb::loadLittleEndian(camera.control(1, 0x0B)->cur.data(), 2, false));
 }
 
 inline void setZoomOf(usb::SimulatedCamera& camera, uint16_t zoom) {
