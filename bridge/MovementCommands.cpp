@@ -3,13 +3,29 @@
 #include "bridge/PositionService.h"
 #include "camera/camera_access.h"
 
+#include <limits>
+
+namespace {
+
+// A delta from the command line can be as large as the type; past either end the sum stays
+// at that end, so a huge move right still ends at the far right.
+int64_t saturatingAdd(int64_t value, int64_t delta) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(value, delta, &sum))
+        return sum;
+    return delta > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+} // namespace
+
 void MovePanTilt(int64_t panDelta, int64_t tiltDelta) {
     PositionDictionary position = Norq_GetPanTiltPosition();
-    Norq_SetPanTiltPosition(position["Pan_Value"] + panDelta, position["Tilt_Value"] + tiltDelta);
+    Norq_SetPanTiltPosition(saturatingAdd(position["Pan_Value"], panDelta),
+                            saturatingAdd(position["Tilt_Value"], tiltDelta));
 }
 
 void ZoomMove(int64_t avance) {
-    int64_t zoom = Norq_GetZoomPosition()["Zoom_Value"] + avance;
+    int64_t zoom = saturatingAdd(Norq_GetZoomPosition()["Zoom_Value"], avance);
     if (zoom < 0)
         zoom = 0;
     // The camera limits the zoom to its own maximum.

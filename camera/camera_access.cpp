@@ -4,8 +4,12 @@
 #include "camera/UVCController.h"
 #include "camera/UVCValue.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -13,33 +17,39 @@ namespace {
 constexpr const char* kPanTilt = "pan-tilt-abs";
 constexpr const char* kZoom = "zoom-abs";
 
-struct CameraControl {
-    std::shared_ptr<UVCController> camera; // keeps the control's device for the call
-    std::shared_ptr<UVCControl> control;
-    bool cameraFound = false;
-};
-
 CameraAccessFailure lastFailure;
 
-// Keeps the cause of the failure that ends the current call.
-void noteFailure(const CameraControl& found) {
-    lastFailure.request = found.camera ? found.camera->lastFailure() : usb::Failure{};
-}
-
-CameraControl findControl(const char* name) {
-    CameraControl found;
-    lastFailure = {};
-    found.camera = supportedCamera();
-    if (!found.camera)
-        return found;
-    found.cameraFound = lastFailure.cameraFound = true;
-    found.control = found.camera->controlWithName(name);
-    if (!found.control) {
-        noteFailure(found);
-        std::fprintf(stderr, "ERROR:  invalid control name: %s\n", name);
+// One access to the supported camera: its video-control interface is held open from the
+// control's creation to the last request, so an access opens (claims) it once, not per request.
+class CameraControl {
+public:
+    explicit CameraControl(const char* name) : camera(supportedCamera()) {
+        lastFailure = {};
+        if (!camera)
+            return;
+        lastFailure.cameraFound = true;
+        camera->setIsInterfaceOpen(true);
+        control = camera->controlWithName(name);
+        if (!control) {
+            noteFailure();
+            std::fprintf(stderr, "ERROR:  invalid control name: %s\n", name);
+        }
     }
-    return found;
-}
+    ~CameraControl() {
+        if (camera)
+            camera->setIsInterfaceOpen(false);
+    }
+    CameraControl(const CameraControl&) = delete;
+    CameraControl& operator=(const CameraControl&) = delete;
+
+    // Keeps the cause of the failure that ends the current call.
+    void noteFailure() const {
+        lastFailure.request = camera ? camera->lastFailure() : usb::Failure{};
+    }
+
+    std::shared_ptr<UVCController> camera; // keeps the control's device for the call
+    std::shared_ptr<UVCControl> control;
+};
 
 // The text between `from` and the next `until` (exclusive); nothing when either is missing.
 std::optional<std::string> cut(const std::string& text, size_t from, char until,
@@ -55,30 +65,91 @@ std::optional<std::string> cut(const std::string& text, size_t from, char until,
 }
 
 std::optional<std::string> readPrinted(const char* name) {
-    CameraControl found = findControl(name);
-    if (!found.cameraFound)
+    CameraControl found(name);
+    if (!found.camera)
         return std::nullopt;
     if (!found.control)
         return kCameraReadFailed;
     auto value = found.control->currentValue();
     if (!value) {
-        noteFailure(found);
+        found.noteFailure();
         std::fprintf(stderr, "ERROR:  unable to read value of control: %s\n", name);
         return kCameraReadFailed;
     }
     return value->stringValue();
 }
 
-int32_t write(const char* name, const std::string& valueText) {
-    CameraControl found = findControl(name);
+template <typename T> int64_t loaded(const uint8_t* at) {
+    T number;
+    std::memcpy(&number, at, sizeof number);
+    if constexpr (std::is_same_v<T, uint64_t>)
+        return int64_t(std::min<uint64_t>(number, std::numeric_limits<int64_t>::max()));
+    return int64_t(number);
+}
+
+// One integer field of a value the device reported, in host order; 0 when there is none.
+int64_t fieldNumber(UVCValue& value, uint64_t index) {
+    const uint8_t* at = value.pointerToFieldAtIndex(index);
+    if (!at)
+        return 0;
+    switch (value.valueType()->fieldTypeAtIndex(index)) {
+    case kUVCTypeComponentTypeSInt8:
+        return loaded<int8_t>(at);
+    case kUVCTypeComponentTypeUInt8:
+    case kUVCTypeComponentTypeBoolean:
+        return loaded<uint8_t>(at);
+    case kUVCTypeComponentTypeSInt16:
+        return loaded<int16_t>(at);
+    case kUVCTypeComponentTypeUInt16:
+        return loaded<uint16_t>(at);
+    case kUVCTypeComponentTypeSInt32:
+        return loaded<int32_t>(at);
+    case kUVCTypeComponentTypeUInt32:
+        return loaded<uint32_t>(at);
+    case kUVCTypeComponentTypeSInt64:
+        return loaded<int64_t>(at);
+    case kUVCTypeComponentTypeUInt64:
+        return loaded<uint64_t>(at);
+    default:
+        return 0;
+    }
+}
+
+// The scanner rounds negative numbers toward zero, so a small step down from a multiple
+// came back to that multiple and the camera never moved. The magnitude is rounded here as
+// the scanner rounds positive numbers (halves away from zero), which those keep unchanged.
+int64_t roundedToStep(int64_t number, int64_t step) {
+    if (step < 2 || number == std::numeric_limits<int64_t>::min())
+        return number;
+    const int64_t magnitude = number < 0 ? -number : number;
+    const int64_t below = magnitude - magnitude % step;
+    const int64_t rounded =
+        magnitude - below < step / 2 || below > std::numeric_limits<int64_t>::max() - step
+            ? below
+            : below + step;
+    return number < 0 ? -rounded : rounded;
+}
+
+// Writes one number per field, each first put on the step the control read at creation.
+int32_t write(const char* name, std::initializer_list<int32_t> numbers) {
+    CameraControl found(name);
     if (!found.control)
         return 0;
+    const auto& step = found.control->stepSize();
+    std::string valueText = "{";
+    uint64_t index = 0;
+    for (int32_t number : numbers) {
+        const int64_t stepSize =
+            found.control->hasStepSize() && step ? fieldNumber(*step, index) : 0;
+        valueText += (index++ ? "," : "") + std::to_string(roundedToStep(number, stepSize));
+    }
+    valueText += "}";
     if (!found.control->setCurrentValueFromCString(valueText.c_str(), 1)) {
         std::fprintf(stderr, "ERROR:  invalid value for control %s: %s\n", name, valueText.c_str());
         return 0;
     }
     if (!found.control->writeFromCurrentValue()) {
-        noteFailure(found);
+        found.noteFailure();
         std::fprintf(stderr, "ERROR:  unable to write new value to control %s\n", name);
         return 0;
     }
@@ -86,7 +157,7 @@ int32_t write(const char* name, const std::string& valueText) {
 }
 
 std::optional<std::string> summaryOf(const char* name) {
-    CameraControl found = findControl(name);
+    CameraControl found(name);
     if (!found.control)
         return std::nullopt;
     return found.control->summaryString();
@@ -137,11 +208,11 @@ std::optional<std::string> getZoomPosition() {
 }
 
 int32_t setPanTiltPosition(int32_t pan, int32_t tilt) {
-    return write(kPanTilt, "{" + std::to_string(pan) + "," + std::to_string(tilt) + "}");
+    return write(kPanTilt, {pan, tilt});
 }
 
 int32_t setZoomPosition(int32_t zoom) {
-    return write(kZoom, "{" + std::to_string(zoom) + "}");
+    return write(kZoom, {zoom});
 }
 
 std::optional<std::string> getPanTiltData() {

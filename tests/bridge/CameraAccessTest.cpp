@@ -82,8 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PanTiltWrites,
     testing::Values(
         WriteCase{"beyond the maximum", {}, 900000, -900000, {612000, -324000}},
+        // Halves go away from zero on both sides, and a negative number reaches the nearer
+        // multiple instead of the one toward zero.
         WriteCase{
-            "step 100 rounds 150 up and -150 toward zero", {.step = 100}, 150, -150, {200, -100}},
+            "step 100 rounds 150 and -150 away from zero", {.step = 100}, 150, -150, {200, -200}},
+        WriteCase{"step 100 rounds to the nearest", {.step = 100}, 149, -151, {100, -200}},
+        WriteCase{"step 3600 below a multiple", {}, 57599, -59516, {57600, -61200}},
         WriteCase{"in range on the step", {}, 36000, -7200, {36000, -7200}},
         WriteCase{"step 1", {.step = 1}, 3607, -3719, {3607, -3719}}),
     [](const auto& info) {

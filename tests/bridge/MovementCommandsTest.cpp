@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 using testsupport::kFineCamera;
 using testsupport::PanTiltModel;
@@ -82,6 +83,79 @@ TEST_F(MovementCommands, MoveStopsAtTheEndOfTheRange) {
     auto camera = bus.addCamera({.pan = 612000, .tilt = 0});
     runMove(Move::Right, MoveSize::Button);
     EXPECT_EQ(testsupport::panTiltOf(*camera).first, 612000);
+}
+
+// On a camera with the usual step of 3600 (one degree), every move from every start
+// position moves the camera the way asked, unless it is already at that end of its range.
+TEST_F(MovementCommands, EveryMoveFromEveryStartPositionMovesTheCamera) {
+    const testsupport::PanTiltModel range{};
+    auto camera = bus.addCamera(range);
+    struct Axis {
+        Move toLow, toHigh;
+        int32_t low, high;
+        int32_t* position; // in the camera's current value
+    };
+    int32_t pan = 0, tilt = 0;
+    for (const Axis& axis : {Axis{Move::Left, Move::Right, range.panMin, range.panMax, &pan},
+                             Axis{Move::Down, Move::Up, range.tiltMin, range.tiltMax, &tilt}}) {
+        for (int32_t start = axis.low; start <= axis.high; start += range.step) {
+            for (MoveSize size : {MoveSize::Menu, MoveSize::Button}) {
+                for (Move move : {axis.toLow, axis.toHigh}) {
+                    pan = tilt = 0;
+                    *axis.position = start;
+                    camera->control(1, 0x0D)->cur = usb::packLittleEndian({pan, tilt}, 4);
+                    runMove(move, size);
+                    const auto [panAfter, tiltAfter] = testsupport::panTiltOf(*camera);
+                    const int32_t after = axis.position == &pan ? panAfter : tiltAfter;
+                    const int32_t limit = move == axis.toLow ? axis.low : axis.high;
+                    if (start == limit)
+                        EXPECT_EQ(after, start);
+                    else if (move == axis.toLow)
+                        EXPECT_LT(after, start) << "from " << start;
+                    else
+                        EXPECT_GT(after, start) << "from " << start;
+                }
+            }
+        }
+    }
+    // Zoom has step 1 on this camera: every start from 0 to the maximum.
+    for (int start = 0; start <= 16384; ++start) {
+        for (auto [move, size] : {std::pair{Move::ZoomOut, MoveSize::Menu},
+                                  {Move::ZoomOut, MoveSize::Button},
+                                  {Move::ZoomIn, MoveSize::Menu},
+                                  {Move::ZoomIn, MoveSize::Button}}) {
+            testsupport::setZoomOf(*camera, uint16_t(start));
+            camera->clearLog();
+            runMove(move, size);
+            const int after = testsupport::zoomOf(*camera);
+            if (start == (move == Move::ZoomOut ? 0 : 16384))
+                EXPECT_EQ(after, start);
+            else if (move == Move::ZoomOut)
+                EXPECT_LT(after, start) << "from " << start;
+            else
+                EXPECT_GT(after, start) << "from " << start;
+        }
+    }
+}
+
+// The largest deltas a script can pass, from positions off zero on both sides: the sum
+// stays at the end it was heading for instead of wrapping round to the other one.
+TEST_F(MovementCommands, HugeMovesEndAtTheEndTheyHeadFor) {
+    constexpr int64_t huge = std::numeric_limits<int64_t>::max();
+    auto camera = bus.addCamera();
+    for (int32_t start : {36000, -36000}) {
+        camera->control(1, 0x0D)->cur = usb::packLittleEndian({start, start}, 4);
+        MovePanTilt(huge, -huge);
+        EXPECT_EQ(testsupport::panTiltOf(*camera), std::make_pair(612000, -324000)) << start;
+        camera->control(1, 0x0D)->cur = usb::packLittleEndian({start, start}, 4);
+        MovePanTilt(-huge, huge);
+        EXPECT_EQ(testsupport::panTiltOf(*camera), std::make_pair(-612000, 324000)) << start;
+    }
+    testsupport::setZoomOf(*camera, 100);
+    ZoomMove(huge);
+    EXPECT_EQ(testsupport::zoomOf(*camera), 16384);
+    ZoomMove(-huge);
+    EXPECT_EQ(testsupport::zoomOf(*camera), 0);
 }
 
 struct ZoomCase {
