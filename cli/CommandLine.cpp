@@ -48,8 +48,9 @@ std::optional<int64_t> parseSigned(const std::string& text) {
     int64_t value = 0;
     const char* first = text.data();
     const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
+    // from_chars takes a minus sign after the skipped plus: "+-5" is no number either.
+    if (first != last && *first == '+' && ++first != last && *first == '-')
+        return std::nullopt;
     auto [end, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || end != last)
         return std::nullopt;

@@ -2,8 +2,10 @@
 
 #include "camera/usb/VideoControlDescriptors.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace usb {
@@ -54,7 +56,7 @@ Status SimulatedCamera::open() {
     const Status status = !plugged_ ? Status::NoDevice : openFailure_;
     if (status == Status::Ok)
         open_ = true;
-    log_.push_back({PacketLogEntry::Kind::Open, {}, {}, status == Status::Ok, status});
+    record({PacketLogEntry::Kind::Open, {}, {}, status == Status::Ok, status});
     return status;
 }
 
@@ -62,7 +64,7 @@ Status SimulatedCamera::close() {
     const Status status = !plugged_ ? Status::NoDevice : !open_ ? Status::Other : closeFailure_;
     if (status == Status::Ok)
         open_ = false;
-    log_.push_back({PacketLogEntry::Kind::Close, {}, {}, status == Status::Ok, status});
+    record({PacketLogEntry::Kind::Close, {}, {}, status == Status::Ok, status});
     return status;
 }
 
@@ -81,8 +83,14 @@ Status SimulatedCamera::controlRequest(const ControlRequest& request) {
         entry.status = answer(request, entry.data);
     }
     entry.succeeded = entry.status == Status::Ok;
-    log_.push_back(std::move(entry));
-    return log_.back().status;
+    const Status status = entry.status;
+    record(std::move(entry));
+    return status;
+}
+
+void SimulatedCamera::record(PacketLogEntry entry) {
+    if (keepsLog_)
+        log_.push_back(std::move(entry));
 }
 
 std::optional<Status> SimulatedCamera::faulted(const ControlRequest& request) const {
@@ -203,19 +211,35 @@ std::string formatPacketLog(const std::vector<PacketLogEntry>& log) {
     return text;
 }
 
+int simulatedCameraCount(const char* text) {
+    constexpr int kDefault = 1;
+    if (!text)
+        return kDefault;
+    const char* end = text + std::strlen(text);
+    int count = -1;
+    auto [stop, error] = std::from_chars(text, end, count);
+    if (error == std::errc() && stop == end && stop != text && count >= 0 &&
+        count <= kMaxSimulatedCameras)
+        return count;
+    std::fprintf(stderr, "WARNING: %s=%s is not a number from 0 to %d; using %d\n",
+                 kSimulatedCamerasVariable, text, kMaxSimulatedCameras, kDefault);
+    return kDefault;
+}
+
 namespace {
 
 // Writes the log file named by the environment when the process ends.
 class ProcessSimulatedHost final {
 public:
     ProcessSimulatedHost() {
-        int count = 1;
-        if (const char* value = std::getenv(kSimulatedCamerasVariable))
-            count = std::atoi(value);
-        for (int i = 0; i < count; ++i)
-            host.cameras.push_back(SimulatedCamera::ptzCamera());
         if (const char* path = std::getenv(kSimulatedLogVariable))
             logPath = path;
+        const int count = simulatedCameraCount(std::getenv(kSimulatedCamerasVariable));
+        for (int i = 0; i < count; ++i) {
+            host.cameras.push_back(SimulatedCamera::ptzCamera());
+            // Without a log file nobody reads the log, and it would grow with every move.
+            host.cameras.back()->setKeepsLog(!logPath.empty());
+        }
     }
     ~ProcessSimulatedHost() {
         if (logPath.empty())

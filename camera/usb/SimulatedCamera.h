@@ -92,6 +92,8 @@ public:
     void unplugAfterRequests(int count) { requestsUntilUnplug_ = count; }
 
     // Log
+    // Kept unless switched off: the process-wide bus keeps it only for a log file.
+    void setKeepsLog(bool keeps) { keepsLog_ = keeps; }
     const std::vector<PacketLogEntry>& log() const { return log_; }
     std::vector<PacketLogEntry> requests() const; // only the setup packets
     void clearLog() { log_.clear(); }
@@ -100,12 +102,14 @@ public:
 private:
     Status answer(const ControlRequest& request, std::vector<uint8_t>& data);
     std::optional<Status> faulted(const ControlRequest& request) const;
+    void record(PacketLogEntry entry);
 
     Identity identity_;
     std::vector<uint8_t> descriptors_;
     std::map<std::pair<uint8_t, uint8_t>, SimulatedControl> controls_;
     std::vector<InjectedFault> faults_;
     std::vector<PacketLogEntry> log_;
+    bool keepsLog_ = true;
     bool hasVideoControlInterface_ = true;
     bool plugged_ = true;
     bool open_ = false;
@@ -129,6 +133,11 @@ public:
 // so that tests can check what another process sent.
 constexpr const char* kSimulatedCamerasVariable = "NORQ_SIMULATED_CAMERAS";
 constexpr const char* kSimulatedLogVariable = "NORQ_SIMULATED_PACKET_LOG";
+
+// The camera count of the variable's text (nullptr when unset): 0 to kMaxSimulatedCameras,
+// else a warning and the default 1.
+constexpr int kMaxSimulatedCameras = 16;
+int simulatedCameraCount(const char* text);
 
 // The process-wide simulated bus.
 SimulatedHost& simulatedHost();

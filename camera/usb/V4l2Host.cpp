@@ -69,8 +69,12 @@ bool offersControls(int fd) {
 
 class V4l2Interface final : public VideoControlInterface {
 public:
-    V4l2Interface(std::string node, uint8_t number, std::vector<uint8_t> descriptors)
-        : node_(std::move(node)), number_(number), descriptors_(std::move(descriptors)) {}
+    // `discoveredFd` is the node as discovery opened it (-1: not opened); the first open()
+    // takes it over, so that an access opens the node once.
+    V4l2Interface(std::string node, uint8_t number, std::vector<uint8_t> descriptors,
+                  int discoveredFd)
+        : node_(std::move(node)), number_(number), descriptors_(std::move(descriptors)),
+          fd_(discoveredFd) {}
     ~V4l2Interface() override {
         if (fd_ >= 0)
             ::close(fd_);
@@ -85,22 +89,24 @@ public:
     Status open() override {
         if (fd_ < 0)
             fd_ = openNode(node_);
-        return fd_ >= 0 ? Status::Ok : statusOfErrno(errno, true);
+        open_ = fd_ >= 0;
+        return open_ ? Status::Ok : statusOfErrno(errno, true);
     }
 
     // Linux lets the descriptor go even when close reports an error, so the node is closed
     // either way and the next request opens it again.
     Status close() override {
-        if (fd_ < 0)
+        if (!open_)
             return Status::Other;
         ::close(fd_);
         fd_ = -1;
+        open_ = false;
         return Status::Ok;
     }
 
     // A request with no V4L2 counterpart fails as a stall, without asking the node.
     Status controlRequest(const ControlRequest& request) override {
-        if (fd_ < 0)
+        if (!open_)
             return Status::Other;
         if ((request.bmRequestType & ~kDeviceToHost) != kSetRequestType ||
             (request.wIndex & 0xFF) != number_ || !request.data)
@@ -209,12 +215,18 @@ private:
     uint8_t number_;
     std::vector<uint8_t> descriptors_;
     int fd_ = -1;
+    bool open_ = false;
+};
+
+struct ControlNode {
+    std::string path;
+    int fd = -1; // still open, or -1 for a node the user may not open
 };
 
 // The first node of `found` that offers controls. When the user may not open it, the first
 // node refused: the camera is still listed, and its open says which node and why, to the
 // caller that can tell the user. Nothing when no node offers controls.
-std::optional<std::string> controlNode(const SysfsVideoDevice& found) {
+std::optional<ControlNode> controlNode(const SysfsVideoDevice& found) {
     std::optional<std::string> refused;
     for (const auto& name : found.nodes) {
         const std::string path = "/dev/" + name;
@@ -224,12 +236,13 @@ std::optional<std::string> controlNode(const SysfsVideoDevice& found) {
                 refused = path;
             continue;
         }
-        const bool offers = offersControls(fd);
+        if (offersControls(fd))
+            return ControlNode{path, fd};
         ::close(fd);
-        if (offers)
-            return path;
     }
-    return refused;
+    if (refused)
+        return ControlNode{*refused};
+    return std::nullopt;
 }
 
 } // namespace
@@ -247,8 +260,8 @@ DeviceList V4l2Host::devicesFor(const std::vector<SysfsVideoDevice>& found) {
         if (auto node = controlNode(entry))
             devices.push_back(std::make_shared<EnumeratedDevice>(
                 entry.vendorId, entry.productId, entry.locationId, entry.name,
-                std::make_shared<V4l2Interface>(*node, entry.interfaceNumber,
-                                                entry.classSpecificDescriptors)));
+                std::make_shared<V4l2Interface>(node->path, entry.interfaceNumber,
+                                                entry.classSpecificDescriptors, node->fd)));
     return devices;
 }
 

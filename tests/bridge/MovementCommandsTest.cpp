@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 using testsupport::kFineCamera;
@@ -45,6 +46,8 @@ TEST_P(PanTiltMoves, ReadOnceAndWriteBothAxes) {
     EXPECT_EQ(testsupport::requestCodes(*camera),
               (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
                                 0x86, 0x82, 0x83, 0x84, 0x87, 0x01}));
+    // Each access holds the interface open around its six requests.
+    EXPECT_EQ(testsupport::openingsAndClosings(*camera), std::make_pair(2, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +159,25 @@ TEST_F(MovementCommands, HugeMovesEndAtTheEndTheyHeadFor) {
     EXPECT_EQ(testsupport::zoomOf(*camera), 16384);
     ZoomMove(-huge);
     EXPECT_EQ(testsupport::zoomOf(*camera), 0);
+}
+
+// The application's own simulated bus keeps no packet log unless a log file is asked for
+// (this test runs without one), so a long session does not grow with every move.
+TEST(ApplicationSimulatedBus, KeepsNoRequestsWithoutALogFile) {
+    ASSERT_EQ(std::getenv(usb::kSimulatedLogVariable), nullptr);
+    ScriptedToolkit toolkit;
+    toolkit::ScopedInstall installed{toolkit};
+    usb::overrideSystemHost(&usb::simulatedHost());
+    ASSERT_FALSE(usb::simulatedHost().cameras.empty());
+    const auto& camera = *usb::simulatedHost().cameras.front();
+    std::vector<size_t> kept;
+    for (int move = 1; move <= 10000; ++move) {
+        runMove(move % 2 ? Move::Right : Move::Left, MoveSize::Button);
+        if (move == 100 || move == 10000)
+            kept.push_back(camera.log().size());
+    }
+    usb::overrideSystemHost(nullptr);
+    EXPECT_EQ(kept, (std::vector<size_t>{0, 0}));
 }
 
 struct ZoomCase {

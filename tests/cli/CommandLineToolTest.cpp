@@ -20,6 +20,7 @@ struct ToolRun {
     int status = -1;
     std::string out, err;
     std::vector<std::string> packets; // the simulated camera's log, one line per entry
+    int openings = 0;                 // of the camera's interface
 };
 
 class CommandLineTool : public testing::Test {
@@ -52,10 +53,12 @@ protected:
         result.err = process.readAllStandardError().toStdString();
         QFile file(log);
         if (file.open(QIODevice::ReadOnly))
-            for (const QByteArray& line : file.readAll().split('\n'))
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                result.openings += line == "open ok";
                 if (line.size() > 2 && !line.startsWith("camera ") && !line.startsWith("open") &&
                     !line.startsWith("close"))
                     result.packets.push_back(line.toStdString());
+            }
         return result;
     }
 
@@ -159,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"move", {"move", "pan", "8"}, {}, 0, "", ""},
         Case{"move an unknown axis", {"move", "roll", "8"}, {}, 2, "", "usage: move"},
         Case{"move by a non-number", {"move", "zoom", "1.5"}, {}, 2, "", "usage: move"},
+        Case{"move by a number signed twice", {"move", "pan", "+-5"}, {}, 2, "", "usage: move"},
         Case{"unknown command", {"jump"}, {}, 2, "", "unknown command: jump"},
         Case{"no command", {}, {}, 2, "", "usage: norq-camctl"},
         Case{"version", {"--version"}, {}, 0, "norq-camctl " NORQ_VERSION_TEXT "\n", ""},
@@ -215,10 +219,12 @@ TEST_F(CommandLineTool, WritesReachTheCamera) {
               joined(kPanTiltCreation, {"21 01 0D00 0100 0008 ok A0 56 09 00 A0 F1 04 00"}));
     EXPECT_EQ(run({"reset", "contrast"}).packets.back(), "21 01 0300 0200 0002 ok 32 00");
     // 8 position units are 28862 camera units, on the camera's 3600 step 28800.
+    const ToolRun move = run({"move", "pan", "8"});
     EXPECT_EQ(
-        run({"move", "pan", "8"}).packets,
+        move.packets,
         joined(joined(kPanTiltCreation, {"A1 81 0D00 0100 0008 ok 00 00 00 00 00 00 00 00"}),
                joined(kPanTiltCreation, {"21 01 0D00 0100 0008 ok 80 70 00 00 00 00 00 00"})));
+    EXPECT_EQ(move.openings, 2); // one per access: the read, then the write
     EXPECT_EQ(run({"move", "zoom", "-5"}).packets.back(), "21 01 0B00 0100 0002 ok 00 00");
 }
 

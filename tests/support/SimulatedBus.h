@@ -76,4 +76,15 @@ inline std::vector<int> requestCodes(const usb::SimulatedCamera& camera) {
     return codes;
 }
 
+// How often the camera's interface was opened and closed.
+inline std::pair<int, int> openingsAndClosings(const usb::SimulatedCamera& camera) {
+    std::pair<int, int> counts;
+    for (const auto& entry : camera.log())
+        if (entry.kind == usb::PacketLogEntry::Kind::Open)
+            ++counts.first;
+        else if (entry.kind == usb::PacketLogEntry::Kind::Close)
+            ++counts.second;
+    return counts;
+}
+
 } // namespace testsupport

@@ -126,6 +126,19 @@ std::string UmockdevTestbed::attachIoctl(const std::string& devnode, IoctlHandle
         static_cast<UMockdevIoctlBase*>(umockdev_ioctl_base_construct(callbackIoctlType()));
     g_object_set_qdata_full(G_OBJECT(object), handlerQuark(), new IoctlHandler(std::move(handler)),
                             [](gpointer stored) { delete static_cast<IoctlHandler*>(stored); });
+    std::atomic<int>* opened = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        auto& counter = openings_[devnode];
+        if (!counter)
+            counter = std::make_unique<std::atomic<int>>(0);
+        opened = counter.get();
+    }
+    g_signal_connect(object, "client-connected",
+                     G_CALLBACK(+[](UMockdevIoctlBase*, UMockdevIoctlClient*, gpointer count) {
+                         ++*static_cast<std::atomic<int>*>(count);
+                     }),
+                     opened);
     GError* error = nullptr;
     if (!umockdev_testbed_attach_ioctl(testbed_, devnode.c_str(), object, &error)) {
         g_object_unref(object);
@@ -148,6 +161,12 @@ void UmockdevTestbed::detachIoctl(const std::string& devnode) {
     }
     umockdev_testbed_detach_ioctl(testbed_, devnode.c_str(), nullptr);
     g_object_unref(object);
+}
+
+int UmockdevTestbed::openings(const std::string& devnode) {
+    std::lock_guard lock(mutex_);
+    auto found = openings_.find(devnode);
+    return found == openings_.end() ? 0 : found->second->load();
 }
 
 void UmockdevTestbed::uevent(const std::string& syspath, const std::string& action) {

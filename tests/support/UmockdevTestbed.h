@@ -4,10 +4,12 @@
 // nodes whose ioctls a C++ callback answers. The process must run with umockdev's preload
 // library (umockdev-wrapper) for programs in it to see the emulation.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -80,6 +82,9 @@ public:
     // which runs on umockdev's own thread. Returns the error text, empty on success.
     std::string attachIoctl(const std::string& devnode, IoctlHandler handler);
     void detachIoctl(const std::string& devnode);
+    // How often a program opened `devnode` while it had a handler (each open() of the node
+    // connects umockdev's preload anew).
+    int openings(const std::string& devnode);
 
     // `action` is "add", "change", "remove", ...; `syspath` starts with "/sys".
     void uevent(const std::string& syspath, const std::string& action);
@@ -93,6 +98,8 @@ private:
     UMockdevTestbed* testbed_;
     std::mutex mutex_;
     std::map<std::string, UMockdevIoctlBase*> handlers_;
+    // Never erased, so that a handler outliving its detach still counts into valid memory.
+    std::map<std::string, std::unique_ptr<std::atomic<int>>> openings_;
 };
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 
 #include "camera/usb/LibusbHost.h"
 #include "camera/UVCController.h"
+#include "camera/camera_access.h"
 #include "camera/usb/SimulatedCamera.h"
 #include "camera/usb/SystemHost.h"
 #include "tests/usb/EmulatedUsbCamera.h"
@@ -187,6 +188,30 @@ TEST_F(LibusbBackend, AnInterfaceHeldOpenIsClaimedOnceForManyRequests) {
         steps(*camera),
         ElementsAre(kDetach, kClaim, control({0x21, 0x01, 0x00, 0x0B, 0x00, 0x01, 0x02, 0x00}),
                     control({0xA1, 0x81, 0x00, 0x0B, 0x00, 0x01, 0x02, 0x00}), kRelease, kAttach));
+}
+
+// A click is a read access and a write access, each holding the interface from its first
+// request to its last: two detaches and claims, not one per request.
+TEST_F(LibusbBackend, AClickClaimsTheInterfaceOncePerAccess) {
+    auto camera = plug();
+    ASSERT_EQ(getPanTiltPosition(), "0,0");
+    ASSERT_EQ(setPanTiltPosition(28862, 0), 1);
+    int detaches = 0, claims = 0, releases = 0, attaches = 0, requests = 0;
+    for (const Step& step : steps(*camera)) {
+        detaches += step.kind == Kind::DriverDetached;
+        claims += step.kind == Kind::Claimed;
+        releases += step.kind == Kind::Released;
+        attaches += step.kind == Kind::DriverAttached;
+        requests += step.kind == Kind::Control;
+    }
+    EXPECT_EQ(requests, 12);
+    EXPECT_EQ(claims, 2);
+    EXPECT_EQ(detaches, 2);
+    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(attaches, 2);
+    EXPECT_EQ(camera->boundDriver(), "uvcvideo");
+    EXPECT_EQ(camera->current(kCameraTerminal, kPanTiltAbsolute),
+              usb::packLittleEndian({28800, 0}, 4));
 }
 
 TEST_F(LibusbBackend, AStallFailsTheRequestAndReleasesTheInterface) {

@@ -4,6 +4,7 @@
 #include "camera/usb/V4l2Host.h"
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"
+#include "camera/camera_access.h"
 #include "camera/usb/AutoHost.h"
 #include "camera/usb/LibusbHost.h"
 #include "camera/usb/SystemHost.h"
@@ -192,6 +193,17 @@ TEST_F(V4l2Backend, WritesPanAndTiltTogetherInOneCall) {
     EXPECT_THAT(writes[0].controls, ElementsAre(Pair(V4L2_CID_PAN_ABSOLUTE, 72000),
                                                 Pair(V4L2_CID_TILT_ABSOLUTE, -3600)));
     EXPECT_EQ(get(*camera, usb::GET_CUR, kPanTilt, kCameraTerminal, 8), le({72000, -3600}, 4));
+}
+
+// A click is a read access and a write access; each opens the video node once, for the
+// discovery and all of its requests together.
+TEST_F(V4l2Backend, AClickOpensTheVideoNodeOncePerAccess) {
+    auto& emulated = plug();
+    const int before = testbed().openings(emulated.captureNode());
+    ASSERT_EQ(getPanTiltPosition(), "0,0");
+    ASSERT_EQ(setPanTiltPosition(28862, 0), 1);
+    EXPECT_EQ(testbed().openings(emulated.captureNode()) - before, 2);
+    EXPECT_EQ(emulated.value(V4L2_CID_PAN_ABSOLUTE), 28800);
 }
 
 TEST_F(V4l2Backend, WritesZoomAlone) {
