@@ -2,15 +2,13 @@
 
 // Starts the application, owns its one window and receives every menu command.
 
+#include "ui/ContentView.h"
+
 #include <QMainWindow>
 #include <QObject>
 
 #include <memory>
 #include <optional>
-
-// Stands in for the main window state until that state exists; for now only whether it
-// is present matters.
-struct ContentViewPlaceholder {};
 
 class AppDelegate : public QObject {
     Q_OBJECT
@@ -20,7 +18,9 @@ public:
     ~AppDelegate() override;
 
     std::unique_ptr<QMainWindow> window;
-    std::optional<ContentViewPlaceholder> myContentView;
+    // Built at launch, before the window: its first recall may end the process, and then no
+    // window has been shown.
+    std::optional<ContentView> myContentView;
 
 public slots:
     // Builds and shows the main window; called once, when the event loop runs.

@@ -77,10 +77,12 @@ private:
 };
 
 // A removal must stay strictly inside the store folder once ".." and "." are resolved: a
-// centre named ".." would otherwise take the whole documents folder with it.
+// centre named ".." would otherwise take the whole documents folder with it. A NUL would cut
+// the path short on its way to the system.
 bool strictlyInsideStore(const QString& target) {
     const QString store = scenes::documentsPath(PresetsFolder);
-    return !store.isEmpty() && target.startsWith(store + u'/') && target.size() > store.size() + 1;
+    return !store.isEmpty() && target.startsWith(store + u'/') &&
+           target.size() > store.size() + 1 && !target.contains(QChar(0));
 }
 
 void printUrl(const QString& path) {

@@ -1,5 +1,8 @@
 #include "app/AppDelegate.h"
+#include "scenes/SceneFile.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedToolkit.h"
+#include "tests/support/SimulatedBus.h"
 #include "tests/support/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <string>
@@ -28,8 +34,18 @@ protected:
         QSettings settings(QStringLiteral("Norq"), QStringLiteral("Control de camara"));
         settings.clear();
         settings.sync();
+        // A scene store of the test's own, empty unless the test fills it.
+        ASSERT_TRUE(home.isValid());
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
     }
-    void TearDown() override { QApplication::closeAllWindows(); }
+    void TearDown() override {
+        QApplication::closeAllWindows();
+        qputenv("HOME", savedHome);
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
 
     // Runs the event loop until it is left; fails instead of hanging when it is not.
     static int runLoop() {
@@ -64,6 +80,34 @@ TEST_F(AppDelegateTest, FirstLaunchShowsTheTitledWindowCentred) {
                       Qt::WindowMaximizeButtonHint})
         EXPECT_TRUE(flags.testFlag(flag)) << flag;
     EXPECT_NE(window.minimumSize(), window.maximumSize()) << "the window is resizable";
+}
+
+// The state is built first and its first recall reaches for the camera: without one, the
+// camera alert ends the process and no window is ever made.
+TEST_F(AppDelegateTest, CameraFailureAtTheStartUpRecallEndsBeforeAnyWindow) {
+    ASSERT_TRUE(QDir(home.path()).mkpath("Documents/Presets"));
+    ASSERT_TRUE(PresetToFile("Presets/Aula.presets", {{"Vista", "", "", "", 1, 2, 3}}));
+    testsupport::SimulatedBus emptyBus;
+    testsupport::ScriptedToolkit toolkit;
+    toolkit::ScopedInstall installed(toolkit);
+    toolkit.answerAlert("Aceptar");
+    AppDelegate delegate;
+    EXPECT_THROW(delegate.applicationDidFinishLaunching(), toolkit::ProcessEnded);
+    EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
+    EXPECT_FALSE(delegate.window);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST_F(AppDelegateTest, StartUpRecallsTheFirstSceneOnTheCamera) {
+    ASSERT_TRUE(QDir(home.path()).mkpath("Documents/Presets"));
+    ASSERT_TRUE(PresetToFile("Presets/Aula.presets", {{"Vista", "", "", "", 0, 0, 7}}));
+    testsupport::SimulatedBus bus;
+    auto camera = bus.addCamera(testsupport::kFineCamera);
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    ASSERT_TRUE(delegate.myContentView);
+    EXPECT_EQ(testsupport::zoomOf(*camera), 7);
+    EXPECT_EQ(ListaEscenas, QStringList({"Vista"}));
 }
 
 TEST_F(AppDelegateTest, DamagedSavedFrameIsIgnored) {

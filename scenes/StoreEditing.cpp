@@ -1,0 +1,98 @@
+#include "scenes/StoreEditing.h"
+
+#include "scenes/SceneFile.h"
+
+#include <system_error>
+#include <utility>
+
+namespace scenes {
+namespace {
+
+// A removal that failed because the item was already gone (removed from outside) leaves
+// the disk as the user wanted it; the catalogue follows the disk either way.
+StoreResult removeFromStore(const QString& path) {
+    StoreResult result = eliminarDirectorio(path);
+    const QString missing = QString::fromStdString(
+        std::make_error_code(std::errc::no_such_file_or_directory).message());
+    if (!result && result.reason == missing)
+        return {};
+    return result;
+}
+
+} // namespace
+
+bool isSceneName(const QString& name) {
+    return !name.isEmpty();
+}
+
+bool isFolderName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'.') &&
+           !name.contains(QChar(0));
+}
+
+QString centreFolderPath(const QString& centre) {
+    return PresetsFolder + u'/' + centre;
+}
+
+QString classroomFilePath(const QString& centre, const QString& classroom) {
+    const QString folder = centre == UngroupedCentre ? PresetsFolder : centreFolderPath(centre);
+    return folder + u'/' + classroom + QStringLiteral(".presets");
+}
+
+StoreResult addCentre(SceneCatalogue& catalogue, const QString& centre) {
+    catalogue.insert(centre, ClassroomMap());
+    StoreResult result = crearDirectorioSiNoExiste(centreFolderPath(centre));
+    if (!result)
+        catalogue.remove(centre);
+    return result;
+}
+
+StoreResult removeCentre(SceneCatalogue& catalogue, const QString& centre) {
+    ClassroomMap removed = catalogue.take(centre);
+    StoreResult result = removeFromStore(centreFolderPath(centre));
+    if (!result)
+        catalogue.insert(centre, std::move(removed));
+    return result;
+}
+
+StoreResult addClassroom(SceneCatalogue& catalogue, const QString& centre,
+                         const QString& classroom) {
+    catalogue[centre].insert(classroom, {});
+    StoreResult result = PresetToFile(classroomFilePath(centre, classroom), {});
+    if (!result)
+        catalogue[centre].remove(classroom);
+    return result;
+}
+
+StoreResult removeClassroom(SceneCatalogue& catalogue, const QString& centre,
+                            const QString& classroom) {
+    QList<ManualPreset> removed = catalogue[centre].take(classroom);
+    StoreResult result = removeFromStore(classroomFilePath(centre, classroom));
+    if (!result)
+        catalogue[centre].insert(classroom, std::move(removed));
+    return result;
+}
+
+StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
+                     const ManualPreset& scene) {
+    QList<ManualPreset>& scenes = catalogue[centre][classroom];
+    scenes.append(scene);
+    StoreResult result = PresetToFile(classroomFilePath(centre, classroom), scenes);
+    if (!result)
+        scenes.removeLast();
+    return result;
+}
+
+StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
+                        qsizetype position) {
+    QList<ManualPreset>& scenes = catalogue[centre][classroom];
+    if (position < 0 || position >= scenes.size())
+        return StoreResult::failure(QStringLiteral("there is no such scene"));
+    ManualPreset removed = scenes.takeAt(position);
+    StoreResult result = PresetToFile(classroomFilePath(centre, classroom), scenes);
+    if (!result)
+        scenes.insert(position, std::move(removed));
+    return result;
+}
+
+} // namespace scenes

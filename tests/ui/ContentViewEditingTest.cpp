@@ -1,0 +1,305 @@
+#include "tests/ui/ContentViewFixture.h"
+
+#include "bridge/PositionService.h"
+#include "scenes/SceneFile.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+// Not UngroupedCentre: a global of another file may not be made yet when this one is.
+const QString kSinGrupo = QStringLiteral(" Sin grupo");
+using Action = void (ContentView::*)();
+
+// " Sin grupo" with "Aula" (one scene), and "Norte" with "Aula 1" (one scene); the state
+// made over it, its start-up recall and lines taken.
+class Editing : public ContentViewTest {
+protected:
+    void SetUp() override {
+        ContentViewTest::SetUp();
+        store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1)});
+        store("Norte", "Aula 1", {scene("Pizarra", 2, 2, 2)});
+        makeState();
+        takeWrites();
+        takeLines();
+    }
+
+    struct Lists {
+        QStringList grupos, subgrupos, escenas;
+        bool operator==(const Lists&) const = default;
+    };
+    static Lists lists() { return {ListaGrupos, ListaSubgrupos, ListaEscenas}; }
+
+    // Runs the action with its dialog answered (and the warning after it, when one is
+    // expected), and checks that neither the disk, the lists, the catalogue nor the camera
+    // changed.
+    void expectNothingChanged(Action action, const std::string& button, const QString& name,
+                              bool warned = false) {
+        const auto disk = diskSnapshot();
+        const Lists before = lists();
+        const SceneCatalogue catalogue = Gruposss;
+        toolkit.answerAlert(button,
+                            name.isEmpty() ? std::nullopt : std::optional(name.toStdString()));
+        if (warned)
+            toolkit.answerAlert("Aceptar");
+        (*state.*action)();
+        EXPECT_EQ(diskSnapshot(), disk);
+        EXPECT_EQ(lists(), before);
+        EXPECT_EQ(Gruposss.keys(), catalogue.keys());
+        EXPECT_TRUE(takeWrites().empty());
+    }
+
+    toolkit::AlertSpec lastAlert() const { return toolkit.alerts().back(); }
+};
+
+struct DialogCase {
+    const char* name;
+    Action action;
+    const char* question;
+    bool asksName;
+};
+
+class Dialogs : public Editing, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(Dialogs, AskTheActionsQuestionAndCancelChangesNothing) {
+    const DialogCase& c = GetParam();
+    toolkit.answerAlert("Cancelar");
+    const auto disk = diskSnapshot();
+    const Lists before = lists();
+    (*state.*c.action)();
+
+    toolkit::AlertSpec expected;
+    expected.messageText = c.question;
+    if (c.asksName) {
+        expected.buttons = {"OK", "Cancelar"};
+        expected.textField = toolkit::TextFieldSpec{"", 200, 24};
+    } else {
+        expected.buttons = {"Confirmar", "Cancelar"};
+    }
+    EXPECT_EQ(toolkit.alerts(), std::vector<toolkit::AlertSpec>{expected});
+    EXPECT_EQ(takeLines(), c.asksName ? QStringList({""}) : QStringList());
+    EXPECT_EQ(diskSnapshot(), disk);
+    EXPECT_EQ(lists(), before);
+    EXPECT_TRUE(takeWrites().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Dialogs,
+    ::testing::Values(DialogCase{"anadirGrupo", &ContentView::anadirGrupo,
+                                 "Introduzca el nombre del centro", true},
+                      DialogCase{"eliminarGrupo", &ContentView::eliminarGrupo,
+                                 "¿Seguro que desea eliminar el centro?", false},
+                      DialogCase{"anadirSubgrupo", &ContentView::anadirSubgrupo,
+                                 "Introduzca el nombre del aula o espacio", true},
+                      DialogCase{"eliminarSubgrupo", &ContentView::eliminarSubgrupo,
+                                 "¿Seguro que desea eliminar el aula o espacio?", false},
+                      DialogCase{"anadirEscena", &ContentView::anadirEscena,
+                                 "Introduzca el nombre de la escena", true},
+                      DialogCase{"eliminarEscena", &ContentView::eliminarEscena,
+                                 "¿Seguro que desea eliminar la escena?", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Editing, EmptyNameChangesNothingSilently) {
+    for (Action action :
+         {&ContentView::anadirGrupo, &ContentView::anadirSubgrupo, &ContentView::anadirEscena}) {
+        expectNothingChanged(action, "OK", "");
+        EXPECT_EQ(takeLines(), QStringList({""}));
+    }
+    EXPECT_EQ(toolkit.alerts().size(), 3u) << "only the three name dialogs";
+}
+
+// The names the folder rules refuse never reach the disk: ".." would be the documents
+// folder itself, "a/b" another folder, and a "." would not read back as typed.
+TEST_F(Editing, RefusedCentreAndClassroomNamesChangeNothingOnDisk) {
+    for (Action action : {&ContentView::anadirGrupo, &ContentView::anadirSubgrupo})
+        for (const QString name : {"..", ".", "a/b", "/", "Aula 1.2", "../../x"}) {
+            SCOPED_TRACE(name.toStdString());
+            expectNothingChanged(action, "OK", name, true);
+            EXPECT_EQ(takeLines(), QStringList({name}));
+            EXPECT_EQ(lastAlert().messageText, "El nombre de un centro o de un aula o espacio no "
+                                               "puede contener «/» ni «.»");
+            EXPECT_EQ(lastAlert().buttons, std::vector<std::string>{"Aceptar"});
+        }
+}
+
+TEST_F(Editing, SceneNamesKeepEveryCharacter) {
+    toolkit.answerAlert("OK", "../a/b. c");
+    state->anadirEscena();
+    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "../a/b. c"}));
+    EXPECT_EQ(toolkit.alerts().size(), 1u);
+}
+
+TEST_F(Editing, ExistingNamesAreRefusedExactlyAndSilently) {
+    expectNothingChanged(&ContentView::anadirGrupo, "OK", "Norte");
+    expectNothingChanged(&ContentView::anadirSubgrupo, "OK", "Aula");
+    EXPECT_EQ(toolkit.alerts().size(), 2u);
+
+    toolkit.answerAlert("OK", "aula");
+    state->anadirSubgrupo();
+    EXPECT_TRUE(exists("Presets/aula.presets"));
+    // Equal apart from case: their order is the catalogue's, unspecified.
+    EXPECT_EQ(QSet<QString>(ListaSubgrupos.begin(), ListaSubgrupos.end()),
+              QSet<QString>({"Aula", "aula"}));
+    for (const QString centre : {"norte", "   "}) {
+        toolkit.answerAlert("OK", centre.toStdString());
+        state->anadirGrupo();
+        EXPECT_TRUE(QFileInfo(inDocuments("Presets/" + centre)).isDir());
+    }
+    // Blanks sort before the ungrouped centre's leading blank and "S".
+    EXPECT_EQ(ListaGrupos, QStringList({"   ", kSinGrupo, "Norte", "norte"}));
+}
+
+TEST_F(Editing, AddingACentreCreatesItsFolderAndSelectsTheFirstCentre) {
+    toolkit.answerAlert("OK", "Centro Norte");
+    state->anadirGrupo();
+    EXPECT_TRUE(QFileInfo(inDocuments("Presets/Centro Norte")).isDir());
+    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "Centro Norte", "Norte"}));
+    EXPECT_EQ(state->selectedGrupo, 0);
+    EXPECT_EQ(takeLines(), QStringList({"Centro Norte", urlLine("Presets/Centro Norte"),
+                                        "Actualizando grupos", "Actualizando subgrupos", "Aula"}));
+    EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(1, 1), "zoom 1"}));
+    EXPECT_EQ(obtenerPresets().value("Centro Norte"), ClassroomMap());
+}
+
+TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLives) {
+    toolkit.answerAlert("OK", "Aula 2");
+    state->anadirSubgrupo();
+    EXPECT_TRUE(exists("Presets/Aula 2.presets"));
+    EXPECT_EQ(ListaSubgrupos, QStringList({"Aula", "Aula 2"}));
+    EXPECT_EQ(state->selectedSubgrupo, 0);
+
+    state->grupoChosen(1);
+    toolkit.answerAlert("OK", "Aula 2");
+    state->anadirSubgrupo();
+    EXPECT_EQ(FileToPreset("Presets/Norte/Aula 2.presets"), QList<ManualPreset>());
+    EXPECT_EQ(ListaSubgrupos, QStringList({"Aula 1", "Aula 2"}));
+    const SceneCatalogue reread = obtenerPresets();
+    EXPECT_EQ(reread.value(kSinGrupo).value("Aula 2"), QList<ManualPreset>());
+    EXPECT_TRUE(reread.value("Norte").contains("Aula 2"));
+}
+
+TEST_F(Editing, RemovingTheUngroupedCentreAsksAndDoesNothing) {
+    expectNothingChanged(&ContentView::eliminarGrupo, "Confirmar", {});
+    EXPECT_TRUE(takeLines().isEmpty());
+}
+
+TEST_F(Editing, RemovingACentreRemovesItsFolderWithItsClassrooms) {
+    state->grupoChosen(1);
+    toolkit.answerAlert("Confirmar");
+    state->eliminarGrupo();
+    EXPECT_FALSE(exists("Presets/Norte"));
+    EXPECT_TRUE(exists("Presets/Aula.presets"));
+    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo}));
+    EXPECT_EQ(state->selectedGrupo, 0);
+}
+
+TEST_F(Editing, RemovingAClassroomRemovesOnlyItsFile) {
+    toolkit.answerAlert("Confirmar");
+    state->eliminarSubgrupo();
+    EXPECT_FALSE(exists("Presets/Aula.presets"));
+    EXPECT_TRUE(exists("Presets/Norte/Aula 1.presets"));
+    EXPECT_TRUE(ListaSubgrupos.isEmpty());
+    EXPECT_EQ(flags(), kAllDisabled);
+}
+
+// Removed from outside meanwhile: the disk already holds what the user asked for, so the
+// window follows it without an alert.
+TEST_F(Editing, RemovingWhatIsAlreadyGoneFollowsTheDisk) {
+    ASSERT_TRUE(QFile::remove(inDocuments("Presets/Aula.presets")));
+    toolkit.answerAlert("Confirmar");
+    state->eliminarSubgrupo();
+    EXPECT_TRUE(ListaSubgrupos.isEmpty());
+    EXPECT_EQ(toolkit.alerts().size(), 1u);
+}
+
+TEST_F(Editing, AddingASceneAppendsItAndRecallsTheFirstScene) {
+    Norq_SetPanTiltPosition(30, -12);
+    testsupport::setZoomOf(*camera, 77);
+    takeWrites();
+    for (const char* name : {"Nueva", "Nueva"}) {
+        toolkit.answerAlert("OK", name);
+        state->anadirEscena();
+        EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(1, 1), "zoom 1"}));
+    }
+    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Nueva", "Nueva"}));
+    EXPECT_EQ(state->selectedEscena, 0);
+    // The camera was moved back to "Vista" after the first, so the second stores that.
+    EXPECT_EQ(FileToPreset("Presets/Aula.presets"),
+              QList<ManualPreset>(
+                  {scene("Vista", 1, 1, 1), scene("Nueva", 30, -12, 77), scene("Nueva", 1, 1, 1)}));
+}
+
+TEST_F(Editing, AddingASceneWithoutCameraEndsBeforeAnythingIsStored) {
+    const QByteArray before = readBytes("Presets/Aula.presets");
+    camera->unplug();
+    toolkit.answerAlert("OK", "Nueva");
+    toolkit.answerAlert("Aceptar");
+    EXPECT_THROW(state->anadirEscena(), toolkit::ProcessEnded);
+    EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
+    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"].size(), 1);
+    EXPECT_EQ(readBytes("Presets/Aula.presets"), before);
+}
+
+TEST_F(Editing, RemovingTheOnlySceneLeavesAnEmptyClassroom) {
+    toolkit.answerAlert("Confirmar");
+    state->eliminarEscena();
+    EXPECT_EQ(FileToPreset("Presets/Aula.presets"), QList<ManualPreset>());
+    EXPECT_TRUE(exists("Presets/Aula.presets"));
+    EXPECT_TRUE(ListaEscenas.isEmpty());
+    EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
+    EXPECT_TRUE(takeWrites().empty());
+}
+
+// A full disk, made with a file-size limit: every write fails. The user is told what was
+// not saved and why, and the window shows what the disk still holds.
+TEST_F(Editing, FailedWritesAreShownAndUndone) {
+    const QByteArray before = readBytes("Presets/Aula.presets");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 1;
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    struct Case {
+        Action action;
+        std::string answer, name, warning;
+    };
+    const std::vector<Case> cases = {
+        {&ContentView::anadirEscena, "OK", "Nueva", "No se pudo guardar la escena «Nueva»"},
+        {&ContentView::eliminarEscena, "Confirmar", "", "No se pudo eliminar la escena «Vista»"},
+        {&ContentView::anadirSubgrupo, "OK", "Aula 9",
+         "No se pudo guardar el aula o espacio «Aula 9»"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        expectNothingChanged(c.action, c.answer, QString::fromStdString(c.name), true);
+        EXPECT_EQ(lastAlert().messageText, c.warning);
+        EXPECT_EQ(lastAlert().informativeText, "File too large");
+        EXPECT_TRUE(takeLines().contains("cant write..."));
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_EQ(readBytes("Presets/Aula.presets"), before);
+    EXPECT_EQ(Gruposss[kSinGrupo].keys(), QStringList({"Aula"}));
+    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"], QList<ManualPreset>({scene("Vista", 1, 1, 1)}));
+    EXPECT_FALSE(exists("Presets/Aula 9.presets"));
+}
+
+TEST_F(Editing, CentreFolderThatCannotBeMadeIsShownAndUndone) {
+    writeBytes("Presets/Sur", "x");
+    expectNothingChanged(&ContentView::anadirGrupo, "OK", "Sur", true);
+    EXPECT_EQ(lastAlert().messageText, "No se pudo crear el centro «Sur»");
+    EXPECT_EQ(lastAlert().informativeText, "Not a directory");
+    EXPECT_FALSE(Gruposss.contains("Sur"));
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "ui/ContentView.h"
+
+#include "bridge/PositionService.h"
+#include "scenes/ConsoleLine.h"
+#include "scenes/NameOrder.h"
+
+namespace {
+
+bool validPosition(int64_t position, const QStringList& list) {
+    return position >= 0 && position < list.size();
+}
+
+} // namespace
+
+ContentView::ContentView() {
+    Gruposss = obtenerPresets();
+    actualizarGrupos();
+}
+
+void ContentView::reloadStore() {
+    Gruposss = obtenerPresets();
+    actualizarGrupos();
+}
+
+const QString* ContentView::selectedCentreName() const {
+    return validPosition(selectedGrupo, ListaGrupos) ? &ListaGrupos[selectedGrupo] : nullptr;
+}
+
+const QString* ContentView::selectedClassroomName() const {
+    if (!selectedCentreName() || !validPosition(selectedSubgrupo, ListaSubgrupos))
+        return nullptr;
+    return &ListaSubgrupos[selectedSubgrupo];
+}
+
+const QList<ManualPreset>* ContentView::selectedScenes() const {
+    const QString* classroom = selectedClassroomName();
+    if (!classroom)
+        return nullptr;
+    const auto centre = Gruposss.constFind(*selectedCentreName());
+    if (centre == Gruposss.cend())
+        return nullptr;
+    const auto scenes = centre->constFind(*classroom);
+    return scenes == centre->cend() ? nullptr : &*scenes;
+}
+
+void ContentView::actualizarGrupos() {
+    scenes::printLine(QStringLiteral("Actualizando grupos"));
+    QStringList names = Gruposss.keys();
+    scenes::sortCentreNames(names);
+    ListaGrupos = names;
+    selectedGrupo = 0;
+    emit changed();
+    actualizarSubgrupos();
+}
+
+void ContentView::actualizarSubgrupos() {
+    scenes::printLine(QStringLiteral("Actualizando subgrupos"));
+    ListaSubgrupos.clear();
+    const QString* centre = selectedCentreName();
+    const ClassroomMap classrooms = centre ? Gruposss.value(*centre) : ClassroomMap();
+    if (classrooms.isEmpty()) {
+        ListaSubgrupoDisabled = ListaEscenasDisabled = buttonRemoveSubgrupoDisabled =
+            buttonAddEscenaDisabled = buttonRemoveEscenaDisabled = true;
+        ListaEscenas.clear();
+        emit changed();
+        return;
+    }
+    ListaSubgrupoDisabled = buttonRemoveSubgrupoDisabled = buttonAddEscenaDisabled = false;
+    for (auto classroom = classrooms.cbegin(); classroom != classrooms.cend(); ++classroom) {
+        ListaSubgrupos.append(classroom.key());
+        scenes::printLine(classroom.key());
+    }
+    scenes::sortClassroomNames(ListaSubgrupos);
+    selectedSubgrupo = 0;
+    emit changed();
+    actualizarEscenas();
+}
+
+void ContentView::actualizarEscenas() {
+    ListaEscenas.clear();
+    const QList<ManualPreset>* scenes = selectedScenes();
+    if (!scenes || scenes->isEmpty()) {
+        ListaEscenasDisabled = buttonRemoveEscenaDisabled = true;
+        emit changed();
+        return;
+    }
+    ListaEscenasDisabled = buttonRemoveEscenaDisabled = false;
+    for (const ManualPreset& scene : *scenes)
+        ListaEscenas.append(scene.Name);
+    selectedEscena = 0;
+    emit changed();
+    PickerEscenaChanged();
+}
+
+void ContentView::PickerEscenaChanged() {
+    const QList<ManualPreset>* scenes = selectedScenes();
+    if (!scenes || selectedEscena < 0 || selectedEscena >= scenes->size())
+        return;
+    const ManualPreset scene = (*scenes)[selectedEscena];
+    recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
+}
+
+void ContentView::grupoChosen(int64_t position) {
+    selectedGrupo = position;
+    emit changed();
+    actualizarSubgrupos();
+}
+
+void ContentView::subgrupoChosen(int64_t position) {
+    selectedSubgrupo = position;
+    emit changed();
+    actualizarEscenas();
+}
+
+void ContentView::escenaChosen(int64_t position) {
+    selectedEscena = position;
+    emit changed();
+    PickerEscenaChanged();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The main window's state: which centre, classroom and scene are selected and which pickers
+// and buttons are disabled, the selection cascade that keeps the three name lists of the
+// scene store in step with the catalogue, and the editing actions of the "Añadir" and
+// "Eliminar" buttons. No widgets: the view redraws from the fields and the lists on
+// changed() and hands clicks and choices back here.
+
+#include "scenes/SceneCatalogue.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class ContentView : public QObject {
+    Q_OBJECT
+
+public:
+    // Loads the whole store and runs the cascade; when the first classroom of the first
+    // centre holds scenes, its first scene is recalled on the camera.
+    ContentView();
+
+    // Written only by the state itself.
+    int64_t selectedGrupo = 0;
+    int64_t selectedSubgrupo = 0;
+    int64_t selectedEscena = 0;
+    bool ListaSubgrupoDisabled = true;
+    bool ListaEscenasDisabled = true;
+    bool buttonRemoveSubgrupoDisabled = true;
+    bool buttonAddEscenaDisabled = true;
+    bool buttonRemoveEscenaDisabled = true;
+
+    void actualizarGrupos();
+    void actualizarSubgrupos();
+    void actualizarEscenas();
+    // Drives the camera to the selected scene.
+    void PickerEscenaChanged();
+
+    // What the user chose in a picker, by position.
+    void grupoChosen(int64_t position);
+    void subgrupoChosen(int64_t position);
+    void escenaChosen(int64_t position);
+
+    void anadirGrupo();
+    void eliminarGrupo();
+    void anadirSubgrupo();
+    void eliminarSubgrupo();
+    void anadirEscena();
+    void eliminarEscena();
+
+    // Reads the store afresh (after an import) and runs the cascade from the top.
+    void reloadStore();
+
+signals:
+    // After every field change and every rebuild of a name list.
+    void changed();
+
+private:
+    // The selection, or nothing when the selected position is not in its list.
+    const QString* selectedCentreName() const;
+    const QString* selectedClassroomName() const;
+    const QList<ManualPreset>* selectedScenes() const;
+};

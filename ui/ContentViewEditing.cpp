@@ -1,0 +1,110 @@
+// The "Añadir" and "Eliminar" actions of the three picker rows.
+
+#include "ui/ContentView.h"
+
+#include "scenes/ConsoleLine.h"
+#include "scenes/StoreEditing.h"
+#include "ui/Dialogs.h"
+#include "ui/SceneCapture.h"
+
+#include <optional>
+
+namespace {
+
+// The common start of every adding action: ask, print what came back, check the name.
+// Cancelled and empty stay silent; a name the folder rules refuse is said to be refused,
+// so the user knows why nothing happened.
+std::optional<QString> askName(const QString& question, bool becomesFolderName) {
+    const QString name = askStringDialog(question, {}, {});
+    scenes::printLine(name);
+    if (!scenes::isSceneName(name))
+        return std::nullopt;
+    if (becomesFolderName && !scenes::isFolderName(name)) {
+        showWarning(QString::fromUtf8(
+            "El nombre de un centro o de un aula o espacio no puede contener \u00AB/\u00BB ni "
+            "\u00AB.\u00BB"));
+        return std::nullopt;
+    }
+    return name;
+}
+
+// A change the disk did not take has been undone in the catalogue; the user must hear of
+// it, or the window would seem to hold what is not stored.
+bool stored(const scenes::StoreResult& result, const char* what, const QString& name) {
+    if (!result)
+        showWarning(QString::fromUtf8(what).arg(name), result.reason);
+    return bool(result);
+}
+
+} // namespace
+
+void ContentView::anadirGrupo() {
+    const auto name = askName(QStringLiteral("Introduzca el nombre del centro"), true);
+    if (!name || Gruposss.contains(*name))
+        return;
+    if (stored(scenes::addCentre(Gruposss, *name), "No se pudo crear el centro \u00AB%1\u00BB",
+               *name))
+        actualizarGrupos();
+}
+
+void ContentView::eliminarGrupo() {
+    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar el centro?"), {}))
+        return;
+    const QString* selected = selectedCentreName();
+    if (!selected || *selected == UngroupedCentre)
+        return;
+    const QString centre = *selected;
+    if (stored(scenes::removeCentre(Gruposss, centre),
+               "No se pudo eliminar el centro \u00AB%1\u00BB", centre))
+        actualizarGrupos();
+}
+
+void ContentView::anadirSubgrupo() {
+    const auto name = askName(QStringLiteral("Introduzca el nombre del aula o espacio"), true);
+    const QString* centre = selectedCentreName();
+    if (!name || !centre || Gruposss.value(*centre).contains(*name))
+        return;
+    if (stored(scenes::addClassroom(Gruposss, *centre, *name),
+               "No se pudo guardar el aula o espacio \u00AB%1\u00BB", *name))
+        actualizarSubgrupos();
+}
+
+void ContentView::eliminarSubgrupo() {
+    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar el aula o espacio?"),
+                          {}))
+        return;
+    const QString* classroom = selectedClassroomName();
+    if (!classroom)
+        return;
+    const QString centre = *selectedCentreName();
+    const QString name = *classroom;
+    if (stored(scenes::removeClassroom(Gruposss, centre, name),
+               "No se pudo eliminar el aula o espacio \u00AB%1\u00BB", name))
+        actualizarSubgrupos();
+}
+
+void ContentView::anadirEscena() {
+    const auto name = askName(QStringLiteral("Introduzca el nombre de la escena"), false);
+    const QString* classroom = selectedClassroomName();
+    if (!name || !classroom)
+        return;
+    const QString centre = *selectedCentreName();
+    const QString classroomName = *classroom;
+    if (stored(storeCurrentPosition(Gruposss, centre, classroomName, *name),
+               "No se pudo guardar la escena \u00AB%1\u00BB", *name))
+        actualizarEscenas();
+}
+
+void ContentView::eliminarEscena() {
+    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar la escena?"), {}))
+        return;
+    const QList<ManualPreset>* scenes = selectedScenes();
+    if (!scenes || selectedEscena < 0 || selectedEscena >= scenes->size())
+        return;
+    const QString centre = *selectedCentreName();
+    const QString classroom = *selectedClassroomName();
+    const QString name = (*scenes)[selectedEscena].Name;
+    if (stored(scenes::removeScene(Gruposss, centre, classroom, selectedEscena),
+               "No se pudo eliminar la escena \u00AB%1\u00BB", name))
+        actualizarEscenas();
+}

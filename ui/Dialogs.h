@@ -1,0 +1,15 @@
+#pragma once
+
+// The modal questions of the editing actions, and the warning they show when the store
+// did not take a change, over the toolkit's alert.
+
+#include <QString>
+
+// The text typed when the user left with "OK" (or Return); the empty text otherwise.
+QString askStringDialog(const QString& question, const QString& text, const QString& defaultText);
+
+// True exactly when the user left with "Confirmar".
+bool askConfirmDialog(const QString& question, const QString& text);
+
+// A warning with one "Aceptar" button.
+void showWarning(const QString& message, const QString& informative = {});

@@ -1,0 +1,15 @@
+#pragma once
+
+// Stores where the camera points now as a new scene at the end of a classroom: the scene
+// row's "Añadir" and the command-line tool's "save" both come through here.
+
+#include "scenes/SceneCatalogue.h"
+#include "scenes/StoreResult.h"
+
+#include <QString>
+
+// Reads pan and tilt, then zoom (a camera that cannot be reached ends the process through
+// the camera error alert, before anything is added), then appends the scene and rewrites
+// the classroom's file; on a failed write the catalogue is as it was.
+scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
+                                         const QString& classroom, const QString& name);
