@@ -15,6 +15,7 @@ enum ExitStatus : int {
     kNoCamera = 1, // no camera, or it lacks the control
     kUsage = 2,    // unknown command, control or scene; bad arguments
     kRefused = 3,  // the camera refused a request, or the value did not scan
+    kArchive = 4,  // the archive could not be written, or was refused on import
 };
 
 struct CommandLine {

@@ -1,5 +1,6 @@
 // norq-camctl: the camera and the scene store from a shell, for scripts and room panels.
 
+#include "cli/ArchiveCommands.h"
 #include "cli/CameraCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/SceneCommands.h"
@@ -46,6 +47,8 @@ int run(const cli::CommandLine& line) {
         {"move", cli::move},
         {"scenes", cli::listScenes},
         {"recall", cli::recallScene},
+        {"export", cli::exportScenes},
+        {"import", cli::importScenes},
     };
     auto found = commands.find(line.command);
     if (found == commands.end()) {

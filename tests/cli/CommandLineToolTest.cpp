@@ -282,4 +282,44 @@ TEST_F(CommandLineTool, RecallOfAnUnknownSceneSendsNothing) {
     }
 }
 
+TEST_F(CommandLineTool, ExportAndImportCarryTheStoreToAnotherComputer) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    storeClassroom(UngroupedCentre, "Sala ñ", {{"Vista general", "", "", "", 1, 2, 3}});
+    const std::string listed = run({"scenes"}).out;
+    const QString archive = home.filePath("copia de aula.prs");
+    ToolRun exported = run({"export", archive});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "exported 2 scene files from " + home.path().toStdString() +
+                                "/Documents/Presets to " + archive.toStdString() + "\n");
+
+    ASSERT_TRUE(QDir(home.filePath("Documents/Presets")).removeRecursively());
+    ToolRun imported = run({"import", archive});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out,
+              "imported 2 scene files into " + home.path().toStdString() + "/Documents/Presets\n");
+    EXPECT_EQ(run({"scenes"}).out, listed);
+}
+
+TEST_F(CommandLineTool, ArchiveFailuresEndWithStatus4AndLeaveTheStore) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    const std::string listed = run({"scenes"}).out;
+    QFile notZip(home.filePath("escenas.prs"));
+    ASSERT_TRUE(notZip.open(QIODevice::WriteOnly));
+    notZip.write("no es un zip");
+    notZip.close();
+
+    ToolRun refused = run({"import", notZip.fileName()});
+    EXPECT_EQ(refused.status, 4);
+    EXPECT_TRUE(contains(refused.err, "import failed: «" + notZip.fileName().toStdString() +
+                                          "» no es un archivo zip"))
+        << refused.err;
+    EXPECT_TRUE(contains(refused.err, "the scene store is unchanged")) << refused.err;
+    EXPECT_EQ(run({"scenes"}).out, listed);
+
+    ToolRun unwritable = run({"export", home.filePath("no/existe.prs")});
+    EXPECT_EQ(unwritable.status, 4);
+    EXPECT_TRUE(contains(unwritable.err, "export failed: no se puede escribir")) << unwritable.err;
+    EXPECT_EQ(run({"import"}).status, 2);
+}
+
 } // namespace

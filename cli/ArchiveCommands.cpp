@@ -1,0 +1,67 @@
+#include "cli/ArchiveCommands.h"
+
+#include "scenes/Documents.h"
+#include "scenes/SceneArchive.h"
+#include "scenes/SceneCatalogue.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdio>
+
+namespace cli {
+namespace {
+
+QByteArray local(const QString& text) {
+    return text.toLocal8Bit();
+}
+
+// The archive's path and the documents folder, or an exit status after a message.
+int prepare(const CommandLine& line, const char* command, QString& archive, QString& documents) {
+    if (line.arguments.size() != 1) {
+        std::fprintf(stderr, "usage: %s FILE\n", command);
+        return kUsage;
+    }
+    archive = QFileInfo(QString::fromLocal8Bit(line.arguments[0].c_str())).absoluteFilePath();
+    documents = scenes::documentsFolder();
+    if (documents.isEmpty()) {
+        std::fprintf(stderr, "%s failed: there is no documents folder\n", command);
+        return kArchive;
+    }
+    return kSuccess;
+}
+
+} // namespace
+
+int exportScenes(const CommandLine& line) {
+    QString archive, documents;
+    if (int status = prepare(line, "export", archive, documents); status != kSuccess)
+        return status;
+    const scenes::ArchiveResult result = scenes::exportStore(documents, archive);
+    if (!result.ok) {
+        std::fprintf(stderr, "export failed: %s\n", local(result.reason).constData());
+        return kArchive;
+    }
+    std::printf("exported %d scene files from %s to %s\n", result.files,
+                local(documents + '/' + PresetsFolder).constData(), local(archive).constData());
+    return kSuccess;
+}
+
+int importScenes(const CommandLine& line) {
+    QString archive, documents;
+    if (int status = prepare(line, "import", archive, documents); status != kSuccess)
+        return status;
+    const scenes::ArchiveResult result = scenes::importStore(archive, documents);
+    const QByteArray store = local(documents + '/' + PresetsFolder);
+    if (!result.ok) {
+        std::fprintf(stderr, "import failed: %s\n%s\n", local(result.reason).constData(),
+                     result.storeChanged
+                         ? "some files were already replaced; export the store to check it"
+                         : "the scene store is unchanged");
+        return kArchive;
+    }
+    std::printf("imported %d scene files into %s\n", result.files, store.constData());
+    return kSuccess;
+}
+
+} // namespace cli

@@ -1,0 +1,124 @@
+#include "ArchiveBuilder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+ArchiveBuilder& ArchiveBuilder::file(const QByteArray& name, const QByteArray& content,
+                                     uint32_t unixMode) {
+    items.append({name, content, unixMode, false});
+    return *this;
+}
+
+ArchiveBuilder& ArchiveBuilder::folder(const QByteArray& name) {
+    items.append({name, {}, 0, true});
+    return *this;
+}
+
+QByteArray ArchiveBuilder::bytes() const {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    EXPECT_NE(archive, nullptr) << zip_error_strerror(&error);
+    zip_source_keep(buffer);
+    for (const Item& item : items) {
+        zip_int64_t index;
+        if (item.folder) {
+            index = zip_dir_add(archive, item.name.constData(), ZIP_FL_ENC_RAW);
+        } else {
+            zip_source_t* source = zip_source_buffer(archive, item.content.constData(),
+                                                     zip_uint64_t(item.content.size()), 0);
+            index = zip_file_add(archive, item.name.constData(), source, ZIP_FL_ENC_RAW);
+        }
+        EXPECT_GE(index, 0) << zip_strerror(archive);
+        if (item.unixMode)
+            zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             item.unixMode << 16);
+    }
+    EXPECT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+    QByteArray bytes;
+    EXPECT_EQ(zip_source_open(buffer), 0);
+    zip_source_seek(buffer, 0, SEEK_END);
+    bytes.resize(qsizetype(zip_source_tell(buffer)));
+    zip_source_seek(buffer, 0, SEEK_SET);
+    EXPECT_EQ(zip_source_read(buffer, bytes.data(), zip_uint64_t(bytes.size())), bytes.size());
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    return bytes;
+}
+
+QByteArray emptyArchive() {
+    QByteArray record("PK\x05\x06", 4);
+    record.append(18, '\0');
+    return record;
+}
+
+namespace {
+
+uint16_t read16(const QByteArray& bytes, qsizetype at) {
+    return uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
+}
+
+void write32(QByteArray& bytes, qsizetype at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+QByteArray withDeclaredSize(QByteArray archive, const QByteArray& name, uint32_t size) {
+    // Local header: size at 22, name length at 26, name at 30. Central: 24, 28, 46.
+    struct Header {
+        QByteArray signature;
+        qsizetype sizeAt, nameLengthAt, nameAt;
+    };
+    const Header headers[] = {{QByteArray("PK\x03\x04", 4), 22, 26, 30},
+                              {QByteArray("PK\x01\x02", 4), 24, 28, 46}};
+    int patched = 0;
+    for (const Header& header : headers)
+        for (qsizetype at = archive.indexOf(header.signature); at >= 0;
+             at = archive.indexOf(header.signature, at + 1))
+            if (archive.mid(at + header.nameAt, read16(archive, at + header.nameLengthAt)) ==
+                name) {
+                write32(archive, at + header.sizeAt, size);
+                ++patched;
+            }
+    EXPECT_EQ(patched, 2) << name.constData();
+    return archive;
+}
+
+std::string checksum(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+std::map<std::string, std::string> treeChecksums(const QString& folder) {
+    std::map<std::string, std::string> sums;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const std::string relative = QDir(folder).relativeFilePath(path).toStdString();
+        if (it.fileInfo().isDir() && !it.fileInfo().isSymLink()) {
+            sums[relative] = "/";
+            continue;
+        }
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        sums[relative] = checksum(file.readAll());
+    }
+    return sums;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}

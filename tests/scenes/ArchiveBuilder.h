@@ -1,0 +1,45 @@
+#pragma once
+
+// Zip archives made to order for the import tests, hostile ones included: libzip writes
+// them in memory, and the patch helpers then make them lie about themselves.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class ArchiveBuilder {
+public:
+    // `unixMode` (type and permission bits) is recorded as a Unix entry's attributes.
+    ArchiveBuilder& file(const QByteArray& name, const QByteArray& content, uint32_t unixMode = 0);
+    ArchiveBuilder& folder(const QByteArray& name);
+    // The archive's bytes; an empty archive cannot be made by libzip, see emptyArchive().
+    QByteArray bytes() const;
+
+private:
+    struct Item {
+        QByteArray name;
+        QByteArray content;
+        uint32_t unixMode = 0;
+        bool folder = false;
+    };
+    QList<Item> items;
+};
+
+// The 22 bytes of an archive with no entries (an end-of-central-directory record alone).
+QByteArray emptyArchive();
+
+// Rewrites the uncompressed size the local and central headers declare for `name`.
+QByteArray withDeclaredSize(QByteArray archive, const QByteArray& name, uint32_t size);
+
+// SHA-256 of the bytes, in hexadecimal.
+std::string checksum(const QByteArray& bytes);
+
+// Every file and folder below `folder`: relative path -> SHA-256 of the content, or "/"
+// for a folder. Two trees are the same exactly when these are equal.
+std::map<std::string, std::string> treeChecksums(const QString& folder);
+
+void writeFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,442 @@
+// Export and import of the whole store, against a temporary home folder: the round trip,
+// the other zip tools, the two layouts, hostile archives and failing writes.
+
+#include "ArchiveBuilder.h"
+#include "SceneStoreFixture.h"
+
+#include "scenes/SceneArchive.h"
+#include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace {
+
+using Tree = std::map<std::string, std::string>;
+
+class SceneArchiveTest : public SceneStoreTest {
+protected:
+    QString store() const { return inDocuments(PresetsFolder); }
+
+    // Accented and spaced names, classrooms of the ungrouped centre, several centres and
+    // an empty one.
+    void fillStore() {
+        for (const char* centre : {"Escuela Ñandú", "Centro 2", "Vacío"})
+            makeFolder(PresetsFolder + '/' + QString::fromUtf8(centre));
+        const QList<std::pair<const char*, const char*>> classrooms = {
+            {"Presets/Aula 1.presets", "Pizarra"},
+            {"Presets/Sala de profesores.presets", "Mesa"},
+            {"Presets/Escuela Ñandú/Aula María.presets", "Atril del profesor"},
+            {"Presets/Centro 2/Laboratorio.presets", "Vitrina"},
+        };
+        startCapture();
+        int pan = 0;
+        for (const auto& [path, scene] : classrooms)
+            PresetToFile(QString::fromUtf8(path),
+                         {{QString::fromUtf8(scene), "ds", "hid", "serie", 3, pan += 10, 200}});
+        capturedLines();
+    }
+
+    Tree storeTree() const { return treeChecksums(store()); }
+
+    // The documents folder holds nothing but the store: no temporary folder left behind.
+    void expectNoLeftovers() const {
+        EXPECT_EQ(
+            QDir(documents())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{PresetsFolder});
+    }
+
+    QString archiveAt(const QByteArray& bytes, const QString& name = "escenas.prs") const {
+        const QString path = home() + '/' + name;
+        writeFile(path, bytes);
+        return path;
+    }
+};
+
+struct ToolRun {
+    int status;
+    QString out;
+};
+
+ToolRun runTool(const QString& program, const QStringList& arguments, const QString& folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished()) << program.toStdString() << " is needed";
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+QStringList entryNames(const QString& archivePath) {
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error);
+    EXPECT_NE(archive, nullptr);
+    QStringList names;
+    for (zip_int64_t i = 0; archive && i < zip_get_num_entries(archive, 0); ++i)
+        names.append(QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0)));
+    if (archive)
+        zip_discard(archive);
+    return names;
+}
+
+QByteArray incompressible(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// Lowers the file-size limit for its lifetime; writes beyond it fail with EFBIG instead of
+// ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(SceneArchiveTest, ExportThenImportGivesBackEveryFileByteForByte) {
+    fillStore();
+    const Tree before = storeTree();
+    const QString archive = home() + "/copia.prs";
+
+    const scenes::ArchiveResult exported = scenes::exportStore(documents(), archive);
+    ASSERT_TRUE(exported.ok) << exported.reason.toStdString();
+    EXPECT_EQ(exported.files, 4);
+    const QStringList names = entryNames(archive);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.front(), "Presets/");
+    EXPECT_TRUE(names.contains("Presets/Escuela Ñandú/Aula María.presets"));
+    EXPECT_TRUE(names.contains("Presets/Vacío/"));
+    const ToolRun listed = runTool("unzip", {"-l", archive}, home());
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_TRUE(listed.out.contains("Presets/Escuela Ñandú/Aula María.presets"))
+        << listed.out.toStdString();
+    EXPECT_EQ(runTool("zipinfo", {archive}, home()).status, 0);
+
+    ASSERT_TRUE(QDir(store()).removeRecursively());
+    const scenes::ArchiveResult imported = scenes::importStore(archive, documents());
+    ASSERT_TRUE(imported.ok) << imported.reason.toStdString();
+    EXPECT_EQ(imported.files, 4);
+    EXPECT_EQ(storeTree(), before);
+    expectNoLeftovers();
+}
+
+TEST_F(SceneArchiveTest, ImportReplacesFilesOfTheSameNameAndKeepsTheOthers) {
+    fillStore();
+    const QString archive = archiveAt(ArchiveBuilder()
+                                          .folder("Presets/")
+                                          .file("Presets/Aula 1.presets", "nuevo")
+                                          .file("Presets/Centro 3/Gimnasio.presets", "nuevo 2")
+                                          .bytes());
+    Tree expected = storeTree();
+    expected["Aula 1.presets"] = checksum("nuevo");
+    expected["Centro 3"] = "/";
+    expected["Centro 3/Gimnasio.presets"] = checksum("nuevo 2");
+
+    const scenes::ArchiveResult result = scenes::importStore(archive, documents());
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(result.files, 2);
+    EXPECT_EQ(storeTree(), expected);
+    expectNoLeftovers();
+}
+
+TEST_F(SceneArchiveTest, AnArchiveMadeByZipImports) {
+    const QString elsewhere = home() + "/otro";
+    writeFile(elsewhere + "/Presets/Aula 1.presets", "una");
+    writeFile(elsewhere + "/Presets/Colegio Ñ/Sala B.presets", "dos");
+    ASSERT_TRUE(QDir().mkpath(elsewhere + "/Presets/Vacío"));
+    ASSERT_EQ(runTool("zip", {"-q", "-r", "escenas.prs", "Presets"}, elsewhere).status, 0);
+
+    const scenes::ArchiveResult result =
+        scenes::importStore(elsewhere + "/escenas.prs", documents());
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(storeTree(), treeChecksums(elsewhere + "/Presets"));
+}
+
+TEST_F(SceneArchiveTest, OurArchiveUnpacksWithUnzipToTheSameTree) {
+    fillStore();
+    const QString archive = home() + "/copia.prs";
+    ASSERT_TRUE(scenes::exportStore(documents(), archive).ok);
+    ASSERT_EQ(runTool("unzip", {"-q", archive, "-d", home() + "/fuera"}, home()).status, 0);
+    EXPECT_EQ(treeChecksums(home() + "/fuera/Presets"), storeTree());
+}
+
+struct LayoutCase {
+    const char* name;
+    std::function<ArchiveBuilder()> archive;
+    Tree store; // what the empty store holds afterwards
+};
+
+class ArchiveLayout : public SceneArchiveTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ArchiveLayout, LandsInTheStore) {
+    const QString archive = archiveAt(GetParam().archive().bytes());
+    const scenes::ArchiveResult result = scenes::importStore(archive, documents());
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    Tree expected;
+    for (const auto& [path, content] : GetParam().store)
+        expected[path] = content == "/" ? "/" : checksum(QByteArray::fromStdString(content));
+    EXPECT_EQ(storeTree(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, ArchiveLayout,
+    ::testing::Values(
+        LayoutCase{"AllUnderPresetsLosesThatFolder",
+                   [] {
+                       return ArchiveBuilder()
+                           .file("Presets/Aula.presets", "a")
+                           .file("Presets/Centro/Sala.presets", "b");
+                   },
+                   {{"Aula.presets", "a"}, {"Centro", "/"}, {"Centro/Sala.presets", "b"}}},
+        LayoutCase{"CentresAtTheTopUnpackAsTheyStand",
+                   [] {
+                       return ArchiveBuilder()
+                           .folder("Centro/")
+                           .file("Centro/Sala.presets", "b")
+                           .file("Aula.presets", "a");
+                   },
+                   {{"Aula.presets", "a"}, {"Centro", "/"}, {"Centro/Sala.presets", "b"}}},
+        LayoutCase{
+            "PresetsBesideOtherEntriesIsACentre",
+            [] {
+                return ArchiveBuilder().file("Presets/Sala.presets", "b").file("Aula.presets", "a");
+            },
+            {{"Aula.presets", "a"}, {"Presets", "/"}, {"Presets/Sala.presets", "b"}}},
+        LayoutCase{"DotAndDoubledSlashesAreDropped",
+                   [] { return ArchiveBuilder().file("./Presets//Centro/./Sala.presets", "b"); },
+                   {{"Centro", "/"}, {"Centro/Sala.presets", "b"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HostileCase {
+    const char* name;
+    std::function<QByteArray()> archive;
+    const char* reason; // part of the message
+};
+
+// Every hostile archive begins with a harmless new classroom, which must not appear either:
+// the archive is refused as a whole.
+ArchiveBuilder harmlessFirst() {
+    return std::move(ArchiveBuilder().folder("Presets/").file("Presets/Nueva.presets", "nueva"));
+}
+
+class HostileArchive : public SceneArchiveTest,
+                       public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileArchive, IsRefusedAndTheStoreStaysAsItWas) {
+    fillStore();
+    const Tree before = storeTree();
+    const QString archive = archiveAt(GetParam().archive());
+    const scenes::ArchiveResult result = scenes::importStore(archive, documents());
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.storeChanged);
+    EXPECT_TRUE(result.reason.contains(QString::fromUtf8(GetParam().reason)))
+        << result.reason.toStdString();
+    EXPECT_EQ(storeTree(), before);
+    expectNoLeftovers();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, HostileArchive,
+    ::testing::Values(
+        HostileCase{"ParentAtTheStart",
+                    [] { return harmlessFirst().file("../x.presets", "x").bytes(); },
+                    "«../x.presets» sale de la carpeta de escenas"},
+        HostileCase{"AbsolutePath",
+                    [] { return harmlessFirst().file("/abs.presets", "x").bytes(); },
+                    "«/abs.presets» tiene una ruta absoluta"},
+        HostileCase{"ParentInside",
+                    [] { return harmlessFirst().file("Presets/../../x", "x").bytes(); },
+                    "«Presets/../../x» sale de la carpeta de escenas"},
+        HostileCase{"SymbolicLink",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/Enlace.presets", "/etc/passwd", S_IFLNK | 0777)
+                            .bytes();
+                    },
+                    "«Presets/Enlace.presets» es un enlace simbólico"},
+        HostileCase{"DeviceFile",
+                    [] { return harmlessFirst().file("Presets/tty", "", S_IFCHR | 0666).bytes(); },
+                    "«Presets/tty» es un fichero especial"},
+        HostileCase{"NameNotUtf8",
+                    [] { return harmlessFirst().file("Presets/\xff\xfe.presets", "x").bytes(); },
+                    "no tiene un nombre UTF-8 válido"},
+        HostileCase{"NameWithMarkup",
+                    [] { return harmlessFirst().file("<b>x</b>/../../y", "x").bytes(); },
+                    "«<b>x</b>/../../y» sale"},
+        HostileCase{"HugeDeclaredSize",
+                    [] {
+                        return withDeclaredSize(
+                            harmlessFirst().file("Presets/Grande.presets", "x").bytes(),
+                            "Presets/Grande.presets", 0xFFFFFF00u);
+                    },
+                    "más de 256 MiB"},
+        HostileCase{"ZipBombRatio",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/Ceros.presets", QByteArray(20 << 20, '\0'))
+                            .bytes();
+                    },
+                    "«Presets/Ceros.presets» se descomprime a un tamaño desproporcionado"},
+        HostileCase{
+            "DeclaresLessThanItHolds",
+            [] {
+                return withDeclaredSize(
+                    harmlessFirst().file("Presets/Aula 1.presets", QByteArray(5000, 'a')).bytes(),
+                    "Presets/Aula 1.presets", 100);
+            },
+            "«Presets/Aula 1.presets» no tiene el tamaño que declara"},
+        HostileCase{
+            "DeclaresMoreThanItHolds",
+            [] {
+                return withDeclaredSize(
+                    harmlessFirst().file("Presets/Aula 1.presets", QByteArray(50, 'a')).bytes(),
+                    "Presets/Aula 1.presets", 5000);
+            },
+            "«Presets/Aula 1.presets» no tiene el tamaño que declara"},
+        HostileCase{
+            "DamagedData",
+            [] {
+                QByteArray archive =
+                    harmlessFirst().file("Presets/Aula 1.presets", incompressible(4000)).bytes();
+                const qsizetype middle = archive.indexOf("Presets/Aula 1.presets") + 2000;
+                archive[middle] = char(~archive[middle]);
+                return archive;
+            },
+            "«Presets/Aula 1.presets» está dañada"},
+        HostileCase{"Truncated",
+                    [] {
+                        const QByteArray archive = harmlessFirst().bytes();
+                        return archive.left(archive.size() / 2);
+                    },
+                    "no es un archivo zip, o está incompleto"},
+        HostileCase{"NotAZipAtAll",
+                    [] { return QByteArray("Esto no es un archivo de escenas.\n"); },
+                    "no es un archivo zip, o está incompleto"},
+        HostileCase{"EmptyArchive", [] { return emptyArchive(); }, "el archivo está vacío"},
+        HostileCase{"FileWhereTheStoreHasAFolder",
+                    [] { return harmlessFirst().file("Presets/Centro 2", "x").bytes(); },
+                    "«Centro 2» ya existe en la carpeta de escenas como carpeta"},
+        HostileCase{
+            "FolderWhereTheStoreHasAFile",
+            [] { return harmlessFirst().file("Presets/Aula 1.presets/x.presets", "x").bytes(); },
+            "«Aula 1.presets» ya existe en la carpeta de escenas y no es una carpeta"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneArchiveTest, AMissingArchiveIsReportedAndChangesNothing) {
+    fillStore();
+    const Tree before = storeTree();
+    const scenes::ArchiveResult result =
+        scenes::importStore(home() + "/no-existe.prs", documents());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.reason.contains("no se puede leer")) << result.reason.toStdString();
+    EXPECT_EQ(storeTree(), before);
+}
+
+TEST_F(SceneArchiveTest, AWriteFailingDuringExtractionChangesNothing) {
+    fillStore();
+    const Tree before = storeTree();
+    const QString archive = archiveAt(harmlessFirst()
+                                          .file("Presets/Aula 1.presets", "reemplazo")
+                                          .file("Presets/Grande.presets", incompressible(256 << 10))
+                                          .bytes());
+    scenes::ArchiveResult result;
+    {
+        FileSizeLimit limit(64 << 10);
+        result = scenes::importStore(archive, documents());
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.storeChanged);
+    EXPECT_TRUE(result.reason.contains("no se puede escribir la entrada «Presets/Grande.presets»"))
+        << result.reason.toStdString();
+    EXPECT_EQ(storeTree(), before);
+    expectNoLeftovers();
+}
+
+TEST_F(SceneArchiveTest, AReadOnlyStoreFolderIsFoundBeforeAnythingMoves) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write into a read-only folder";
+    fillStore();
+    const Tree before = storeTree();
+    const QString archive =
+        archiveAt(harmlessFirst().file("Presets/Centro 2/Nueva.presets", "x").bytes());
+    ASSERT_EQ(chmod(QFile::encodeName(inDocuments("Presets/Centro 2")).constData(), 0555), 0);
+    const scenes::ArchiveResult result = scenes::importStore(archive, documents());
+    chmod(QFile::encodeName(inDocuments("Presets/Centro 2")).constData(), 0755);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.storeChanged);
+    EXPECT_TRUE(result.reason.contains("no se puede escribir en la carpeta"))
+        << result.reason.toStdString();
+    EXPECT_EQ(storeTree(), before);
+}
+
+// Broken at two different steps: writing the finished archive, and walking the store.
+TEST_F(SceneArchiveTest, AFailedExportLeavesTheOlderArchiveAndNoTemporaryFile) {
+    fillStore();
+    const QString folder = home() + "/copias";
+    const QString archive = folder + "/copia.prs";
+    writeFile(archive, "la copia de ayer");
+    writeFile(inDocuments("Presets/Grande.presets"), incompressible(256 << 10));
+
+    scenes::ArchiveResult tooBig;
+    {
+        FileSizeLimit limit(64 << 10);
+        tooBig = scenes::exportStore(documents(), archive);
+    }
+    EXPECT_FALSE(tooBig.ok);
+    EXPECT_TRUE(tooBig.reason.contains("no se puede escribir «" + archive + "»"))
+        << tooBig.reason.toStdString();
+
+    ASSERT_EQ(mkfifo(QFile::encodeName(inDocuments("Presets/Centro 2/tubería")).constData(), 0644),
+              0);
+    const scenes::ArchiveResult withFifo = scenes::exportStore(documents(), archive);
+    EXPECT_FALSE(withFifo.ok);
+    EXPECT_TRUE(withFifo.reason.contains("tubería» no es ni un fichero ni una carpeta"))
+        << withFifo.reason.toStdString();
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"copia.prs"});
+    QFile kept(archive);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "la copia de ayer");
+}
+
+TEST_F(SceneArchiveTest, ExportNamesWhatIsMissing) {
+    const scenes::ArchiveResult noStore = scenes::exportStore(documents(), home() + "/a.prs");
+    EXPECT_FALSE(noStore.ok);
+    EXPECT_TRUE(noStore.reason.contains("no se encuentra la carpeta de escenas"));
+    fillStore();
+    const scenes::ArchiveResult noFolder =
+        scenes::exportStore(documents(), home() + "/no/existe/a.prs");
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_TRUE(noFolder.reason.contains("no se puede escribir")) << noFolder.reason.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home() + "/no"));
+}
+
+} // namespace
