@@ -26,6 +26,8 @@ const char* const kUsageText =
     "  export FILE                       the whole scene store as a .prs archive\n"
     "  import FILE                       unpack a .prs archive into the scene store,\n"
     "                                    replacing classrooms of the same name\n"
+    "  save CENTRE CLASSROOM SCENE       store the camera's position as a new scene at the\n"
+    "                                    end of an existing classroom\n"
     "\n"
     "options (for list, controls, get, set and reset):\n"
     "  --location-id ID                  the camera at this USB location\n"
@@ -34,7 +36,8 @@ const char* const kUsageText =
     "\n"
     "Without options the supported camera (2574:09C0) is used. Exit status: 0 success,\n"
     "1 no camera or control, 2 usage error, 3 the camera refused or the value did not scan,\n"
-    "4 the archive could not be written, or was refused or damaged on import.\n"
+    "4 the archive could not be written, or was refused or damaged on import,\n"
+    "5 the scene could not be saved.\n"
     "The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).\n";
 
 std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t limit) {

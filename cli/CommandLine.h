@@ -16,6 +16,7 @@ enum ExitStatus : int {
     kUsage = 2,    // unknown command, control or scene; bad arguments
     kRefused = 3,  // the camera refused a request, or the value did not scan
     kArchive = 4,  // the archive could not be written, or was refused on import
+    kNotSaved = 5, // the scene store could not write the change
 };
 
 struct CommandLine {

@@ -4,19 +4,25 @@
 #include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreEditing.h"
+#include "ui/SceneCapture.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace cli {
 namespace {
 
 // Standard output carries results only; the store's diagnostic lines go to stderr.
+void printToStderr(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
 SceneCatalogue readStore() {
-    scenes::ScopedLineSink toStderr(
-        [](const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); });
+    scenes::ScopedLineSink toStderr(printToStderr);
     return obtenerPresets();
 }
 
@@ -90,6 +96,44 @@ int recallScene(const CommandLine& line) {
     std::fprintf(stderr, "no scene \"%s\" in classroom \"%s\" of centre \"%s\"\n",
                  line.arguments[2].c_str(), line.arguments[1].c_str(), line.arguments[0].c_str());
     return kUsage;
+}
+
+// The catalogue's own spelling of a name typed in a shell, or nothing.
+template <typename Map> std::optional<QString> storedName(const Map& map, const QString& typed) {
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        if (sameName(entry.key(), typed))
+            return entry.key();
+    return std::nullopt;
+}
+
+int saveScene(const CommandLine& line) {
+    if (line.arguments.size() != 3) {
+        std::fprintf(stderr, "usage: save CENTRE CLASSROOM SCENE\n");
+        return kUsage;
+    }
+    const QString name = QString::fromStdString(line.arguments[2]);
+    if (!scenes::isSceneName(name)) {
+        std::fprintf(stderr, "a scene name cannot be empty\n");
+        return kUsage;
+    }
+    scenes::ScopedLineSink toStderr(printToStderr);
+    SceneCatalogue catalogue = obtenerPresets();
+    const auto centre = storedName(catalogue, QString::fromStdString(line.arguments[0]));
+    const auto classroom =
+        centre ? storedName(catalogue[*centre], QString::fromStdString(line.arguments[1]))
+               : std::nullopt;
+    if (!classroom) {
+        std::fprintf(stderr, "no classroom \"%s\" in centre \"%s\"\n", line.arguments[1].c_str(),
+                     line.arguments[0].c_str());
+        return kUsage;
+    }
+    const scenes::StoreResult result = storeCurrentPosition(catalogue, *centre, *classroom, name);
+    if (!result) {
+        std::fprintf(stderr, "the scene could not be saved: %s\n",
+                     result.reason.toUtf8().constData());
+        return kNotSaved;
+    }
+    return kSuccess;
 }
 
 } // namespace cli

@@ -1,6 +1,6 @@
 #pragma once
 
-// The commands that read the scene store: scenes, recall.
+// The commands on the scene store: scenes, recall, save.
 
 #include "cli/CommandLine.h"
 
@@ -8,5 +8,7 @@ namespace cli {
 
 int listScenes(const CommandLine& line);
 int recallScene(const CommandLine& line);
+// Stores the camera's position as a new scene, as the window's scene "Añadir" does.
+int saveScene(const CommandLine& line);
 
 } // namespace cli

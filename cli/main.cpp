@@ -49,6 +49,7 @@ int run(const cli::CommandLine& line) {
         {"recall", cli::recallScene},
         {"export", cli::exportScenes},
         {"import", cli::importScenes},
+        {"save", cli::saveScene},
     };
     auto found = commands.find(line.command);
     if (found == commands.end()) {

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -33,7 +36,9 @@ protected:
     }
     void TearDown() override { qputenv("HOME", savedHome); }
 
-    ToolRun run(const QStringList& arguments, const QStringList& environment = {}) {
+    // `inChild` runs in the tool's process just before it starts (a resource limit, say).
+    ToolRun run(const QStringList& arguments, const QStringList& environment = {},
+                std::function<void()> inChild = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.remove("XDG_CONFIG_HOME");
@@ -45,6 +50,8 @@ protected:
             env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         QProcess process;
         process.setProcessEnvironment(env);
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         process.start(NORQ_CAMCTL, arguments);
         EXPECT_TRUE(process.waitForFinished(20000));
         ToolRun result;
@@ -320,6 +327,56 @@ TEST_F(CommandLineTool, ArchiveFailuresEndWithStatus4AndLeaveTheStore) {
     EXPECT_EQ(unwritable.status, 4);
     EXPECT_TRUE(contains(unwritable.err, "export failed: no se puede escribir")) << unwritable.err;
     EXPECT_EQ(run({"import"}).status, 2);
+}
+
+// "save" goes through the scene row's own store code: the scene is appended to the
+// classroom's one file, which reads back in the window as in the tool.
+TEST_F(CommandLineTool, SaveAppendsTheCameraPositionToAClassroom) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    ToolRun r = run({"save", "Norte", "Aula Magna", "Vista/1. general"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const QList<ManualPreset> stored = FileToPreset("Presets/Norte/Aula Magna.presets");
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[1].Name, "Vista/1. general");
+    EXPECT_EQ(run({"scenes"}).out, "Norte\tAula Magna\tPizarra\t10\t-5\t300\n"
+                                   "Norte\tAula Magna\tVista/1. general\t0\t0\t0\n");
+}
+
+TEST_F(CommandLineTool, SaveRefusalsLeaveTheFileAsItWas) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", 0, 0, 0}});
+    QFile file(home.filePath("Documents/Presets/Norte/Aula Magna.presets"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    struct Refusal {
+        QStringList arguments;
+        QStringList environment;
+        int status;
+        std::string err;
+    };
+    const std::vector<Refusal> refusals = {
+        {{"save", "Norte", "Aula Magna"}, {}, 2, "usage: save"},
+        {{"save", "Norte", "Aula Magna", ""}, {}, 2, "cannot be empty"},
+        {{"save", "Norte", "Aula", "Nueva"}, {}, 2, "no classroom"},
+        {{"save", "Sur", "Aula Magna", "Nueva"}, {}, 2, "no classroom"},
+        {{"save", "Norte", "Aula Magna", "Nueva"}, {kNoCamera}, 1, ""},
+    };
+    for (const Refusal& refusal : refusals) {
+        ToolRun r = run(refusal.arguments, refusal.environment);
+        EXPECT_EQ(r.status, refusal.status) << r.err;
+        EXPECT_TRUE(contains(r.err, refusal.err)) << r.err;
+    }
+    // A full disk, made with a file-size limit on the tool.
+    ToolRun full = run({"save", "Norte", "Aula Magna", "Nueva"}, {}, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1, 1};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(full.status, 5);
+    EXPECT_TRUE(contains(full.err, "the scene could not be saved: File too large")) << full.err;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 } // namespace
