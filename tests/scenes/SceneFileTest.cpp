@@ -11,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 namespace {
 
@@ -292,17 +291,11 @@ TEST_F(SceneFile, WriteCutShortLeavesThePreviousFile) {
     const QByteArray previous = readBytes(kClassroom);
     const QList<ManualPreset> many(200, kA);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::optional<FileSizeLimit> full(std::in_place, 4096);
     startCapture();
     const scenes::StoreResult result = PresetToFile(kClassroom, many);
     const QStringList lines = capturedLines();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    full.reset();
 
     EXPECT_EQ(lines, QStringList({"cant write...", "File too large"}));
     EXPECT_EQ(result.reason, "File too large");

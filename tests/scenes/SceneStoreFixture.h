@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <ostream>
+#include <sys/resource.h>
 
 // Only for the tests: the record itself has no equality.
 bool operator==(const ManualPreset& a, const ManualPreset& b);
@@ -51,3 +53,17 @@ private:
 // The file text an independent writer (Python and the openssl tool) makes for a JSON text.
 QByteArray referenceSceneFile(const QByteArray& json, const QByteArray& keyHex);
 QByteArray defaultKeyHex();
+
+// A full disk for the object's lifetime: no file of this process can grow past `bytes`, and
+// a write beyond that fails with "File too large" instead of a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*savedHandler)(int) = SIG_DFL;
+};

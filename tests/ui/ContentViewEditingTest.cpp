@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -261,12 +260,7 @@ TEST_F(Editing, RemovingTheOnlySceneLeavesAnEmptyClassroom) {
 // not saved and why, and the window shows what the disk still holds.
 TEST_F(Editing, FailedWritesAreShownAndUndone) {
     const QByteArray before = readBytes("Presets/Aula.presets");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 1;
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::optional<FileSizeLimit> full(std::in_place, 1);
 
     struct Case {
         Action action;
@@ -285,8 +279,7 @@ TEST_F(Editing, FailedWritesAreShownAndUndone) {
         EXPECT_EQ(lastAlert().informativeText, "File too large");
         EXPECT_TRUE(takeLines().contains("cant write..."));
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    full.reset();
 
     EXPECT_EQ(readBytes("Presets/Aula.presets"), before);
     EXPECT_EQ(Gruposss[kSinGrupo].keys(), QStringList({"Aula"}));
