@@ -3,10 +3,10 @@
 #include "app/MainMenu.h"
 #include "app/WindowFrameAutosave.h"
 #include "bridge/MovementCommands.h"
+#include "ui/MainWindowView.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
-#include <QPalette>
 #include <QRect>
 #include <QScreen>
 
@@ -14,7 +14,10 @@ AppDelegate::AppDelegate() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
 }
 
-AppDelegate::~AppDelegate() = default;
+// The window goes first: its view refers to the state.
+AppDelegate::~AppDelegate() {
+    window.reset();
+}
 
 void AppDelegate::applicationDidFinishLaunching() {
     myContentView.emplace();
@@ -24,23 +27,18 @@ void AppDelegate::applicationDidFinishLaunching() {
                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                      Qt::WindowMinMaxButtonsHint);
     installMainMenu(*window, *this);
+    window->setCentralWidget(new MainWindowView(*myContentView));
     // The menu bar sits inside the window here, so the window grows by its height to leave
-    // the content its full 480 x 300.
-    window->resize(480, 300 + window->menuBar()->sizeHint().height());
+    // the content 480 x 300; never less than the content needs, or controls would be cut off.
+    window->setMinimumSize(window->minimumSizeHint());
+    window->resize(
+        QSize(480, 300 + window->menuBar()->sizeHint().height()).expandedTo(window->minimumSize()));
 
     QRect centred(QPoint(0, 0), window->size());
     centred.moveCenter(window->screen()->availableGeometry().center());
     window->setGeometry(centred);
 
     (new WindowFrameAutosave(*window, QStringLiteral("Main Window")))->restore();
-
-    // Until the main window's layout exists, the content is an empty white area.
-    auto* content = new QWidget;
-    content->setAutoFillBackground(true);
-    QPalette palette = content->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    content->setPalette(palette);
-    window->setCentralWidget(content);
 
     window->show();
     window->raise();

@@ -72,7 +72,8 @@ TEST_F(AppDelegateTest, FirstLaunchShowsTheTitledWindowCentred) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Norq. Control de cámara"));
     ASSERT_TRUE(window.centralWidget());
-    EXPECT_EQ(window.centralWidget()->size(), QSize(480, 300));
+    // 480 x 300, grown to the width the content never goes below.
+    EXPECT_EQ(window.centralWidget()->size(), QSize(600, 300));
     EXPECT_EQ(window.geometry().center(), window.screen()->availableGeometry().center());
 
     const Qt::WindowFlags flags = window.windowFlags();
@@ -110,12 +111,22 @@ TEST_F(AppDelegateTest, StartUpRecallsTheFirstSceneOnTheCamera) {
     EXPECT_EQ(ListaEscenas, QStringList({"Vista"}));
 }
 
+// A smaller frame, from the user or from an older saved frame, would cut controls off.
+TEST_F(AppDelegateTest, WindowIsNeverSmallerThanItsContent) {
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    QMainWindow& window = *delegate.window;
+    window.resize(300, 120);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(window.centralWidget()->size(), QSize(600, 200));
+}
+
 TEST_F(AppDelegateTest, DamagedSavedFrameIsIgnored) {
     QSettings(QStringLiteral("Norq"), QStringLiteral("Control de camara"))
         .setValue(QStringLiteral("Main Window"), QByteArray("not a frame"));
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
-    EXPECT_EQ(delegate.window->centralWidget()->size(), QSize(480, 300));
+    EXPECT_EQ(delegate.window->centralWidget()->size(), QSize(600, 300));
     EXPECT_EQ(delegate.window->geometry().center(),
               delegate.window->screen()->availableGeometry().center());
 }

@@ -35,9 +35,10 @@ TEST(MainWindowFrame, SecondStartOpensWhereTheUserLeftTheWindow) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Norq. Control de cámara"));
-        EXPECT_GE(window.width(), 480);
+        EXPECT_GE(window.width(), 600);
         EXPECT_GE(window.height(), 300);
-        EXPECT_EQ(window.centralWidget()->size(), QSize(480, 300));
+        // 480 x 300, grown to the width the content never goes below.
+        EXPECT_EQ(window.centralWidget()->size(), QSize(600, 300));
         EXPECT_EQ(window.frameGeometry().center(), window.screen()->availableGeometry().center());
 
         window.move(moved.topLeft());

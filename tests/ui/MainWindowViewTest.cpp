@@ -1,0 +1,281 @@
+// The main window's content over a real window state, a temporary store and the simulated
+// camera, on the offscreen platform.
+
+#include "ui/MainWindowView.h"
+
+#include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFile.h"
+#include "tests/scenes/SceneStoreFixture.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedToolkit.h"
+#include "tests/support/SimulatedBus.h"
+#include "tests/support/TestApplication.h"
+#include "ui/ContentView.h"
+#include "ui/NamedImage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+constexpr uint8_t kSetCur = 0x01;
+constexpr uint8_t kPanTiltSelector = 0x0D;
+constexpr uint8_t kZoomSelector = 0x0B;
+
+ManualPreset scene(const char* name, qint64 pan, qint64 tilt, qint64 zoom) {
+    return {QString::fromUtf8(name), {}, {}, {}, tilt, pan, zoom};
+}
+
+class MainWindowViewTest : public SceneStoreTest {
+protected:
+    void SetUp() override {
+        SceneStoreTest::SetUp();
+        testsupport::testApplication();
+        camera = bus.addCamera(testsupport::kFineCamera);
+        testsupport::setZoomOf(*camera, 100);
+    }
+    void TearDown() override {
+        view.reset();
+        state.reset();
+        SceneStoreTest::TearDown();
+    }
+
+    // " Sin grupo" holds "Biblioteca" without scenes; "Centro Norte" holds "Aula 1" with
+    // two scenes named alike and "aula 2" without scenes; "Vacío" holds no classroom.
+    void writeSmallStore() {
+        makeFolder(QStringLiteral("Presets/Centro Norte"));
+        makeFolder(QString::fromUtf8("Presets/Vacío"));
+        PresetToFile(QStringLiteral("Presets/Biblioteca.presets"), {});
+        PresetToFile(QStringLiteral("Presets/Centro Norte/Aula 1.presets"),
+                     {scene("Pizarra", 10, 3, 200), scene("Pizarra", -20, -4, 300),
+                      scene("Puerta  de  entrada", 5, 5, 150)});
+        PresetToFile(QStringLiteral("Presets/Centro Norte/aula 2.presets"), {});
+    }
+
+    void open() {
+        state.emplace();
+        view.emplace(*state);
+        view->resize(700, 300);
+        view->show();
+        camera->clearLog();
+    }
+
+    template <typename W> W* control(const char* accessibleName) {
+        for (W* widget : view->findChildren<W*>())
+            if (widget->accessibleName() == QString::fromUtf8(accessibleName))
+                return widget;
+        ADD_FAILURE() << "no control named " << accessibleName;
+        return nullptr;
+    }
+    QComboBox* picker(const char* name) { return control<QComboBox>(name); }
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+
+    static QStringList entries(QComboBox* box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items.append(box->itemText(i));
+        return items;
+    }
+
+    // Which of the fifteen controls are enabled, as one text for readable failures.
+    QString enabledControls() {
+        QStringList names;
+        for (QWidget* widget : view->findChildren<QWidget*>())
+            if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QComboBox*>(widget)) &&
+                widget->isEnabled())
+                names.append(widget->accessibleName());
+        return names.join(u", ");
+    }
+
+    std::vector<usb::PacketLogEntry> sets() const {
+        std::vector<usb::PacketLogEntry> found;
+        for (const auto& entry : camera->requests())
+            if (entry.setup.bRequest == kSetCur)
+                found.push_back(entry);
+        return found;
+    }
+
+    testsupport::SimulatedBus bus;
+    std::shared_ptr<usb::SimulatedCamera> camera;
+    std::optional<ContentView> state;
+    std::optional<MainWindowView> view;
+};
+
+const char* const kMovement = "Arriba, Izquierda, Derecha, Abajo, Acercar, Alejar";
+
+TEST_F(MainWindowViewTest, EmptyStoreLeavesOnlyTheCentreRowAndTheClassroomAdd) {
+    open();
+    EXPECT_EQ(entries(picker("Centro")), QStringList{QStringLiteral(" Sin grupo")});
+    EXPECT_EQ(picker("Centro")->currentIndex(), 0);
+    EXPECT_EQ(picker("Centro")->currentText(), QStringLiteral(" Sin grupo"));
+    for (const char* name : {"Aula/Espacio", "Escena"}) {
+        EXPECT_EQ(picker(name)->count(), 0) << name;
+        EXPECT_EQ(picker(name)->currentIndex(), -1) << name;
+    }
+    EXPECT_EQ(enabledControls(), QString::fromUtf8(kMovement) +
+                                     QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
+                                                       "Añadir aula o espacio"));
+    EXPECT_TRUE(camera->requests().empty());
+}
+
+TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
+    writeSmallStore();
+    open();
+    const QString allRows = QString::fromUtf8(kMovement) +
+                            QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
+                                              "Aula/Espacio, Añadir aula o espacio, Eliminar aula "
+                                              "o espacio, ");
+
+    // A first classroom without scenes: only the scene picker and its "Eliminar" are off.
+    EXPECT_EQ(entries(picker("Centro")),
+              (QStringList{QStringLiteral(" Sin grupo"), QStringLiteral("Centro Norte"),
+                           QString::fromUtf8("Vacío")}));
+    EXPECT_EQ(entries(picker("Aula/Espacio")), QStringList{QStringLiteral("Biblioteca")});
+    EXPECT_EQ(picker("Aula/Espacio")->currentIndex(), 0);
+    EXPECT_EQ(picker("Escena")->count(), 0);
+    EXPECT_EQ(enabledControls(), allRows + QString::fromUtf8("Añadir escena"));
+
+    // Choosing a centre with the keyboard, as a user would.
+    picker("Centro")->setFocus();
+    QTest::keyClick(picker("Centro"), Qt::Key_Down);
+    EXPECT_EQ(picker("Centro")->currentIndex(), 1);
+    EXPECT_EQ(entries(picker("Aula/Espacio")),
+              (QStringList{QStringLiteral("Aula 1"), QStringLiteral("aula 2")}));
+    EXPECT_EQ(entries(picker("Escena")),
+              (QStringList{QStringLiteral("Pizarra"), QStringLiteral("Pizarra"),
+                           QStringLiteral("Puerta  de  entrada")}));
+    EXPECT_EQ(picker("Escena")->currentIndex(), 0);
+    EXPECT_EQ(enabledControls(),
+              allRows + QString::fromUtf8("Escena, Añadir escena, Eliminar escena"));
+    // One recall: pan-tilt, then zoom; rebuilding the lower pickers chose nothing by itself.
+    ASSERT_EQ(sets().size(), 2u);
+    EXPECT_EQ(testsupport::zoomOf(*camera), 200);
+
+    // The second of two scenes with one name recalls the second.
+    const auto firstScene = testsupport::panTiltOf(*camera);
+    camera->clearLog();
+    QTest::keyClick(picker("Escena"), Qt::Key_Down);
+    EXPECT_EQ(picker("Escena")->currentIndex(), 1);
+    EXPECT_EQ(sets().size(), 2u);
+    EXPECT_EQ(testsupport::zoomOf(*camera), 300);
+    EXPECT_NE(testsupport::panTiltOf(*camera), firstScene);
+
+    // A centre without classrooms empties and disables everything below it.
+    camera->clearLog();
+    QTest::keyClick(picker("Centro"), Qt::Key_Down);
+    EXPECT_EQ(picker("Centro")->currentText(), QString::fromUtf8("Vacío"));
+    EXPECT_EQ(picker("Aula/Espacio")->count(), 0);
+    EXPECT_EQ(picker("Escena")->count(), 0);
+    EXPECT_EQ(enabledControls(), QString::fromUtf8(kMovement) +
+                                     QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
+                                                       "Añadir aula o espacio"));
+    EXPECT_TRUE(camera->requests().empty());
+
+    // Back up to the classroom without scenes of another centre.
+    QTest::keyClick(picker("Centro"), Qt::Key_Up);
+    QTest::keyClick(picker("Aula/Espacio"), Qt::Key_Down);
+    EXPECT_EQ(picker("Aula/Espacio")->currentText(), QStringLiteral("aula 2"));
+    EXPECT_EQ(picker("Escena")->count(), 0);
+    EXPECT_EQ(picker("Escena")->currentIndex(), -1);
+    EXPECT_EQ(enabledControls(), allRows + QString::fromUtf8("Añadir escena"));
+}
+
+TEST_F(MainWindowViewTest, ContentIsClampedToItsWidthsAndAlwaysTwoHundredHigh) {
+    open();
+    QWidget* content = view->findChild<QWidget*>(QStringLiteral("content"));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(view->minimumSizeHint(), QSize(600, 200));
+    for (QSize window : {QSize(600, 200), QSize(700, 300), QSize(800, 250), QSize(1200, 700)}) {
+        view->resize(window);
+        QApplication::sendPostedEvents();
+        const QRect shown = content->geometry();
+        const int width = std::clamp(window.width(), 600, 800);
+        EXPECT_EQ(shown.size(), QSize(width, 200)) << ::testing::PrintToString(window);
+        EXPECT_EQ(shown.center(), view->rect().center()) << ::testing::PrintToString(window);
+    }
+}
+
+TEST_F(MainWindowViewTest, EachMovementButtonMovesItsAxisOnce) {
+    open();
+    struct Case {
+        const char* button;
+        int panSign, tiltSign, zoom;
+    };
+    for (const Case& c :
+         {Case{"Arriba", 0, 1, 100}, Case{"Izquierda", -1, 0, 100}, Case{"Derecha", 1, 0, 100},
+          Case{"Abajo", 0, -1, 100}, Case{"Acercar", 0, 0, 140}, Case{"Alejar", 0, 0, 60}}) {
+        SCOPED_TRACE(c.button);
+        camera->control(1, kPanTiltSelector)->cur = usb::packLittleEndian({0, 0}, 4);
+        testsupport::setZoomOf(*camera, 100);
+        camera->clearLog();
+
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        const auto written = sets();
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written[0].setup.wValue >> 8, c.zoom == 100 ? kPanTiltSelector : kZoomSelector);
+        const auto [pan, tilt] = testsupport::panTiltOf(*camera);
+        EXPECT_EQ(pan > 0 ? 1 : pan < 0 ? -1 : 0, c.panSign);
+        EXPECT_EQ(tilt > 0 ? 1 : tilt < 0 ? -1 : 0, c.tiltSign);
+        EXPECT_EQ(testsupport::zoomOf(*camera), c.zoom);
+    }
+}
+
+TEST_F(MainWindowViewTest, HoldingAMovementButtonRepeatsItsMove) {
+    open();
+    QPushButton* zoomIn = button("Acercar");
+    QTest::mousePress(zoomIn, Qt::LeftButton);
+    QTest::qWait(1300);
+    QTest::mouseRelease(zoomIn, Qt::LeftButton);
+    // A first move after the delay, then about five a second until released.
+    EXPECT_GE(sets().size(), 3u);
+    EXPECT_LE(sets().size(), 6u);
+}
+
+TEST_F(MainWindowViewTest, TabGoesThroughTheControlsInReadingOrder) {
+    open();
+    view->activateWindow();
+    QStringList order;
+    QWidget* first = button("Arriba");
+    QWidget* at = first;
+    do {
+        order.append(at->accessibleName());
+        at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled())
+            at = at->nextInFocusChain();
+    } while (at != first && order.size() < 30);
+    EXPECT_EQ(order.join(u", "), QString::fromUtf8(kMovement) +
+                                     QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
+                                                       "Añadir aula o espacio"));
+}
+
+TEST_F(MainWindowViewTest, LogosAreDrawnFromTheirResources) {
+    open();
+    std::vector<NamedImage*> logos;
+    for (QWidget* widget : view->findChildren<QWidget*>())
+        if (auto* logo = dynamic_cast<NamedImage*>(widget))
+            logos.push_back(logo);
+    ASSERT_EQ(logos.size(), 2u);
+    EXPECT_EQ(logos[0]->size(), QSize(88, 68));
+    EXPECT_EQ(logos[1]->size(), QSize(108, 48));
+    for (NamedImage* logo : logos) {
+        EXPECT_TRUE(logo->loaded()) << logo->accessibleName().toStdString();
+        const QImage drawn = logo->grab().toImage();
+        // The padding stays white; the image itself is not.
+        EXPECT_EQ(drawn.pixelColor(1, 1), QColor(Qt::white));
+        int coloured = 0;
+        for (int y = 4; y < drawn.height() - 4; ++y)
+            for (int x = 4; x < drawn.width() - 4; ++x)
+                coloured += drawn.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_GT(coloured, 100) << logo->accessibleName().toStdString();
+    }
+}
+
+} // namespace

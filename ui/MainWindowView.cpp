@@ -1,0 +1,185 @@
+#include "ui/MainWindowView.h"
+
+#include "bridge/MovementCommands.h"
+#include "scenes/SceneCatalogue.h"
+#include "ui/ContentView.h"
+#include "ui/NamedImage.h"
+#include "ui/PickerRow.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Padding and spacing small enough for the movement column to fit the content's fixed height.
+constexpr int kPadding = 6;
+constexpr int kColumnSpacing = 4;
+constexpr int kBottomSpace = 5;
+constexpr int kBetweenColumns = 16;
+constexpr int kBetweenRows = 10;
+constexpr int kLogoRowHeight = 68; // the taller logo with its padding
+
+// Holding a movement button sweeps the camera: a first repeat after this delay, then about
+// five moves a second.
+constexpr int kRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 200;
+
+struct MovementButton {
+    const char* label;
+    const char* description;
+    Move move;
+};
+// In reading order of the column: up, left, right, down, zoom in, zoom out.
+const std::array<MovementButton, 6> kMovementButtons = {{
+    {"Arriba", "Mover la cámara hacia arriba", Move::Up},
+    {"Izquierda", "Mover la cámara hacia la izquierda", Move::Left},
+    {"Derecha", "Mover la cámara hacia la derecha", Move::Right},
+    {"Abajo", "Mover la cámara hacia abajo", Move::Down},
+    {"Acercar", "Acercar la imagen", Move::ZoomIn},
+    {"Alejar", "Alejar la imagen", Move::ZoomOut},
+}};
+
+QHBoxLayout* row(Qt::Alignment itemAlignment, std::initializer_list<QWidget*> widgets) {
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(kColumnSpacing);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget, 0, itemAlignment);
+    return layout;
+}
+
+} // namespace
+
+MainWindowView::MainWindowView(ContentView& state, QWidget* parent)
+    : QWidget(parent), state(state), content(new QWidget(this)) {
+    content->setObjectName(QStringLiteral("content"));
+    content->setMinimumWidth(kMinimumWidth);
+    content->setMaximumWidth(kMaximumWidth);
+    content->setFixedHeight(kHeight);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // Spacers that grow only after the content has reached its maximum keep it centred.
+    outer->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    outer->addWidget(content, 0, Qt::AlignVCenter);
+    outer->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(kBetweenColumns);
+    columns->addWidget(makeMovementColumn(), 0, Qt::AlignVCenter);
+    columns->addWidget(makePickerColumn(), 1, Qt::AlignVCenter);
+
+    auto* main = new QVBoxLayout(content);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addLayout(columns);
+    main->addSpacing(kBottomSpace);
+
+    setTabOrder();
+    connect(&state, &ContentView::changed, this, &MainWindowView::redraw);
+    redraw();
+}
+
+QWidget* MainWindowView::makeMovementColumn() {
+    auto* column = new QWidget;
+    int width = 0;
+    for (size_t i = 0; i < kMovementButtons.size(); ++i) {
+        const MovementButton& spec = kMovementButtons[i];
+        auto* button = new QPushButton(QString::fromUtf8(spec.label), column);
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(QString::fromUtf8(spec.description));
+        button->setAutoDefault(false);
+        button->setAutoRepeat(true);
+        button->setAutoRepeatDelay(kRepeatDelayMs);
+        button->setAutoRepeatInterval(kRepeatIntervalMs);
+        connect(button, &QPushButton::clicked, this,
+                [move = spec.move] { runMove(move, MoveSize::Button); });
+        movementButtons[i] = button;
+        width = std::max(width, button->sizeHint().width());
+    }
+    // One width for all six keeps the arrows lined up as a cross; a style with taller buttons
+    // gets them squeezed rather than pushed out of the content's fixed height.
+    const int fit =
+        (kHeight - kBottomSpace - 2 * kPadding - kLogoRowHeight - 4 * kColumnSpacing) / 4;
+    for (QPushButton* button : movementButtons) {
+        button->setFixedWidth(width);
+        button->setMaximumHeight(fit);
+    }
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    layout->setSpacing(kColumnSpacing);
+    layout->addLayout(
+        row(Qt::AlignVCenter, {new NamedImage(QStringLiteral("LogoNorq"), {80, 60}, 4),
+                               new NamedImage(QStringLiteral("LogoTovik"), {100, 40}, 4)}));
+    auto [up, left, right, down, zoomIn, zoomOut] = movementButtons;
+    layout->addWidget(up, 0, Qt::AlignHCenter);
+    layout->addLayout(row(Qt::AlignBottom, {left, right}));
+    layout->addWidget(down, 0, Qt::AlignHCenter);
+    layout->addLayout(row(Qt::AlignVCenter, {zoomIn, zoomOut}));
+    for (int i = 0; i < layout->count(); ++i)
+        layout->setAlignment(layout->itemAt(i)->layout(), Qt::AlignHCenter);
+    return column;
+}
+
+QWidget* MainWindowView::makePickerColumn() {
+    auto* column = new QWidget;
+    centreRow = new PickerRow(QStringLiteral("Centro"), QStringLiteral("centro"), column);
+    classroomRow =
+        new PickerRow(QStringLiteral("Aula/Espacio"), QStringLiteral("aula o espacio"), column);
+    sceneRow = new PickerRow(QStringLiteral("Escena"), QStringLiteral("escena"), column);
+
+    centreRow->chosen = [this](int64_t position) {
+        state.grupoChosen(position);
+        redraw();
+    };
+    classroomRow->chosen = [this](int64_t position) {
+        state.subgrupoChosen(position);
+        redraw();
+    };
+    sceneRow->chosen = [this](int64_t position) {
+        state.escenaChosen(position);
+        redraw();
+    };
+    centreRow->addClicked = [this] { state.anadirGrupo(); };
+    centreRow->removeClicked = [this] { state.eliminarGrupo(); };
+    classroomRow->addClicked = [this] { state.anadirSubgrupo(); };
+    classroomRow->removeClicked = [this] { state.eliminarSubgrupo(); };
+    sceneRow->addClicked = [this] { state.anadirEscena(); };
+    sceneRow->removeClicked = [this] { state.eliminarEscena(); };
+
+    // The labels share one width so that the three drop-downs line up.
+    int labelWidth = 0;
+    for (PickerRow* each : {centreRow, classroomRow, sceneRow})
+        labelWidth = std::max(labelWidth, each->label()->sizeHint().width());
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, kPadding, 0);
+    layout->setSpacing(kBetweenRows);
+    for (PickerRow* each : {centreRow, classroomRow, sceneRow}) {
+        each->label()->setFixedWidth(labelWidth);
+        layout->addWidget(each);
+    }
+    return column;
+}
+
+void MainWindowView::setTabOrder() {
+    // Reading order: the movement column, then each row from its drop-down to its buttons.
+    std::vector<QWidget*> chain(movementButtons.begin(), movementButtons.end());
+    for (PickerRow* each : {centreRow, classroomRow, sceneRow})
+        chain.insert(chain.end(), {each->picker(), each->addButton(), each->removeButton()});
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindowView::redraw() {
+    centreRow->draw(ListaGrupos, state.selectedGrupo, false, false, false);
+    classroomRow->draw(ListaSubgrupos, state.selectedSubgrupo, state.ListaSubgrupoDisabled, false,
+                       state.buttonRemoveSubgrupoDisabled);
+    sceneRow->draw(ListaEscenas, state.selectedEscena, state.ListaEscenasDisabled,
+                   state.buttonAddEscenaDisabled, state.buttonRemoveEscenaDisabled);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The main window's content: two logos, the six movement buttons and the centre, classroom
+// and scene rows. It draws the window state and the name lists, and hands every click and
+// choice back to the state or to the movement commands; it holds no data of its own.
+
+#include <QWidget>
+
+#include <array>
+
+class ContentView;
+class PickerRow;
+class QPushButton;
+
+class MainWindowView final : public QWidget {
+public:
+    explicit MainWindowView(ContentView& state, QWidget* parent = nullptr);
+
+    // The content's limits: it is centred in whatever room the window gives it.
+    static constexpr int kMinimumWidth = 600;
+    static constexpr int kMaximumWidth = 800;
+    static constexpr int kHeight = 200;
+
+private:
+    QWidget* makeMovementColumn();
+    QWidget* makePickerColumn();
+    void setTabOrder();
+    void redraw();
+
+    ContentView& state;
+    QWidget* content = nullptr;
+    std::array<QPushButton*, 6> movementButtons{};
+    PickerRow* centreRow = nullptr;
+    PickerRow* classroomRow = nullptr;
+    PickerRow* sceneRow = nullptr;
+};

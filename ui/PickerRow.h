@@ -1,0 +1,44 @@
+#pragma once
+
+// One row of the main window: a labelled drop-down with an "Añadir" and an "Eliminar"
+// button. It shows what it is given and reports what the user does; it keeps nothing.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class PickerRow final : public QWidget {
+public:
+    // `label` is the text beside the drop-down; `thing` names the row's items in the
+    // buttons' accessible names ("Añadir centro").
+    PickerRow(const QString& label, const QString& thing, QWidget* parent = nullptr);
+
+    std::function<void(int64_t)> chosen; // the position the user chose
+    std::function<void()> addClicked;
+    std::function<void()> removeClicked;
+
+    // Rebuilds the drop-down when `names` differs from its entries; an invalid `selected`
+    // shows no entry. Never calls `chosen`.
+    void draw(const QStringList& names, int64_t selected, bool pickerDisabled, bool addDisabled,
+              bool removeDisabled);
+
+    QLabel* label() const { return label_; }
+    QComboBox* picker() const { return picker_; }
+    QPushButton* addButton() const { return add_; }
+    QPushButton* removeButton() const { return remove_; }
+
+private:
+    QStringList entries() const;
+
+    QLabel* label_;
+    QComboBox* picker_;
+    QPushButton* add_;
+    QPushButton* remove_;
+};
