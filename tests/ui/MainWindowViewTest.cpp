@@ -239,6 +239,33 @@ TEST_F(MainWindowViewTest, HoldingAMovementButtonRepeatsItsMove) {
     EXPECT_LE(sets().size(), 6u);
 }
 
+// Each "Añadir" asks for a name and each "Eliminar" for a confirmation; cancelled, they
+// change nothing.
+TEST_F(MainWindowViewTest, EditingButtonsRunTheirActions) {
+    writeSmallStore();
+    open();
+    picker("Centro")->setFocus();
+    QTest::keyClick(picker("Centro"), Qt::Key_Down);
+    camera->clearLog();
+    testsupport::ScriptedToolkit toolkit;
+    toolkit::ScopedInstall installed(toolkit);
+    const char* const buttons[] = {"Añadir centro",         "Eliminar centro",
+                                   "Añadir aula o espacio", "Eliminar aula o espacio",
+                                   "Añadir escena",         "Eliminar escena"};
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(button(name)->isEnabled());
+        toolkit.answerAlert(toolkit::AlertResponse::SecondButton);
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+    ASSERT_EQ(toolkit.alerts().size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(toolkit.alerts()[i].textField.has_value(), i % 2 == 0) << buttons[i];
+    EXPECT_EQ(picker("Centro")->currentText(), QStringLiteral("Centro Norte"));
+    EXPECT_EQ(picker("Escena")->count(), 3);
+    EXPECT_TRUE(sets().empty());
+}
+
 TEST_F(MainWindowViewTest, TabGoesThroughTheControlsInReadingOrder) {
     open();
     view->activateWindow();
