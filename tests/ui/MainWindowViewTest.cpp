@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -167,6 +168,17 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(sets().size(), 2u);
     EXPECT_EQ(testsupport::zoomOf(*camera), 300);
     EXPECT_NE(testsupport::panTiltOf(*camera), firstScene);
+
+    // The list itself, opened and chosen from with the keyboard.
+    camera->clearLog();
+    QTest::keyClick(picker("Escena"), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = picker("Escena")->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(picker("Escena")->currentText(), QStringLiteral("Puerta  de  entrada"));
+    EXPECT_EQ(sets().size(), 2u);
+    EXPECT_EQ(testsupport::zoomOf(*camera), 150);
 
     // A centre without classrooms empties and disables everything below it.
     camera->clearLog();
