@@ -3,14 +3,8 @@
 
 #include "ui/MainWindowView.h"
 
-#include "scenes/SceneCatalogue.h"
-#include "scenes/SceneFile.h"
-#include "tests/scenes/SceneStoreFixture.h"
-#include "tests/support/QtPrinters.h"
-#include "tests/support/ScriptedToolkit.h"
-#include "tests/support/SimulatedBus.h"
 #include "tests/support/TestApplication.h"
-#include "ui/ContentView.h"
+#include "tests/ui/ContentViewFixture.h"
 #include "ui/NamedImage.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,46 +20,36 @@
 
 namespace {
 
-constexpr uint8_t kSetCur = 0x01;
-constexpr uint8_t kPanTiltSelector = 0x0D;
-constexpr uint8_t kZoomSelector = 0x0B;
+using Writes = std::vector<std::string>;
 
-ManualPreset scene(const char* name, qint64 pan, qint64 tilt, qint64 zoom) {
-    return {QString::fromUtf8(name), {}, {}, {}, tilt, pan, zoom};
-}
-
-class MainWindowViewTest : public SceneStoreTest {
+class MainWindowViewTest : public ContentViewTest {
 protected:
     void SetUp() override {
-        SceneStoreTest::SetUp();
+        ContentViewTest::SetUp();
         testsupport::testApplication();
-        camera = bus.addCamera(testsupport::kFineCamera);
         testsupport::setZoomOf(*camera, 100);
     }
     void TearDown() override {
         view.reset();
-        state.reset();
-        SceneStoreTest::TearDown();
+        ContentViewTest::TearDown();
     }
 
     // " Sin grupo" holds "Biblioteca" without scenes; "Centro Norte" holds "Aula 1" with
     // two scenes named alike and "aula 2" without scenes; "Vacío" holds no classroom.
     void writeSmallStore() {
-        makeFolder(QStringLiteral("Presets/Centro Norte"));
         makeFolder(QString::fromUtf8("Presets/Vacío"));
-        PresetToFile(QStringLiteral("Presets/Biblioteca.presets"), {});
-        PresetToFile(QStringLiteral("Presets/Centro Norte/Aula 1.presets"),
-                     {scene("Pizarra", 10, 3, 200), scene("Pizarra", -20, -4, 300),
-                      scene("Puerta  de  entrada", 5, 5, 150)});
-        PresetToFile(QStringLiteral("Presets/Centro Norte/aula 2.presets"), {});
+        store(UngroupedCentre, "Biblioteca", {});
+        store("Centro Norte", "Aula 1",
+              {scene("Pizarra", 10, 3, 200), scene("Pizarra", -20, -4, 300),
+               scene("Puerta  de  entrada", 5, 5, 150)});
+        store("Centro Norte", "aula 2", {});
     }
 
     void open() {
-        state.emplace();
-        view.emplace(*state);
+        view.emplace(makeState());
         view->resize(700, 300);
         view->show();
-        camera->clearLog();
+        takeWrites();
     }
 
     template <typename W> W* control(const char* accessibleName) {
@@ -96,17 +79,6 @@ protected:
         return names.join(u", ");
     }
 
-    std::vector<usb::PacketLogEntry> sets() const {
-        std::vector<usb::PacketLogEntry> found;
-        for (const auto& entry : camera->requests())
-            if (entry.setup.bRequest == kSetCur)
-                found.push_back(entry);
-        return found;
-    }
-
-    testsupport::SimulatedBus bus;
-    std::shared_ptr<usb::SimulatedCamera> camera;
-    std::optional<ContentView> state;
     std::optional<MainWindowView> view;
 };
 
@@ -124,7 +96,7 @@ TEST_F(MainWindowViewTest, EmptyStoreLeavesOnlyTheCentreRowAndTheClassroomAdd) {
     EXPECT_EQ(enabledControls(), QString::fromUtf8(kMovement) +
                                      QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
                                                        "Añadir aula o espacio"));
-    EXPECT_TRUE(camera->requests().empty());
+    EXPECT_EQ(takeWrites(), Writes{});
 }
 
 TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
@@ -156,32 +128,24 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(picker("Escena")->currentIndex(), 0);
     EXPECT_EQ(enabledControls(),
               allRows + QString::fromUtf8("Escena, Añadir escena, Eliminar escena"));
-    // One recall: pan-tilt, then zoom; rebuilding the lower pickers chose nothing by itself.
-    ASSERT_EQ(sets().size(), 2u);
-    EXPECT_EQ(testsupport::zoomOf(*camera), 200);
+    // One recall; rebuilding the lower pickers chose nothing by itself.
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(10, 3), "zoom 200"}));
 
     // The second of two scenes with one name recalls the second.
-    const auto firstScene = testsupport::panTiltOf(*camera);
-    camera->clearLog();
     QTest::keyClick(picker("Escena"), Qt::Key_Down);
     EXPECT_EQ(picker("Escena")->currentIndex(), 1);
-    EXPECT_EQ(sets().size(), 2u);
-    EXPECT_EQ(testsupport::zoomOf(*camera), 300);
-    EXPECT_NE(testsupport::panTiltOf(*camera), firstScene);
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(-20, -4), "zoom 300"}));
 
     // The list itself, opened and chosen from with the keyboard.
-    camera->clearLog();
     QTest::keyClick(picker("Escena"), Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* list = picker("Escena")->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(picker("Escena")->currentText(), QStringLiteral("Puerta  de  entrada"));
-    EXPECT_EQ(sets().size(), 2u);
-    EXPECT_EQ(testsupport::zoomOf(*camera), 150);
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(5, 5), "zoom 150"}));
 
     // A centre without classrooms empties and disables everything below it.
-    camera->clearLog();
     QTest::keyClick(picker("Centro"), Qt::Key_Down);
     EXPECT_EQ(picker("Centro")->currentText(), QString::fromUtf8("Vacío"));
     EXPECT_EQ(picker("Aula/Espacio")->count(), 0);
@@ -189,7 +153,7 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(enabledControls(), QString::fromUtf8(kMovement) +
                                      QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
                                                        "Añadir aula o espacio"));
-    EXPECT_TRUE(camera->requests().empty());
+    EXPECT_EQ(takeWrites(), Writes{});
 
     // Back up to the classroom without scenes of another centre.
     QTest::keyClick(picker("Centro"), Qt::Key_Up);
@@ -215,28 +179,21 @@ TEST_F(MainWindowViewTest, ContentIsClampedToItsWidthsAndAlwaysTwoHundredHigh) {
     }
 }
 
+// From pan 0, tilt 0 and zoom 100, one click is one write of the moved axis, one button step.
 TEST_F(MainWindowViewTest, EachMovementButtonMovesItsAxisOnce) {
     open();
-    struct Case {
-        const char* button;
-        int panSign, tiltSign, zoom;
+    const std::pair<const char*, std::string> cases[] = {
+        {"Arriba", panTiltWrite(0, 5)},  {"Izquierda", panTiltWrite(-8, 0)},
+        {"Derecha", panTiltWrite(8, 0)}, {"Abajo", panTiltWrite(0, -5)},
+        {"Acercar", "zoom 140"},         {"Alejar", "zoom 60"},
     };
-    for (const Case& c :
-         {Case{"Arriba", 0, 1, 100}, Case{"Izquierda", -1, 0, 100}, Case{"Derecha", 1, 0, 100},
-          Case{"Abajo", 0, -1, 100}, Case{"Acercar", 0, 0, 140}, Case{"Alejar", 0, 0, 60}}) {
-        SCOPED_TRACE(c.button);
-        camera->control(1, kPanTiltSelector)->cur = usb::packLittleEndian({0, 0}, 4);
+    for (const auto& [name, write] : cases) {
+        SCOPED_TRACE(name);
+        camera->control(1, 0x0D)->cur = usb::packLittleEndian({0, 0}, 4);
         testsupport::setZoomOf(*camera, 100);
-        camera->clearLog();
-
-        QTest::mouseClick(button(c.button), Qt::LeftButton);
-        const auto written = sets();
-        ASSERT_EQ(written.size(), 1u);
-        EXPECT_EQ(written[0].setup.wValue >> 8, c.zoom == 100 ? kPanTiltSelector : kZoomSelector);
-        const auto [pan, tilt] = testsupport::panTiltOf(*camera);
-        EXPECT_EQ(pan > 0 ? 1 : pan < 0 ? -1 : 0, c.panSign);
-        EXPECT_EQ(tilt > 0 ? 1 : tilt < 0 ? -1 : 0, c.tiltSign);
-        EXPECT_EQ(testsupport::zoomOf(*camera), c.zoom);
+        takeWrites();
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        EXPECT_EQ(takeWrites(), Writes{write});
     }
 }
 
@@ -246,9 +203,10 @@ TEST_F(MainWindowViewTest, HoldingAMovementButtonRepeatsItsMove) {
     QTest::mousePress(zoomIn, Qt::LeftButton);
     QTest::qWait(1300);
     QTest::mouseRelease(zoomIn, Qt::LeftButton);
-    // A first move after the delay, then about five a second until released.
-    EXPECT_GE(sets().size(), 3u);
-    EXPECT_LE(sets().size(), 6u);
+    // A first repeat after the delay, then about five a second until released.
+    const size_t moves = takeWrites().size();
+    EXPECT_GE(moves, 3u);
+    EXPECT_LE(moves, 6u);
 }
 
 // Each "Añadir" asks for a name and each "Eliminar" for a confirmation; cancelled, they
@@ -258,16 +216,14 @@ TEST_F(MainWindowViewTest, EditingButtonsRunTheirActions) {
     open();
     picker("Centro")->setFocus();
     QTest::keyClick(picker("Centro"), Qt::Key_Down);
-    camera->clearLog();
-    testsupport::ScriptedToolkit toolkit;
-    toolkit::ScopedInstall installed(toolkit);
+    takeWrites();
     const char* const buttons[] = {"Añadir centro",         "Eliminar centro",
                                    "Añadir aula o espacio", "Eliminar aula o espacio",
                                    "Añadir escena",         "Eliminar escena"};
     for (const char* name : buttons) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(button(name)->isEnabled());
-        toolkit.answerAlert(toolkit::AlertResponse::SecondButton);
+        toolkit.answerAlert("Cancelar");
         QTest::mouseClick(button(name), Qt::LeftButton);
     }
     ASSERT_EQ(toolkit.alerts().size(), 6u);
@@ -275,7 +231,7 @@ TEST_F(MainWindowViewTest, EditingButtonsRunTheirActions) {
         EXPECT_EQ(toolkit.alerts()[i].textField.has_value(), i % 2 == 0) << buttons[i];
     EXPECT_EQ(picker("Centro")->currentText(), QStringLiteral("Centro Norte"));
     EXPECT_EQ(picker("Escena")->count(), 3);
-    EXPECT_TRUE(sets().empty());
+    EXPECT_EQ(takeWrites(), Writes{});
 }
 
 TEST_F(MainWindowViewTest, TabGoesThroughTheControlsInReadingOrder) {
