@@ -3,6 +3,9 @@
 #include "camera/UVCText.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <type_traits>
 
 std::shared_ptr<UVCValue> UVCValue::uvcValueWithType(std::shared_ptr<UVCType> type) {
     if (!type)
@@ -17,6 +20,45 @@ uint8_t* UVCValue::pointerToFieldAtIndex(uint64_t index) {
     if (index >= _valueType->fieldCount())
         return nullptr;
     return _bytes.data() + _valueType->offsetToFieldAtIndex(index);
+}
+
+namespace {
+
+template <typename T> int64_t loaded(const uint8_t* at) {
+    T number;
+    std::memcpy(&number, at, sizeof number);
+    if constexpr (std::is_same_v<T, uint64_t>)
+        return int64_t(std::min<uint64_t>(number, std::numeric_limits<int64_t>::max()));
+    return int64_t(number);
+}
+
+} // namespace
+
+std::optional<int64_t> UVCValue::integerAtIndex(uint64_t index) const {
+    if (index >= _valueType->fieldCount())
+        return std::nullopt;
+    const uint8_t* at = _bytes.data() + _valueType->offsetToFieldAtIndex(index);
+    switch (_valueType->fieldTypeAtIndex(index)) {
+    case kUVCTypeComponentTypeBoolean:
+    case kUVCTypeComponentTypeUInt8:
+        return loaded<uint8_t>(at);
+    case kUVCTypeComponentTypeSInt8:
+        return loaded<int8_t>(at);
+    case kUVCTypeComponentTypeSInt16:
+        return loaded<int16_t>(at);
+    case kUVCTypeComponentTypeUInt16:
+        return loaded<uint16_t>(at);
+    case kUVCTypeComponentTypeSInt32:
+        return loaded<int32_t>(at);
+    case kUVCTypeComponentTypeUInt32:
+        return loaded<uint32_t>(at);
+    case kUVCTypeComponentTypeSInt64:
+        return loaded<int64_t>(at);
+    case kUVCTypeComponentTypeUInt64:
+        return loaded<uint64_t>(at);
+    default:
+        return std::nullopt;
+    }
 }
 
 uint8_t* UVCValue::pointerToFieldWithName(const std::string& name) {

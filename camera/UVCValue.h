@@ -23,6 +23,9 @@ public:
     // nullptr when the index is not below the field count / no field has that name.
     uint8_t* pointerToFieldAtIndex(uint64_t index);
     uint8_t* pointerToFieldWithName(const std::string& name);
+    // One integer field in host order (unsigned 64-bit values above the signed range are
+    // held at its top); nothing past the last field or for the invalid component type.
+    std::optional<int64_t> integerAtIndex(uint64_t index) const;
 
     bool isSwappedToUSBEndian() const { return _isSwappedToUSBEndian; }
     void byteSwapHostToUSBEndian();

@@ -4,12 +4,9 @@
 #include "camera/UVCController.h"
 #include "camera/UVCValue.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -79,42 +76,6 @@ std::optional<std::string> readPrinted(const char* name) {
     return value->stringValue();
 }
 
-template <typename T> int64_t loaded(const uint8_t* at) {
-    T number;
-    std::memcpy(&number, at, sizeof number);
-    if constexpr (std::is_same_v<T, uint64_t>)
-        return int64_t(std::min<uint64_t>(number, std::numeric_limits<int64_t>::max()));
-    return int64_t(number);
-}
-
-// One integer field of a value the device reported, in host order; 0 when there is none.
-int64_t fieldNumber(UVCValue& value, uint64_t index) {
-    const uint8_t* at = value.pointerToFieldAtIndex(index);
-    if (!at)
-        return 0;
-    switch (value.valueType()->fieldTypeAtIndex(index)) {
-    case kUVCTypeComponentTypeSInt8:
-        return loaded<int8_t>(at);
-    case kUVCTypeComponentTypeUInt8:
-    case kUVCTypeComponentTypeBoolean:
-        return loaded<uint8_t>(at);
-    case kUVCTypeComponentTypeSInt16:
-        return loaded<int16_t>(at);
-    case kUVCTypeComponentTypeUInt16:
-        return loaded<uint16_t>(at);
-    case kUVCTypeComponentTypeSInt32:
-        return loaded<int32_t>(at);
-    case kUVCTypeComponentTypeUInt32:
-        return loaded<uint32_t>(at);
-    case kUVCTypeComponentTypeSInt64:
-        return loaded<int64_t>(at);
-    case kUVCTypeComponentTypeUInt64:
-        return loaded<uint64_t>(at);
-    default:
-        return 0;
-    }
-}
-
 // The scanner rounds negative numbers toward zero, so a small step down from a multiple
 // came back to that multiple and the camera never moved. The magnitude is rounded here as
 // the scanner rounds positive numbers (halves away from zero), which those keep unchanged.
@@ -140,7 +101,7 @@ int32_t write(const char* name, std::initializer_list<int32_t> numbers) {
     uint64_t index = 0;
     for (int32_t number : numbers) {
         const int64_t stepSize =
-            found.control->hasStepSize() && step ? fieldNumber(*step, index) : 0;
+            found.control->hasStepSize() && step ? step->integerAtIndex(index).value_or(0) : 0;
         valueText += (index++ ? "," : "") + std::to_string(roundedToStep(number, stepSize));
     }
     valueText += "}";

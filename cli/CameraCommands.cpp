@@ -6,6 +6,7 @@
 #include "camera/UVCController.h"
 #include "camera/UVCControllerControls.h"
 #include "camera/camera_access.h"
+#include "cli/JsonOutput.h"
 
 #include <cstdio>
 #include <memory>
@@ -123,14 +124,20 @@ int requestFailed(const char* action, UVCControl& control) {
 
 } // namespace
 
-int listCameras() {
+int listCameras(const CommandLine& line) {
     auto controllers = UVCController::uvcControllers();
     if (!controllers) {
         std::fprintf(stderr, "no UVC camera found\n");
         return kNoCamera;
     }
+    QJsonArray cameras;
     for (auto& controller : *controllers)
-        std::printf("%s\n", controller->description().c_str());
+        if (line.json)
+            cameras.append(jsonOfCamera(*controller));
+        else
+            std::printf("%s\n", controller->description().c_str());
+    if (line.json)
+        printJson(cameras);
     return kSuccess;
 }
 
@@ -142,14 +149,20 @@ int listControls(const CommandLine& line) {
     auto camera = chosenCamera(line);
     if (!camera)
         return kNoCamera;
+    QJsonArray controls;
     for (const auto& row : UVCControllerControls) {
         if (auto control = camera->controlWithName(row.name)) {
-            std::printf("%s\n", control->summaryString().c_str());
+            if (line.json)
+                controls.append(jsonOfControl(*control));
+            else
+                std::printf("%s\n", control->summaryString().c_str());
         } else if (const usb::Failure failure = camera->lastFailure(); unreachable(failure)) {
             std::fprintf(stderr, "cannot reach %s: %s\n", row.name, causeOf(failure).c_str());
             return statusFor(failure);
         }
     }
+    if (line.json)
+        printJson(controls);
     return kSuccess;
 }
 
@@ -160,6 +173,11 @@ int getControl(const CommandLine& line) {
     auto value = chosen.control->currentValue();
     if (!value)
         return requestFailed("read", *chosen.control);
+    if (line.json) {
+        printJson(QJsonObject{{"control", QString::fromStdString(chosen.control->controlName())},
+                              {"value", jsonOfValue(*value)}});
+        return kSuccess;
+    }
     auto printed = value->stringValue();
     if (!printed) {
         std::fprintf(stderr, "the camera's value of %s does not print\n",
@@ -199,9 +217,15 @@ int resetControl(const CommandLine& line) {
     return kSuccess;
 }
 
-int printPosition() {
+int printPosition(const CommandLine& line) {
     PositionDictionary panTilt = Norq_GetPanTiltPosition();
     PositionDictionary zoom = Norq_GetZoomPosition();
+    if (line.json) {
+        printJson(QJsonObject{{"pan", qint64(panTilt["Pan_Value"])},
+                              {"tilt", qint64(panTilt["Tilt_Value"])},
+                              {"zoom", qint64(zoom["Zoom_Value"])}});
+        return kSuccess;
+    }
     std::printf("pan=%lld tilt=%lld zoom=%lld\n", static_cast<long long>(panTilt["Pan_Value"]),
                 static_cast<long long>(panTilt["Tilt_Value"]),
                 static_cast<long long>(zoom["Zoom_Value"]));

@@ -6,12 +6,12 @@
 
 namespace cli {
 
-int listCameras();
+int listCameras(const CommandLine& line);
 int listControls(const CommandLine& line);
 int getControl(const CommandLine& line);
 int setControl(const CommandLine& line);
 int resetControl(const CommandLine& line);
-int printPosition();
+int printPosition(const CommandLine& line);
 int move(const CommandLine& line);
 
 // After the position service gave up on the camera: no camera, or one that refused.

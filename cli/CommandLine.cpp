@@ -21,7 +21,9 @@ const char* const kUsageText =
     "  position                          pan, tilt (position units) and zoom\n"
     "  move pan|tilt|zoom DELTA          move like a window button, by DELTA\n"
     "  scenes                            every stored scene: centre, classroom, scene,\n"
-    "                                    pan, tilt, zoom (tab-separated)\n"
+    "                                    pan, tilt, zoom (tab-separated; a tab, newline,\n"
+    "                                    carriage return or backslash in a name is\n"
+    "                                    written \\t, \\n, \\r, \\\\)\n"
     "  recall CENTRE CLASSROOM SCENE     drive the camera to a stored scene\n"
     "  export FILE                       the whole scene store as a .prs archive\n"
     "  import FILE                       unpack a .prs archive into the scene store,\n"
@@ -32,10 +34,13 @@ const char* const kUsageText =
     "options (for list, controls, get, set and reset):\n"
     "  --location-id ID                  the camera at this USB location\n"
     "  --vendor-id ID --product-id ID    the first camera with these USB IDs\n"
+    "  --json                            for list, controls, get, position and scenes: one\n"
+    "                                    JSON document (UTF-8) instead of text\n"
     "  --help, --version\n"
     "\n"
     "Without options the supported camera (2574:09C0) is used. Exit status: 0 success,\n"
-    "1 no camera or control, 2 usage error, 3 the camera refused or the value did not scan,\n"
+    "1 no camera or control (scenes, recall: the store folder cannot be listed),\n"
+    "2 usage error (recall: no such scene), 3 the camera refused or the value did not scan,\n"
     "4 the archive could not be written, or was refused or damaged on import,\n"
     "5 the scene could not be saved.\n"
     "The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).\n";
@@ -82,6 +87,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             line.help = true;
         } else if (word == "--version") {
             line.version = true;
+        } else if (word == "--json") {
+            line.json = true;
         } else if (word == "--location-id") {
             auto value = idOption(0xFFFFFFFF);
             if (!value)

@@ -12,11 +12,12 @@ namespace cli {
 // The exit statuses scripts can rely on.
 enum ExitStatus : int {
     kSuccess = 0,
-    kNoCamera = 1, // no camera, or it lacks the control
-    kUsage = 2,    // unknown command, control or scene; bad arguments
-    kRefused = 3,  // the camera refused a request, or the value did not scan
-    kArchive = 4,  // the archive could not be written, or was refused on import
-    kNotSaved = 5, // the scene store could not write the change
+    kNoCamera = 1,      // no camera, or it lacks the control
+    kUsage = 2,         // unknown command, control or scene; bad arguments
+    kRefused = 3,       // the camera refused a request, or the value did not scan
+    kArchive = 4,       // the archive could not be written, or was refused on import
+    kNotSaved = 5,      // the scene store could not write the change
+    kNoStoreFolder = 1, // scenes, recall: the store folder cannot be listed
 };
 
 struct CommandLine {
@@ -25,6 +26,7 @@ struct CommandLine {
     std::optional<uint32_t> locationId;
     std::optional<uint16_t> vendorId;
     std::optional<uint16_t> productId;
+    bool json = false; // --json: one JSON document instead of text
     bool help = false;
     bool version = false;
 };

@@ -1,17 +1,22 @@
 #include "cli/SceneCommands.h"
 
 #include "bridge/PositionService.h"
+#include "cli/JsonOutput.h"
 #include "scenes/ConsoleLine.h"
+#include "scenes/Documents.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreEditing.h"
 #include "ui/SceneCapture.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace cli {
 namespace {
@@ -45,6 +50,43 @@ bool sameName(const QString& a, const QString& b) {
     return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
+// A name may hold any character; these four would break the rows or make the escapes
+// ambiguous.
+QString escapedField(const QString& name) {
+    QString text;
+    text.reserve(name.size());
+    for (const QChar c : name) {
+        switch (c.unicode()) {
+        case '\t':
+            text += QLatin1String("\\t");
+            break;
+        case '\n':
+            text += QLatin1String("\\n");
+            break;
+        case '\r':
+            text += QLatin1String("\\r");
+            break;
+        case '\\':
+            text += QLatin1String("\\\\");
+            break;
+        default:
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The scan answers an unlistable store folder with an empty catalogue (and "No folder"),
+// which a script could not tell from an empty store.
+bool storeFolderListed() {
+    const QString folder = scenes::documentsPath(PresetsFolder);
+    if (folder.isEmpty())
+        return false;
+    std::error_code error;
+    std::filesystem::directory_iterator listing(QFile::encodeName(folder).toStdString(), error);
+    return !error;
+}
+
 } // namespace
 
 int listScenes(const CommandLine& line) {
@@ -53,20 +95,32 @@ int listScenes(const CommandLine& line) {
         return kUsage;
     }
     const SceneCatalogue catalogue = readStore();
+    if (!storeFolderListed())
+        return kNoStoreFolder;
+    QJsonArray rows;
     for (const QString& centre : centreNames(catalogue)) {
         const ClassroomMap& classrooms = catalogue[centre];
         for (const QString& classroom : classroomNames(classrooms))
             for (const ManualPreset& scene : classrooms[classroom]) {
-                const QString row = QStringList{centre,
-                                                classroom,
-                                                scene.Name,
-                                                QString::number(scene.Pan),
-                                                QString::number(scene.Tilt),
-                                                QString::number(scene.Zoom)}
-                                        .join('\t');
+                if (line.json) {
+                    rows.append(QJsonObject{{"centre", centre},
+                                            {"classroom", classroom},
+                                            {"scene", scene.Name},
+                                            {"pan", qint64(scene.Pan)},
+                                            {"tilt", qint64(scene.Tilt)},
+                                            {"zoom", qint64(scene.Zoom)}});
+                    continue;
+                }
+                const QString row =
+                    QStringList{escapedField(centre),        escapedField(classroom),
+                                escapedField(scene.Name),    QString::number(scene.Pan),
+                                QString::number(scene.Tilt), QString::number(scene.Zoom)}
+                        .join('\t');
                 std::printf("%s\n", row.toUtf8().constData());
             }
     }
+    if (line.json)
+        printJson(rows);
     return kSuccess;
 }
 
@@ -79,6 +133,8 @@ int recallScene(const CommandLine& line) {
     const QString classroom = QString::fromStdString(line.arguments[1]);
     const QString name = QString::fromStdString(line.arguments[2]);
     const SceneCatalogue catalogue = readStore();
+    if (!storeFolderListed())
+        return kNoStoreFolder;
     for (auto c = catalogue.begin(); c != catalogue.end(); ++c) {
         if (!sameName(c.key(), centre))
             continue;

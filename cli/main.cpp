@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,18 +39,12 @@ public:
 int run(const cli::CommandLine& line) {
     using Command = int (*)(const cli::CommandLine&);
     static const std::map<std::string, Command> commands = {
-        {"list", [](const cli::CommandLine&) { return cli::listCameras(); }},
-        {"controls", cli::listControls},
-        {"get", cli::getControl},
-        {"set", cli::setControl},
-        {"reset", cli::resetControl},
-        {"position", [](const cli::CommandLine&) { return cli::printPosition(); }},
-        {"move", cli::move},
-        {"scenes", cli::listScenes},
-        {"recall", cli::recallScene},
-        {"export", cli::exportScenes},
-        {"import", cli::importScenes},
-        {"save", cli::saveScene},
+        {"list", cli::listCameras},    {"controls", cli::listControls},
+        {"get", cli::getControl},      {"set", cli::setControl},
+        {"reset", cli::resetControl},  {"position", cli::printPosition},
+        {"move", cli::move},           {"scenes", cli::listScenes},
+        {"recall", cli::recallScene},  {"export", cli::exportScenes},
+        {"import", cli::importScenes}, {"save", cli::saveScene},
     };
     auto found = commands.find(line.command);
     if (found == commands.end()) {
@@ -57,6 +52,11 @@ int run(const cli::CommandLine& line) {
         for (const auto& [name, command] : commands)
             std::fprintf(stderr, " %s", name.c_str());
         std::fprintf(stderr, "\n");
+        return cli::kUsage;
+    }
+    static const std::set<std::string> withJson = {"list", "controls", "get", "position", "scenes"};
+    if (line.json && !withJson.count(line.command)) {
+        std::fprintf(stderr, "--json is for list, controls, get, position and scenes\n");
         return cli::kUsage;
     }
     return found->second(line);

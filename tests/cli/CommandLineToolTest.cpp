@@ -85,6 +85,23 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// Reads `document` with Python's json module (the whole of it, as UTF-8) and runs `check`
+// on it as `d`; what Python printed on failure, or "" when the check holds.
+std::string pythonCheck(const std::string& document, const std::string& check) {
+    QProcess python;
+    python.start("python3", {"-c", QString::fromStdString("import json, sys\n"
+                                                          "d = json.loads(sys.stdin.buffer.read()"
+                                                          ".decode('utf-8'))\n" +
+                                                          check)});
+    python.write(document.data(), qint64(document.size()));
+    python.closeWriteChannel();
+    if (!python.waitForFinished(20000) || python.exitStatus() != QProcess::NormalExit)
+        return "python3 did not run";
+    if (python.exitCode() == 0)
+        return "";
+    return python.readAllStandardError().toStdString();
+}
+
 // The creation requests of a control (GET_INFO, GET_MIN, GET_MAX, GET_RES, GET_DEF).
 std::vector<std::string> creation(const std::string& selector, const std::string& length,
                                   const std::vector<std::string>& answers) {
@@ -249,6 +266,76 @@ TEST_F(CommandLineTool, ScenesListTheWholeStore) {
 
 // Centres case-sensitively, classrooms case-insensitively, as the window's pickers list them;
 // the store's own lines (here for a damaged file) go to stderr, never into the listing.
+// Names may hold tabs, newlines, quotes and backslashes; the text rows escape the four
+// characters that would break them, and --json carries the names as they are.
+TEST_F(CommandLineTool, ScenesWithAwkwardNamesStayOneRowEach) {
+    storeClassroom("Norte\tSur", "Aula \"Magna\"\nB", {{"Cámara\\1\r", "", "", "", -5, 10, 300}});
+    ToolRun text = run({"scenes"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "Norte\\tSur\tAula \"Magna\"\\nB\tCámara\\\\1\\r\t10\t-5\t300\n");
+
+    ToolRun json = run({"--json", "scenes"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(
+        pythonCheck(json.out,
+                    "assert d == [{'centre': 'Norte\\tSur', 'classroom': 'Aula \"Magna\"\\nB',"
+                    " 'scene': 'C\\u00e1mara\\\\1\\r', 'pan': 10, 'tilt': -5, 'zoom': 300}], d"),
+        "");
+}
+
+TEST_F(CommandLineTool, JsonOutputReadsBackAsOneDocument) {
+    struct JsonCase {
+        QStringList arguments;
+        const char* check; // Python, on the document `d`
+    };
+    const JsonCase cases[] = {
+        {{"position", "--json"}, "assert d == {'pan': 0, 'tilt': 0, 'zoom': 0}, d"},
+        {{"get", "zoom-abs", "--json"}, "assert d == {'control': 'zoom-abs', 'value': 0}, d"},
+        {{"get", "pan-tilt-abs", "--json"},
+         "assert d == {'control': 'pan-tilt-abs', 'value': {'pan': 0, 'tilt': 0}}, d"},
+        {{"list", "--json"},
+         "assert len(d) == 1 and d[0]['vendorId'] == 0x2574 and d[0]['productId'] == 0x09C0 "
+         "and d[0]['name'] == 'PTZ Camera (simulated)', d"},
+        {{"controls", "--json"},
+         "z = [c for c in d if c['name'] == 'zoom-abs'][0]\n"
+         "assert z == {'name': 'zoom-abs', 'get': True, 'set': True, 'minimum': 0, "
+         "'maximum': 16384, 'step': 1, 'default': 0}, z\n"
+         "p = [c for c in d if c['name'] == 'pan-tilt-abs'][0]\n"
+         "assert p['minimum'] == {'pan': -612000, 'tilt': -324000}, p"},
+        {{"scenes", "--json"}, "assert d == [], d"},
+    };
+    for (const JsonCase& c : cases) {
+        ToolRun r = run(c.arguments);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(pythonCheck(r.out, c.check), "") << c.arguments.join(' ').toStdString();
+    }
+    ToolRun refused = run({"move", "pan", "1", "--json"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(contains(refused.err, "--json is for")) << refused.err;
+}
+
+// Scripts tell an unreadable store (1) from an empty one (0) and an unknown scene (2).
+TEST_F(CommandLineTool, StoreStatesHaveTheirOwnExitStatus) {
+    ToolRun empty = run({"scenes"});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(run({"recall", "Norte", "Aula", "Pizarra"}).status, 2);
+
+    // The store folder is a file: it cannot be listed, nor created.
+    ASSERT_TRUE(QDir(home.filePath("Documents/Presets")).removeRecursively());
+    QFile blocker(home.filePath("Documents/Presets"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const QStringList& arguments : {QStringList{"scenes"}, QStringList{"scenes", "--json"},
+                                         QStringList{"recall", "Norte", "Aula", "Pizarra"}}) {
+        ToolRun r = run(arguments);
+        EXPECT_EQ(r.status, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(contains(r.err, "No folder")) << r.err;
+        EXPECT_TRUE(r.packets.empty());
+    }
+}
+
 TEST_F(CommandLineTool, ScenesFollowThePickerOrder) {
     for (const QString& centre : {QString("aula"), QString("Biblioteca")})
         for (const QString& classroom : {QString("aula"), QString("Biblioteca")})

@@ -1,0 +1,27 @@
+#pragma once
+
+// The tool's --json output: one UTF-8 JSON document on stdout, so that room-control
+// scripts read results with their own JSON library instead of parsing text.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+class UVCController;
+class UVCControl;
+class UVCValue;
+
+namespace cli {
+
+// A one-field value as its number (a boolean as true or false), a value of several fields
+// as an object keyed by field name.
+QJsonValue jsonOfValue(const UVCValue& value);
+// {"vendorId", "productId", "locationId", "name", "uvcVersion", "interface"}.
+QJsonObject jsonOfCamera(const UVCController& camera);
+// {"name", "get", "set", then "minimum", "maximum", "step" and "default" where reported}.
+QJsonObject jsonOfControl(const UVCControl& control);
+
+// Compact, on one line.
+void printJson(const QJsonValue& document);
+
+} // namespace cli
