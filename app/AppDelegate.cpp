@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/InformationPages.h"
 #include "app/MainMenu.h"
 #include "app/WindowFrameAutosave.h"
 #include "bridge/MovementCommands.h"
@@ -49,9 +50,15 @@ void AppDelegate::applicationDidFinishLaunching() {
 // The menu commands below are filled in as the features behind them arrive.
 void AppDelegate::ImportPresets() {}
 void AppDelegate::ExportPresets() {}
-void AppDelegate::PaginaNorq() {}
-void AppDelegate::AcercaDe() {}
-void AppDelegate::PaginaMultimodal() {}
+void AppDelegate::PaginaNorq() {
+    app::openRemoteTeachingPage();
+}
+void AppDelegate::AcercaDe() {
+    app::showInformation();
+}
+void AppDelegate::PaginaMultimodal() {
+    app::openBlendedLearningPage();
+}
 
 // The menu's small steps; they act only once the window state exists.
 void AppDelegate::menuMove(int move) {

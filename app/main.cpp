@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/DesktopIdentity.h"
 #include "app/QtToolkit.h"
 
 #include "toolkit/Toolkit.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    app::applyDesktopIdentity(application);
     QtToolkit qtToolkit;
     toolkit::ScopedInstall installed(qtToolkit);
     AppDelegate delegate;

@@ -1,0 +1,31 @@
+#include "app/DesktopIdentity.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QIcon>
+
+// The resource lives in a static library, where nothing else would pull it into the program.
+static void initIconResource() {
+    Q_INIT_RESOURCE(app_icon);
+}
+
+namespace app {
+
+QIcon applicationIcon() {
+    initIconResource();
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        icon.addFile(files.next());
+    if (icon.isNull())
+        qWarning("application icon: no icon in the program's resources");
+    return icon;
+}
+
+void applyDesktopIdentity(QGuiApplication& application) {
+    application.setWindowIcon(applicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(NORQ_APP_ID));
+}
+
+} // namespace app

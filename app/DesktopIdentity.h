@@ -1,0 +1,15 @@
+#pragma once
+
+// How the desktop knows the running program: its icon and its desktop-file name, so the
+// task bar and window switcher show the installed launcher's name and icon.
+
+class QGuiApplication;
+class QIcon;
+
+namespace app {
+
+// Every size of the application icon, from the resource built with the program.
+QIcon applicationIcon();
+void applyDesktopIdentity(QGuiApplication& application);
+
+} // namespace app

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and checks what a desktop would find there.
+# usage: check-install-tree.sh BUILD_DIR VERSION APP_ID
+set -euo pipefail
+build=$1 version=$2 id=$3
+dest=$(mktemp -d)
+trap 'rm -rf "$dest"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
+root=$dest/usr
+sizes=(16 22 24 32 48 64 128 256)
+
+expected=(bin/norq-control bin/norq-camctl lib/udev/rules.d/70-norq-camera.rules
+          "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+          "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/norq-camctl.1.gz)
+for size in "${sizes[@]}"; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+  [ -f "$root/$file" ] || fail "not installed: /usr/$file"
+done
+
+# A PNG's width and height are the two big-endian words after its 16-byte header.
+for size in "${sizes[@]}"; do
+  png=$root/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ -f "$png" ] || continue
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+                  awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w $h" = "$size $size" ] || fail "$png is ${w}x${h}, not ${size}x${size}"
+done
+
+desktop=$root/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+grep -qx 'Name=Norq. Control de cámara' "$desktop" || fail "desktop file: wrong Name"
+grep -qx "Icon=$id" "$desktop" || fail "desktop file: Icon is not $id"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$root/bin/$exec_name" ] || fail "desktop file starts '$exec_name', which is not installed"
+
+warnings=$(zcat "$root/share/man/man1/norq-camctl.1.gz" | groff -man -ww -z 2>&1) ||
+  fail "groff cannot read the man page"
+[ -z "$warnings" ] || fail "man page warnings: $warnings"
+
+printed=$("$root/bin/norq-camctl" --version)
+[ "$printed" = "norq-camctl $version" ] || fail "installed norq-camctl --version prints '$printed'"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "install tree complete: ${#expected[@]} files, validators pass"
