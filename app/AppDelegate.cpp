@@ -2,6 +2,7 @@
 
 #include "app/InformationPages.h"
 #include "app/MainMenu.h"
+#include "app/SceneImportExport.h"
 #include "app/WindowFrameAutosave.h"
 #include "bridge/MovementCommands.h"
 #include "ui/MainWindowView.h"
@@ -48,8 +49,12 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 // The menu commands below are filled in as the features behind them arrive.
-void AppDelegate::ImportPresets() {}
-void AppDelegate::ExportPresets() {}
+void AppDelegate::ImportPresets() {
+    app::importPresets(myContentView ? &*myContentView : nullptr);
+}
+void AppDelegate::ExportPresets() {
+    app::exportPresets();
+}
 void AppDelegate::PaginaNorq() {
     app::openRemoteTeachingPage();
 }

@@ -56,6 +56,10 @@ toolkit::AlertResult QtToolkit::runAlert(const toolkit::AlertSpec& alert) {
     box.setTextFormat(Qt::PlainText);
     box.setText(qs(alert.messageText));
     box.setInformativeText(qs(alert.informativeText));
+    // setTextFormat() reaches only the message text; an informative text naming a file
+    // such as "<b>x</b>" must not turn into markup either.
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     if (alert.windowTitle)
         box.setWindowTitle(qs(*alert.windowTitle));
 
@@ -106,6 +110,7 @@ void QtToolkit::beginSavePanel(const toolkit::SavePanelSpec& panel,
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::ReadOnly, !panel.canCreateFolders);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !panel.confirmOverwrite);
     dialog->selectFile(qs(panel.initialFileName));
     QObject::connect(dialog, &QFileDialog::finished, dialog,
                      [dialog, done = std::move(done)](int result) {

@@ -25,8 +25,8 @@ struct ArchiveResult {
     QString reason;
     // Files packed (export) or placed in the store (import).
     int files = 0;
-    // Import only: files were already moved into the store when it failed, so the store
-    // on disk is no longer what the catalogue read.
+    // Import only: files went into the store (always so after a success, and possibly
+    // when it failed half-way), so the catalogue must read the store again.
     bool storeChanged = false;
 };
 

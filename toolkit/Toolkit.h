@@ -44,6 +44,9 @@ struct OpenPanelSpec {
 struct SavePanelSpec {
     bool canCreateFolders = true;
     std::string initialFileName;
+    // Off when the caller writes another path than the one chosen (a name with an
+    // extension added) and asks about that path itself.
+    bool confirmOverwrite = true;
     bool operator==(const SavePanelSpec&) const = default;
 };
 

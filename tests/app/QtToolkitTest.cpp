@@ -106,7 +106,16 @@ const AlertSpec about{"Norq",
                       {"Aceptar"},
                       std::nullopt};
 
+const AlertSpec refusal{"Importación",
+                        "No se han podido importar las escenas: la entrada «<b>x</b>» sale de "
+                        "la carpeta de escenas.",
+                        std::nullopt,
+                        {"Aceptar"},
+                        std::nullopt};
+
 const AlertCase alertCases[] = {
+    {"markup in the informative text", refusal, Ending::ClickFirst, nullptr,
+     AlertResponse::FirstButton, ""},
     {"one button", cameraError, Ending::ClickFirst, nullptr, AlertResponse::FirstButton, ""},
     {"Return takes the one button", cameraError, Ending::ReturnKey, nullptr,
      AlertResponse::FirstButton, ""},
@@ -133,6 +142,14 @@ TEST_F(QtToolkitTest, AlertShowsItsSpecAndTellsHowItEnded) {
             EXPECT_EQ(box.icon(), QMessageBox::Warning);
             EXPECT_EQ(box.text().toStdString(), c.alert.messageText);
             EXPECT_EQ(box.informativeText().toStdString(), c.alert.informativeText);
+            for (auto* label : box.findChildren<QLabel*>())
+                EXPECT_NE(label->textFormat(), Qt::RichText);
+            if (!c.alert.informativeText.empty()) {
+                auto* informative =
+                    box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+                ASSERT_TRUE(informative);
+                EXPECT_EQ(informative->textFormat(), Qt::PlainText) << "shown literally";
+            }
             if (c.alert.windowTitle) {
                 EXPECT_EQ(box.windowTitle().toStdString(), *c.alert.windowTitle);
             }
@@ -225,15 +242,16 @@ TEST_F(QtToolkitTest, SavePanelReturnsAtOnceAndCallsBackOnceWhenClosed) {
         const char* name;
         bool confirm;
         bool canCreateFolders;
+        bool confirmOverwrite;
         std::string path;
     };
-    const Case cases[] = {{"confirmed", true, true, chosen.toStdString()},
-                          {"cancelled", false, false, ""}};
+    const Case cases[] = {{"confirmed", true, true, true, chosen.toStdString()},
+                          {"cancelled", false, false, false, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<bool, std::string>> calls;
         tk.beginSavePanel(
-            {c.canCreateFolders, "2024-03-05"},
+            {c.canCreateFolders, "2024-03-05", c.confirmOverwrite},
             [&](bool confirmed, const std::string& path) { calls.emplace_back(confirmed, path); });
         EXPECT_TRUE(calls.empty());
         QPointer<QFileDialog> dialog = shownFileDialog();
@@ -242,6 +260,7 @@ TEST_F(QtToolkitTest, SavePanelReturnsAtOnceAndCallsBackOnceWhenClosed) {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog->testOption(QFileDialog::ReadOnly), !c.canCreateFolders);
+        EXPECT_EQ(dialog->testOption(QFileDialog::DontConfirmOverwrite), !c.confirmOverwrite);
         ASSERT_FALSE(dialog->selectedFiles().isEmpty());
         EXPECT_EQ(QFileInfo(dialog->selectedFiles().front()).fileName(),
                   QStringLiteral("2024-03-05"));

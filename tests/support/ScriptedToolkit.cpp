@@ -34,7 +34,8 @@ void PrintTo(const OpenPanelSpec& panel, std::ostream* out) {
 
 void PrintTo(const SavePanelSpec& panel, std::ostream* out) {
     *out << "{save panel \"" << panel.initialFileName << "\""
-         << (panel.canCreateFolders ? " may create folders" : "") << "}";
+         << (panel.canCreateFolders ? " may create folders" : "")
+         << (panel.confirmOverwrite ? "" : " no overwrite question") << "}";
 }
 
 void PrintTo(AlertResponse response, std::ostream* out) {

@@ -1,0 +1,17 @@
+#pragma once
+
+// The menu commands "Exportar escenas…" and "Importar escenas…": their alerts, panels and
+// printed lines around the archive work of the scene store.
+
+class ContentView;
+
+namespace app {
+
+// Opens the save panel and returns at once; the archive is written when the panel closes.
+void exportPresets();
+
+// Runs to its end. After files went into the store, `state` (when there is one) reads the
+// store again, so the window shows them and later edits start from them.
+void importPresets(ContentView* state);
+
+} // namespace app
