@@ -54,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {QString::fromUtf8("\U0001D400"), QString::fromUtf8("\uFF21")},
                   {QString::fromUtf8("\uFF21"), QString::fromUtf8("\U0001D400")},
                   {QString::fromUtf8("\uFF21"), QString::fromUtf8("\U0001D400")}},
+        // "İ" lower-cases to "i" and a combining dot, which sorts after "b"; a one-letter
+        // mapping would put "İa" first.
+        OrderCase{"full_lower_case_mapping",
+                  {QString::fromUtf8("\u0130a"), "ib"},
+                  {"ib", QString::fromUtf8("\u0130a")},
+                  {"ib", QString::fromUtf8("\u0130a")}},
         // Equal apart from case: the classroom order keeps the given order.
         OrderCase{"stable",
                   {"AULA", "aula", "Aula"},
