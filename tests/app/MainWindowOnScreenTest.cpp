@@ -29,7 +29,14 @@ void pressKey(const char* key) {
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                 {QStringLiteral("key"), QString::fromLatin1(key)}),
               0);
-    QTest::qWait(50);
+}
+
+// Tab, and wait until the focus has moved, so that no press is still on its way.
+void pressTab() {
+    QWidget* before = QApplication::focusWidget();
+    pressKey("Tab");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }))
+        << "Tab did not move the focus";
 }
 
 // Room for the whole text: a control narrower than its text shows it cut or elided.
@@ -98,7 +105,7 @@ TEST_F(MainWindowOnScreen, ShowsEveryControlAndTheKeyboardRecallsAScene) {
     EXPECT_EQ(testsupport::zoomOf(camera), 0);
 
     for (int presses = 0; QApplication::focusWidget() != scenes && presses < 20; ++presses)
-        pressKey("Tab");
+        pressTab();
     ASSERT_EQ(QApplication::focusWidget(), scenes) << "Tab never reached the scene picker";
     pressKey("Down");
     EXPECT_TRUE(QTest::qWaitFor([&] { return testsupport::zoomOf(camera) == 4000; }))
