@@ -114,9 +114,11 @@ QWidget* MainWindowView::makeMovementColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(kColumnSpacing);
-    layout->addLayout(
-        row(Qt::AlignVCenter, {new NamedImage(QStringLiteral("LogoNorq"), {80, 60}, 4),
-                               new NamedImage(QStringLiteral("LogoTovik"), {100, 40}, 4)}));
+    auto* norq = new NamedImage(QStringLiteral("LogoNorq"), {80, 60}, 4);
+    auto* tovik = new NamedImage(QStringLiteral("LogoTovik"), {100, 40}, 4);
+    norq->setAccessibleName(QStringLiteral("Norq"));
+    tovik->setAccessibleName(QStringLiteral("Tovik"));
+    layout->addLayout(row(Qt::AlignVCenter, {norq, tovik}));
     auto [up, left, right, down, zoomIn, zoomOut] = movementButtons;
     layout->addWidget(up, 0, Qt::AlignHCenter);
     layout->addLayout(row(Qt::AlignBottom, {left, right}));

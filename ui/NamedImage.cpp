@@ -7,7 +7,6 @@
 NamedImage::NamedImage(const QString& name, QSize size, int padding, QWidget* parent)
     : QWidget(parent), renderer(QStringLiteral(":/images/%1.svg").arg(name)), padding(padding) {
     setFixedSize(size.grownBy(QMargins(padding, padding, padding, padding)));
-    setAccessibleName(name);
     // No aspect-ratio preservation: the image fills exactly the size it is given.
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     if (!renderer.isValid())
