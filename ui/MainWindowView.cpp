@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -21,7 +22,10 @@ constexpr int kColumnSpacing = 4;
 constexpr int kBottomSpace = 5;
 constexpr int kBetweenColumns = 16;
 constexpr int kBetweenRows = 10;
-constexpr int kLogoRowHeight = 68; // the taller logo with its padding
+constexpr int kLogoPadding = 4;
+constexpr QSize kNorqSize{80, 60};
+constexpr QSize kTovikSize{100, 40};
+constexpr int kLogoRowHeight = kNorqSize.height() + 2 * kLogoPadding; // the taller logo
 
 // Holding a movement button sweeps the camera: a first repeat after this delay, then about
 // five moves a second.
@@ -114,18 +118,20 @@ QWidget* MainWindowView::makeMovementColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(kColumnSpacing);
-    auto* norq = new NamedImage(QStringLiteral("LogoNorq"), {80, 60}, 4);
-    auto* tovik = new NamedImage(QStringLiteral("LogoTovik"), {100, 40}, 4);
+    auto addCentred = [layout](QHBoxLayout* each) {
+        layout->addLayout(each);
+        layout->setAlignment(each, Qt::AlignHCenter);
+    };
+    auto* norq = new NamedImage(QStringLiteral("LogoNorq"), kNorqSize, kLogoPadding);
+    auto* tovik = new NamedImage(QStringLiteral("LogoTovik"), kTovikSize, kLogoPadding);
     norq->setAccessibleName(QStringLiteral("Norq"));
     tovik->setAccessibleName(QStringLiteral("Tovik"));
-    layout->addLayout(row(Qt::AlignVCenter, {norq, tovik}));
+    addCentred(row(Qt::AlignVCenter, {norq, tovik}));
     auto [up, left, right, down, zoomIn, zoomOut] = movementButtons;
     layout->addWidget(up, 0, Qt::AlignHCenter);
-    layout->addLayout(row(Qt::AlignBottom, {left, right}));
+    addCentred(row(Qt::AlignBottom, {left, right}));
     layout->addWidget(down, 0, Qt::AlignHCenter);
-    layout->addLayout(row(Qt::AlignVCenter, {zoomIn, zoomOut}));
-    for (int i = 0; i < layout->count(); ++i)
-        layout->setAlignment(layout->itemAt(i)->layout(), Qt::AlignHCenter);
+    addCentred(row(Qt::AlignVCenter, {zoomIn, zoomOut}));
     return column;
 }
 
