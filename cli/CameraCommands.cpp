@@ -68,8 +68,14 @@ std::shared_ptr<UVCController> chosenCamera(const CommandLine& line) {
     } else {
         camera = supportedCamera();
     }
-    if (!camera)
+    if (!camera) {
         std::fprintf(stderr, "no camera found\n");
+        return nullptr;
+    }
+    // One opening for the whole command (over libusb one detach and claim), not one per
+    // request: `controls` alone sends some 150. Should it fail, each request opens anew and
+    // reports why.
+    camera->setIsInterfaceOpen(true);
     return camera;
 }
 

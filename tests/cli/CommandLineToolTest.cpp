@@ -234,6 +234,7 @@ TEST_F(CommandLineTool, ListAndControlsDescribeTheCamera) {
                                        "16384\n  step-size: 1\n  default-value: 0\n}\n"))
         << controls.out;
     EXPECT_TRUE(contains(controls.out, "  minimum: {pan=-612000,tilt=-324000}\n"));
+    EXPECT_EQ(controls.openings, 1); // for all of its requests
 }
 
 TEST_F(CommandLineTool, WritesReachTheCamera) {
