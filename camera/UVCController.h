@@ -72,6 +72,9 @@ public:
     static const std::vector<std::string>& controlStrings();
     // True when the device's bmControls do not offer the control, or the name is unknown.
     bool controlIsNotAvailable(const std::string& name) const;
+    // False when the route to the device cannot carry the control's requests at all
+    // (uvcvideo offers no V4L2 control for it), or the name is unknown.
+    bool controlIsReachable(const std::string& name) const;
 
     // Capability bits above the GET_INFO byte.
     static constexpr uint64_t kHasRange = 0x100, kHasStepSize = 0x200, kHasDefaultValue = 0x400;

@@ -86,3 +86,11 @@ bool UVCController::controlIsNotAvailable(const std::string& name) const {
         return true;
     return !bitIsSet(**available, bit->second);
 }
+
+bool UVCController::controlIsReachable(const std::string& name) const {
+    const uint64_t index = controlIndexForString(name);
+    if (index == kUVCNotFound || !_controllerInterface)
+        return false;
+    const auto& row = UVCControllerControls[index];
+    return _controllerInterface->reaches(uint8_t(row.unitId), uint8_t(row.selector));
+}

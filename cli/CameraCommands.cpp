@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace cli {
 namespace {
@@ -167,8 +168,18 @@ int listControls(const CommandLine& line) {
             return statusFor(failure);
         }
     }
-    if (line.json)
+    if (line.json) {
         printJson(controls);
+        return kSuccess;
+    }
+    // The route may carry only part of the catalogue (uvcvideo has no V4L2 control for some).
+    std::string unreachable;
+    for (const auto& row : UVCControllerControls)
+        if (!camera->controlIsReachable(row.name))
+            unreachable += std::string(" ") + row.name;
+    if (!unreachable.empty())
+        std::printf("not reachable through %s:%s\n", camera->lastFailure().node.c_str(),
+                    unreachable.c_str());
     return kSuccess;
 }
 

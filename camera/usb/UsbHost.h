@@ -66,6 +66,8 @@ public:
     virtual std::string nodePath() const = 0;
     // How long a request may wait for the camera; 0 when the kernel driver decides.
     virtual unsigned requestTimeoutMs() const = 0;
+    // Whether requests to that unit's control reach the camera at all on this route.
+    virtual bool reaches(uint8_t /*unitId*/, uint8_t /*selector*/) const { return true; }
 };
 
 class Device {

@@ -13,7 +13,9 @@
 namespace usb {
 namespace {
 
-constexpr uint8_t kInfoGet = 0x01, kInfoSet = 0x02;
+// GET_INFO bits.
+constexpr uint8_t kInfoGet = 0x01, kInfoSet = 0x02, kInfoDisabledByAutoMode = 0x04,
+                  kInfoAutoUpdate = 0x08;
 
 int retrying(int fd, unsigned long request, void* argument) {
     int result;
@@ -104,6 +106,10 @@ public:
         return Status::Ok;
     }
 
+    bool reaches(uint8_t unitId, uint8_t selector) const override {
+        return v4l2MappingFor(unitId, selector) != nullptr;
+    }
+
     // A request with no V4L2 counterpart fails as a stall, without asking the node.
     Status controlRequest(const ControlRequest& request) override {
         if (!open_)
@@ -138,75 +144,103 @@ public:
 
 private:
     // The control's description; a disabled control is one the camera lacks.
-    Status query(const V4l2Field& field, v4l2_queryctrl& answer) const {
+    Status query(uint32_t id, v4l2_queryctrl& answer) const {
         answer = {};
-        answer.id = field.id;
+        answer.id = id;
         if (retrying(fd_, VIDIOC_QUERYCTRL, &answer) < 0)
             return statusOfErrno(errno, false);
         return answer.flags & V4L2_CTRL_FLAG_DISABLED ? Status::Stall : Status::Ok;
     }
 
+    // GET_INFO made up from the V4L2 flags of every control the block travels in: GET
+    // unless one is write-only, SET unless one is read-only, "disabled by automatic mode"
+    // when one is inactive, "auto-update" when one is volatile. V4L2 says nothing of the
+    // asynchronous and commit-state bits; they stay clear.
     Status info(const V4l2Mapping& mapping, uint8_t* data) const {
         uint8_t info = kInfoGet | kInfoSet;
-        for (size_t i = 0; i < mapping.fieldCount; ++i) {
+        for (size_t i = 0; i < mapping.idCount; ++i) {
             v4l2_queryctrl answer;
-            if (const Status queried = query(mapping.fields[i], answer); queried != Status::Ok)
+            if (const Status queried = query(mapping.ids[i], answer); queried != Status::Ok)
                 return queried;
+            if (answer.flags & V4L2_CTRL_FLAG_WRITE_ONLY)
+                info &= uint8_t(~kInfoGet);
             if (answer.flags & V4L2_CTRL_FLAG_READ_ONLY)
-                info = kInfoGet;
+                info &= uint8_t(~kInfoSet);
+            if (answer.flags & V4L2_CTRL_FLAG_INACTIVE)
+                info |= kInfoDisabledByAutoMode;
+            if (answer.flags & V4L2_CTRL_FLAG_VOLATILE)
+                info |= kInfoAutoUpdate;
         }
         *data = info;
         return Status::Ok;
     }
 
-    Status getLimit(const V4l2Mapping& mapping, uint8_t bRequest, uint8_t* data) const {
-        for (size_t i = 0; i < mapping.fieldCount; ++i) {
-            v4l2_queryctrl answer;
-            if (const Status queried = query(mapping.fields[i], answer); queried != Status::Ok)
-                return queried;
-            const int64_t value = bRequest == GET_MIN   ? answer.minimum
-                                  : bRequest == GET_MAX ? answer.maximum
-                                  : bRequest == GET_RES ? answer.step
-                                                        : answer.default_value;
-            storeLittleEndian(value, mapping.fields[i].size, data);
-            data += mapping.fields[i].size;
+    // The UVC bitmap of the modes the menu offers: the entries VIDIOC_QUERYMENU accepts.
+    Status exposureModes(const v4l2_queryctrl& control, uint8_t* data) const {
+        uint8_t modes = 0;
+        for (int64_t entry = control.minimum; entry <= control.maximum && entry < 8; ++entry) {
+            v4l2_querymenu item{};
+            item.id = control.id;
+            item.index = uint32_t(entry);
+            if (retrying(fd_, VIDIOC_QUERYMENU, &item) == 0)
+                modes |= exposureModeBit(entry);
         }
+        *data = modes;
         return Status::Ok;
     }
 
-    // Every field in one call, so pan and tilt are read (and written) together.
+    Status getLimit(const V4l2Mapping& mapping, uint8_t bRequest, uint8_t* data) const {
+        const bool isMode = mapping.conversion == V4l2Conversion::ExposureMode;
+        // The mode has no range, only the bitmap of the modes offered.
+        if (isMode && (bRequest == GET_MIN || bRequest == GET_MAX))
+            return Status::Stall;
+        int64_t values[2] = {};
+        for (size_t i = 0; i < mapping.idCount; ++i) {
+            v4l2_queryctrl answer;
+            if (const Status queried = query(mapping.ids[i], answer); queried != Status::Ok)
+                return queried;
+            if (isMode && bRequest == GET_RES)
+                return exposureModes(answer, data);
+            values[i] = bRequest == GET_MIN   ? answer.minimum
+                        : bRequest == GET_MAX ? answer.maximum
+                        : bRequest == GET_RES ? answer.step
+                                              : answer.default_value;
+        }
+        return blockFromV4l2(mapping, bRequest, values, data) ? Status::Ok : Status::Other;
+    }
+
+    // Every control in one call, so pan and tilt are read (and written) together.
     Status extendedControls(const V4l2Mapping& mapping, unsigned long request,
                             v4l2_ext_control* controls) const {
         v4l2_ext_controls all{};
-        all.which = V4L2_CTRL_ID2WHICH(mapping.fields[0].id);
-        all.count = uint32_t(mapping.fieldCount);
+        all.which = V4L2_CTRL_ID2WHICH(mapping.ids[0]);
+        all.count = uint32_t(mapping.idCount);
         all.controls = controls;
         return retrying(fd_, request, &all) == 0 ? Status::Ok : statusOfErrno(errno, false);
     }
 
     Status getCurrent(const V4l2Mapping& mapping, uint8_t* data) const {
         v4l2_ext_control controls[2] = {};
-        for (size_t i = 0; i < mapping.fieldCount; ++i)
-            controls[i].id = mapping.fields[i].id;
+        for (size_t i = 0; i < mapping.idCount; ++i)
+            controls[i].id = mapping.ids[i];
         if (const Status got = extendedControls(mapping, VIDIOC_G_EXT_CTRLS, controls);
             got != Status::Ok)
             return got;
-        for (size_t i = 0; i < mapping.fieldCount; ++i) {
-            storeLittleEndian(controls[i].value, mapping.fields[i].size, data);
-            data += mapping.fields[i].size;
-        }
-        return Status::Ok;
+        int64_t values[2] = {};
+        for (size_t i = 0; i < mapping.idCount; ++i)
+            values[i] = controls[i].value;
+        return blockFromV4l2(mapping, GET_CUR, values, data) ? Status::Ok : Status::Other;
     }
 
     Status setCurrent(const V4l2Mapping& mapping, const uint8_t* data) const {
+        int64_t values[2] = {};
+        if (!v4l2FromBlock(mapping, data, values))
+            return Status::Stall;
         v4l2_ext_control controls[2] = {};
-        for (size_t i = 0; i < mapping.fieldCount; ++i) {
-            const V4l2Field& field = mapping.fields[i];
-            controls[i].id = field.id;
+        for (size_t i = 0; i < mapping.idCount; ++i) {
+            controls[i].id = mapping.ids[i];
             // Unsigned 4-byte values above INT32_MAX travel as the same 32 bits.
-            controls[i].value =
-                int32_t(uint32_t(loadLittleEndian(data, field.size, field.isSigned)));
-            data += field.size;
+            controls[i].value = int32_t(uint32_t(values[i]));
         }
         return extendedControls(mapping, VIDIOC_S_EXT_CTRLS, controls);
     }

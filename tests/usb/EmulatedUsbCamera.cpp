@@ -199,9 +199,17 @@ void EmulatedUsbCamera::answerShort(int bytes) {
     shortAnswers_ = bytes;
 }
 
-void EmulatedUsbCamera::stall(uint8_t unitId, uint8_t selector) {
+void EmulatedUsbCamera::stall(uint8_t unitId, uint8_t selector, std::optional<uint8_t> bRequest) {
     std::lock_guard lock(mutex_);
-    stalls_.emplace_back(unitId, selector);
+    stalls_.push_back({unitId, selector, bRequest});
+}
+
+void EmulatedUsbCamera::vanishAfter(int count) {
+    std::lock_guard lock(mutex_);
+    vanishAfter_ = count;
+    if (vanished_)
+        claims_.clear(); // gone with the device that vanished
+    vanished_ = false;
 }
 
 void EmulatedUsbCamera::failRelease(bool fails) {
@@ -244,7 +252,8 @@ size_t EmulatedUsbCamera::urbsInFlight() const {
 bool EmulatedUsbCamera::handle(IoctlCall& call) {
     std::lock_guard lock(mutex_);
     const unsigned long request = call.request();
-    if (!plugged_ && request != USBDEVFS_REAPURB && request != USBDEVFS_REAPURBNDELAY) {
+    if ((!plugged_ || vanished_) && request != USBDEVFS_REAPURB &&
+        request != USBDEVFS_REAPURBNDELAY) {
         call.complete(-1, ENODEV);
         return true;
     }
@@ -310,6 +319,13 @@ bool EmulatedUsbCamera::handle(IoctlCall& call) {
         return true;
     }
     case USBDEVFS_SUBMITURB:
+        if (vanishAfter_ == 0) {
+            vanished_ = true;
+            call.complete(-1, ENODEV);
+            return true;
+        }
+        if (vanishAfter_ > 0)
+            --vanishAfter_;
         submit(call);
         return true;
     case USBDEVFS_REAPURB:
@@ -457,8 +473,10 @@ int EmulatedUsbCamera::transfer(const uint8_t* setup, uint8_t* data, int& length
     }
 
     auto control = controls_.find({unit, selector});
-    const bool stalled =
-        std::find(stalls_.begin(), stalls_.end(), std::make_pair(unit, selector)) != stalls_.end();
+    const bool stalled = std::any_of(stalls_.begin(), stalls_.end(), [&](const Stall& stall) {
+        return stall.unit == unit && stall.selector == selector &&
+               (!stall.request || *stall.request == request);
+    });
     const bool classRequest = (requestType & 0x7F) == 0x21;
     std::vector<uint8_t>* value = nullptr;
     if (classRequest && control != controls_.end() && !stalled && wLength <= length) {

@@ -67,8 +67,13 @@ public:
     void setAnswering(bool answering);
     // Class GET answers carry at most `bytes` bytes, as a broken camera's might.
     void answerShort(int bytes);
-    // Class requests to this unit and selector stall.
-    void stall(uint8_t unitId, uint8_t selector);
+    // Class requests to this unit and selector (only those with that bRequest, if given)
+    // stall.
+    void stall(uint8_t unitId, uint8_t selector, std::optional<uint8_t> bRequest = {});
+    // After `count` more control transfers the device answers as if gone (ENODEV), while
+    // sysfs still lists it: it vanished between enumeration and request. Until then, and
+    // after another call, it answers again.
+    void vanishAfter(int count);
     // While true, releasing an interface fails (EIO) and leaves it claimed.
     void failRelease(bool fails);
     // While true, another program holds the video-control interface: claiming it is EBUSY.
@@ -113,7 +118,13 @@ private:
     std::string driver_;
     std::map<unsigned, const void*> claims_;
     std::map<std::pair<uint8_t, uint8_t>, usb::SimulatedControl> controls_;
-    std::vector<std::pair<uint8_t, uint8_t>> stalls_;
+    struct Stall {
+        uint8_t unit, selector;
+        std::optional<uint8_t> request;
+    };
+    std::vector<Stall> stalls_;
+    int vanishAfter_ = -1;
+    bool vanished_ = false;
     std::optional<int> shortAnswers_;
     std::deque<Urb> pending_, done_;
     std::vector<UsbfsEvent> events_;

@@ -43,33 +43,54 @@ EmulatedUsbCamera::Options EmulatedV4l2Camera::defaultUsb() {
 
 std::vector<EmulatedV4l2Control> EmulatedV4l2Camera::controlsOf(usb::SimulatedCamera& model) {
     std::vector<EmulatedV4l2Control> controls;
-    for (uint8_t unit : {1, 2})
-        for (unsigned selector = 0; selector < 0x20; ++selector) {
-            const usb::SimulatedControl* uvc = model.control(unit, uint8_t(selector));
-            const usb::V4l2Mapping* mapping = usb::v4l2MappingFor(unit, uint8_t(selector));
-            if (!uvc || !mapping || uvc->cur.size() != mapping->byteSize())
-                continue;
-            size_t offset = 0;
-            for (size_t i = 0; i < mapping->fieldCount; ++i) {
-                const usb::V4l2Field& field = mapping->fields[i];
-                auto at = [&](const std::vector<uint8_t>& bytes) {
-                    return bytes.size() == mapping->byteSize()
-                               ? int32_t(usb::loadLittleEndian(bytes.data() + offset, field.size,
-                                                               field.isSigned))
-                               : 0;
-                };
-                EmulatedV4l2Control control;
-                control.id = field.id;
-                control.minimum = at(uvc->min);
-                control.maximum = at(uvc->max);
-                control.step = at(uvc->res);
-                control.defaultValue = at(uvc->def);
-                control.value = at(uvc->cur);
-                control.flags = (uvc->info & 0x02) ? 0 : V4L2_CTRL_FLAG_READ_ONLY;
-                controls.push_back(control);
-                offset += field.size;
+    size_t count = 0;
+    const usb::V4l2Mapping* mappings = usb::v4l2Mappings(count);
+    for (size_t m = 0; m < count; ++m) {
+        const usb::V4l2Mapping& mapping = mappings[m];
+        const usb::SimulatedControl* uvc = model.control(mapping.unitId, mapping.selector);
+        if (!uvc || uvc->cur.size() != mapping.byteSize())
+            continue;
+        // The V4L2 values uvcvideo would show for one of the model's UVC blocks. A relative
+        // control's limits are speeds whatever the direction byte says; uvcvideo gives the
+        // minimum as a negative one.
+        auto values = [&](std::vector<uint8_t> block, int limitDirection) {
+            std::vector<int64_t> out(mapping.idCount, 0);
+            if (block.size() != mapping.byteSize())
+                return out;
+            if (mapping.conversion == usb::V4l2Conversion::DirectionSpeed && limitDirection) {
+                size_t at = 0;
+                for (size_t f = 0; f < mapping.fieldCount; at += mapping.fields[f++].size)
+                    if (mapping.fields[f].isSigned)
+                        block[at] = uint8_t(int8_t(limitDirection));
             }
+            usb::v4l2FromBlock(mapping, block.data(), out.data());
+            return out;
+        };
+        const auto minimum = values(uvc->min, -1), maximum = values(uvc->max, 1),
+                   step = values(uvc->res, 1), def = values(uvc->def, 1), cur = values(uvc->cur, 0);
+        for (size_t i = 0; i < mapping.idCount; ++i) {
+            EmulatedV4l2Control control;
+            control.id = mapping.ids[i];
+            control.minimum = int32_t(minimum[i]);
+            control.maximum = int32_t(maximum[i]);
+            control.step = int32_t(step[i]);
+            control.defaultValue = int32_t(def[i]);
+            control.value = int32_t(cur[i]);
+            control.flags = ((uvc->info & 0x02) ? 0 : V4L2_CTRL_FLAG_READ_ONLY) |
+                            ((uvc->info & 0x01) ? 0 : V4L2_CTRL_FLAG_WRITE_ONLY);
+            if (mapping.conversion == usb::V4l2Conversion::ExposureMode) {
+                // uvcvideo's menu: four entries, those whose mode bit GET_RES sets offered.
+                control.type = V4L2_CTRL_TYPE_MENU;
+                control.minimum = 0;
+                control.maximum = 3;
+                control.step = 1;
+                for (unsigned entry = 0; entry < 4; ++entry)
+                    if (!uvc->res.empty() && (uvc->res[0] & usb::exposureModeBit(entry)))
+                        control.menu |= 1u << entry;
+            }
+            controls.push_back(control);
         }
+    }
     return controls;
 }
 
@@ -143,9 +164,10 @@ void EmulatedV4l2Camera::unplug() {
     usb_->unplug();
 }
 
-void EmulatedV4l2Camera::failWith(int error) {
+void EmulatedV4l2Camera::failWith(int error, unsigned long request) {
     std::lock_guard lock(mutex_);
     error_ = error;
+    failing_ = request;
 }
 
 void EmulatedV4l2Camera::removeControl(uint32_t id) {
@@ -209,7 +231,7 @@ bool EmulatedV4l2Camera::handle(const std::string& node, IoctlCall& call) {
     bool answered = true;
     if (!plugged_) {
         call.complete(-1, ENODEV);
-    } else if (error_) {
+    } else if (error_ && (failing_ == 0 || failing_ == call.request())) {
         call.complete(-1, error_);
     } else if (call.request() == VIDIOC_QUERYCAP) {
         const IoctlData data = argument.resolve(0, sizeof(v4l2_capability));
@@ -241,13 +263,25 @@ bool EmulatedV4l2Camera::handle(const std::string& node, IoctlCall& call) {
             const uint32_t id = query->id;
             *query = {};
             query->id = id;
-            query->type = V4L2_CTRL_TYPE_INTEGER;
+            query->type = control->type;
             std::snprintf(reinterpret_cast<char*>(query->name), sizeof query->name, "0x%08x", id);
             query->minimum = control->minimum;
             query->maximum = control->maximum;
             query->step = control->step;
             query->default_value = control->defaultValue;
             query->flags = control->flags;
+            call.complete(0);
+        }
+    } else if (call.request() == VIDIOC_QUERYMENU) {
+        const IoctlData data = argument.resolve(0, sizeof(v4l2_querymenu));
+        auto* item = data.as<v4l2_querymenu>();
+        const EmulatedV4l2Control* control = item ? find(item->id) : nullptr;
+        if (!control || control->type != V4L2_CTRL_TYPE_MENU || item->index > 31 ||
+            !(control->menu & (1u << item->index))) {
+            call.complete(-1, EINVAL);
+        } else {
+            std::snprintf(reinterpret_cast<char*>(item->name), sizeof item->name, "entry %u",
+                          item->index);
             call.complete(0);
         }
     } else if (call.request() == VIDIOC_G_EXT_CTRLS || call.request() == VIDIOC_S_EXT_CTRLS) {
@@ -278,9 +312,17 @@ void EmulatedV4l2Camera::answerExtControls(IoctlCall& call, V4l2Call& logged) {
     const bool write = call.request() == VIDIOC_S_EXT_CTRLS;
     for (uint32_t i = 0; i < all->count; ++i) {
         const EmulatedV4l2Control* control = find(controls[i].id);
-        if (!control || (write && (control->flags & V4L2_CTRL_FLAG_READ_ONLY))) {
+        const uint32_t refused = write ? V4L2_CTRL_FLAG_READ_ONLY : V4L2_CTRL_FLAG_WRITE_ONLY;
+        if (!control || (control->flags & refused)) {
             all->error_idx = write ? all->count : i;
             call.complete(-1, control ? EACCES : EINVAL);
+            return;
+        }
+        const int32_t value = controls[i].value;
+        if (write && control->type == V4L2_CTRL_TYPE_MENU &&
+            (value < 0 || value > 31 || !(control->menu & (1u << value)))) {
+            all->error_idx = write ? all->count : i;
+            call.complete(-1, EINVAL);
             return;
         }
     }

@@ -23,6 +23,8 @@ struct EmulatedV4l2Control {
     uint32_t id = 0;
     int32_t minimum = 0, maximum = 0, step = 1, defaultValue = 0, value = 0;
     uint32_t flags = 0; // V4L2_CTRL_FLAG_...
+    uint32_t type = 1;  // V4L2_CTRL_TYPE_INTEGER, or _MENU
+    uint32_t menu = 0;  // a menu's entries, bit n for entry n
 };
 
 // One ioctl as the emulated kernel saw it.
@@ -68,8 +70,9 @@ public:
 
     // The camera vanishes: every later ioctl fails with ENODEV and it leaves sysfs.
     void unplug();
-    // Every later ioctl fails with `error` (0: answer again).
-    void failWith(int error);
+    // Every later ioctl (only those with `request`, if given) fails with `error` (0: answer
+    // again).
+    void failWith(int error, unsigned long request = 0);
     void removeControl(uint32_t id);
     void setFlags(uint32_t id, uint32_t flags);
     std::optional<int32_t> value(uint32_t id) const;
@@ -95,6 +98,7 @@ private:
     std::vector<V4l2Call> calls_;
     bool plugged_ = true;
     int error_ = 0;
+    unsigned long failing_ = 0;
 };
 
 } // namespace testsupport

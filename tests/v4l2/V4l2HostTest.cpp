@@ -8,6 +8,7 @@
 #include "camera/usb/AutoHost.h"
 #include "camera/usb/LibusbHost.h"
 #include "camera/usb/SystemHost.h"
+#include "camera/usb/VideoControlDescriptors.h"
 #include "tests/v4l2/EmulatedV4l2Camera.h"
 
 #include <gmock/gmock.h>
@@ -265,8 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"zoom minimum with 4 bytes", 0xA1, usb::GET_MIN, kZoom, 1, 0, 4},
         RefusedCase{"info with 2 bytes", 0xA1, usb::GET_INFO, kZoom, 1, 0, 2},
         RefusedCase{"GET_LEN", 0xA1, usb::GET_LEN, kZoom, 1, 0, 2},
-        RefusedCase{"auto-exposure mode (a menu in V4L2)", 0xA1, usb::GET_CUR, 0x02, 1, 0, 1},
-        RefusedCase{"pan-tilt-rel", 0xA1, usb::GET_CUR, 0x0E, 1, 0, 4},
+        RefusedCase{"scanning mode (uvcvideo has no V4L2 control)", 0xA1, usb::GET_CUR, 0x01, 1, 0,
+                    1},
+        RefusedCase{"roll-abs (uvcvideo has no V4L2 control)", 0xA1, usb::GET_CUR, 0x0F, 1, 0, 2},
+        RefusedCase{"auto-exposure mode has no range", 0xA1, usb::GET_MIN, 0x02, 1, 0, 1},
         RefusedCase{"a unit that is neither", 0xA1, usb::GET_CUR, kPanTilt, 3, 0, 8},
         RefusedCase{"another interface", 0xA1, usb::GET_CUR, kPanTilt, 1, 1, 8},
         RefusedCase{"a read sent as a write", 0x21, usb::GET_CUR, kPanTilt, 1, 0, 8},
@@ -300,6 +303,115 @@ TEST_F(V4l2Backend, AReadOnlyControlOffersGetOnly) {
     EXPECT_EQ(camera->lastFailure().status, usb::Status::Stall) << "EACCES of a read-only control";
     EXPECT_EQ(get(*camera, usb::GET_INFO, kPanTilt, kCameraTerminal, 1), std::nullopt);
 }
+
+// The camera's four exposure modes go over V4L2 as uvcvideo's menu entries, and come back
+// as the same UVC bits; GET_RES is the bitmap of the modes the menu offers.
+TEST_F(V4l2Backend, AutoExposureModeRoundTrip) {
+    EmulatedV4l2Camera::Options options;
+    options.model->setControl(kCameraTerminal, 0x02, {0x03, {}, {}, {0x0F}, {0x08}, {0x08}});
+    // The camera terminal announces auto-exposure-mode (bit 1) besides zoom and pan-tilt.
+    options.usb.videoControlBlock = usb::videoControlBlock(
+        {usb::inputTerminal({0x02, 0x0A, 0x00}), usb::processingUnit({0x1B, 0x00})});
+    auto& emulated = plug(options);
+    auto camera = controller();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(get(*camera, usb::GET_RES, 0x02, kCameraTerminal, 1), Bytes{0x0F});
+    EXPECT_EQ(get(*camera, usb::GET_DEF, 0x02, kCameraTerminal, 1), Bytes{0x08});
+    EXPECT_EQ(get(*camera, usb::GET_MIN, 0x02, kCameraTerminal, 1), std::nullopt);
+    const std::pair<uint8_t, int32_t> modes[] = {{1, V4L2_EXPOSURE_MANUAL},
+                                                 {2, V4L2_EXPOSURE_AUTO},
+                                                 {4, V4L2_EXPOSURE_SHUTTER_PRIORITY},
+                                                 {8, V4L2_EXPOSURE_APERTURE_PRIORITY}};
+    for (const auto& [bit, entry] : modes) {
+        SCOPED_TRACE(int(bit));
+        ASSERT_TRUE(set(*camera, {bit}, 0x02, kCameraTerminal));
+        EXPECT_EQ(emulated.value(V4L2_CID_EXPOSURE_AUTO), entry);
+        EXPECT_EQ(get(*camera, usb::GET_CUR, 0x02, kCameraTerminal, 1), Bytes{bit});
+    }
+    // Not one mode: refused like a stall, nothing written.
+    emulated.clearCalls();
+    EXPECT_FALSE(set(*camera, {0x03}, 0x02, kCameraTerminal));
+    EXPECT_EQ(camera->lastFailure().status, usb::Status::Stall);
+    EXPECT_TRUE(emulated.writes().empty());
+
+    // The control object sees what the camera itself would answer: no range, the modes'
+    // bitmap as GET_RES.
+    auto mode = camera->controlWithName("auto-exposure-mode");
+    ASSERT_TRUE(mode);
+    EXPECT_FALSE(mode->hasRange());
+    EXPECT_EQ(mode->stepSize()->stringValue(), "15");
+    EXPECT_EQ(mode->currentValue()->stringValue(), "8");
+}
+
+TEST_F(V4l2Backend, ACameraOfferingFewerModesOffersThemOnly) {
+    EmulatedV4l2Camera::Options options;
+    options.model->setControl(kCameraTerminal, 0x02, {0x03, {}, {}, {0x09}, {0x08}, {0x01}});
+    auto& emulated = plug(options);
+    auto camera = controller();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(get(*camera, usb::GET_RES, 0x02, kCameraTerminal, 1), Bytes{0x09});
+    EXPECT_EQ(get(*camera, usb::GET_CUR, 0x02, kCameraTerminal, 1), Bytes{0x01});
+    EXPECT_FALSE(set(*camera, {0x02}, 0x02, kCameraTerminal)) << "auto is not on the menu";
+    EXPECT_EQ(emulated.value(V4L2_CID_EXPOSURE_AUTO), V4L2_EXPOSURE_MANUAL);
+}
+
+// Relative moves travel as uvcvideo's signed speeds: direction and speed in one number.
+TEST_F(V4l2Backend, RelativePanTiltAndZoomAreSignedSpeeds) {
+    EmulatedV4l2Camera::Options options;
+    options.model->setControl(
+        kCameraTerminal, 0x0E,
+        {0x03, {0xFF, 10, 0xFF, 8}, {1, 10, 1, 8}, {1, 1, 1, 1}, {0, 4, 0, 4}, {0, 0, 0, 0}});
+    options.model->setControl(kCameraTerminal, 0x0C,
+                              {0x03, {0xFF, 0, 1}, {1, 0, 7}, {1, 0, 1}, {0, 0, 3}, {0, 0, 0}});
+    auto& emulated = plug(options);
+    auto camera = controller();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(emulated.value(V4L2_CID_PAN_SPEED), 0);
+    ASSERT_TRUE(set(*camera, {0xFF, 3, 1, 5}, 0x0E, kCameraTerminal));
+    EXPECT_EQ(emulated.value(V4L2_CID_PAN_SPEED), -3);
+    EXPECT_EQ(emulated.value(V4L2_CID_TILT_SPEED), 5);
+    EXPECT_EQ(get(*camera, usb::GET_CUR, 0x0E, kCameraTerminal, 4), Bytes({0xFF, 3, 1, 5}));
+    EXPECT_EQ(get(*camera, usb::GET_MAX, 0x0E, kCameraTerminal, 4), Bytes({1, 10, 1, 8}));
+    EXPECT_EQ(get(*camera, usb::GET_MIN, 0x0E, kCameraTerminal, 4), Bytes({0xFF, 10, 0xFF, 8}));
+
+    ASSERT_TRUE(set(*camera, {1, 0, 6}, 0x0C, kCameraTerminal));
+    EXPECT_EQ(emulated.value(V4L2_CID_ZOOM_CONTINUOUS), 6);
+    EXPECT_EQ(get(*camera, usb::GET_DEF, 0x0C, kCameraTerminal, 3), Bytes({0, 0, 3}));
+    EXPECT_FALSE(set(*camera, {1, 1, 6}, 0x0C, kCameraTerminal)) << "digital zoom cannot travel";
+}
+
+struct InfoCase {
+    const char* what;
+    uint32_t flags;
+    uint8_t info;
+};
+
+class V4l2Info : public V4l2Backend, public testing::WithParamInterface<InfoCase> {};
+
+TEST_P(V4l2Info, FollowsTheV4l2Flags) {
+    auto& emulated = plug();
+    emulated.setFlags(V4L2_CID_ZOOM_ABSOLUTE, GetParam().flags);
+    auto camera = controller();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(get(*camera, usb::GET_INFO, kZoom, kCameraTerminal, 1), Bytes{GetParam().info});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, V4l2Info,
+    testing::Values(InfoCase{"none", 0, 0x03},
+                    InfoCase{"read-only", V4L2_CTRL_FLAG_READ_ONLY, 0x01},
+                    InfoCase{"write-only", V4L2_CTRL_FLAG_WRITE_ONLY, 0x02},
+                    InfoCase{"inactive", V4L2_CTRL_FLAG_INACTIVE, 0x07},
+                    InfoCase{"volatile", V4L2_CTRL_FLAG_VOLATILE, 0x0B},
+                    InfoCase{"read-only and volatile",
+                             V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_VOLATILE, 0x09}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 TEST_F(V4l2Backend, UnpluggedMidSessionTheNextRequestFails) {
     auto& emulated = plug();

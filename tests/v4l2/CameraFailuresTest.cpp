@@ -1,0 +1,225 @@
+// Each way a request can fail, on the emulated camera reached through libusb and through
+// V4L2: the status the host layer returns, the boolean the controller gives its callers,
+// and what `norq-camctl get pan-tilt-abs` says and exits with.
+
+#include "camera/UVCController.h"
+#include "camera/usb/LibusbHost.h"
+#include "camera/usb/SystemHost.h"
+#include "camera/usb/V4l2Host.h"
+#include "tests/v4l2/EmulatedV4l2Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <linux/videodev2.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using testsupport::EmulatedV4l2Camera;
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string readAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(got));
+    close(fd);
+    return text;
+}
+
+// Takes away the power to ignore file permissions, from this process and from what it runs.
+void withoutPermissionOverride() {
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    syscall(SYS_capget, &header, data);
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    data[0].permitted &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &header, data);
+}
+
+// norq-camctl with `arguments`, through `backend`, in the emulated kernel of this process
+// (the preload and the testbed's folder pass on in the environment).
+ToolRun runTool(const std::vector<std::string>& arguments, const std::string& backend,
+                bool asUser) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable)
+        if (std::string(*variable).rfind("NORQ_USB_BACKEND=", 0) != 0)
+            environment.push_back(*variable);
+    environment.push_back("NORQ_USB_BACKEND=" + backend);
+    std::vector<char*> envp, argv{const_cast<char*>(NORQ_CAMCTL)};
+    for (auto& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> words = arguments;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        close(out[0]);
+        close(err[0]);
+        if (asUser)
+            withoutPermissionOverride();
+        execve(NORQ_CAMCTL, argv.data(), envp.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    ToolRun run;
+    run.out = readAll(out[0]);
+    run.err = readAll(err[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+struct FailureCase {
+    const char* name;
+    const char* backend; // "libusb" or "v4l2"
+    std::function<void(EmulatedV4l2Camera&)> fail;
+    usb::Status status;
+    int exitStatus;
+    std::string message; // the tool's whole standard error
+    bool asUser = false; // without the power to ignore the nodes' permissions
+    // Before the tool runs, when it differs from `fail` (the tool first creates the control).
+    std::function<void(EmulatedV4l2Camera&)> failForTheTool = nullptr;
+};
+
+void noAccess(EmulatedV4l2Camera& camera) {
+    for (const auto& node :
+         {camera.captureNode(), camera.metadataNode(), std::string("/dev/bus/usb/001/004")})
+        std::filesystem::permissions(camera.nodeFile(node), std::filesystem::perms::none);
+}
+
+const FailureCase kCases[] = {
+    {"LibusbStall", "libusb", [](auto& c) { c.usbDevice().stall(1, 0x0D, usb::GET_CUR); },
+     usb::Status::Stall, 3, "cannot read pan-tilt-abs: the camera refused the request\n"},
+    {"LibusbUnplug", "libusb", [](auto& c) { c.usbDevice().vanishAfter(0); }, usb::Status::NoDevice,
+     1, "cannot read pan-tilt-abs: camera unplugged\n", false,
+     [](auto& c) { c.usbDevice().vanishAfter(5); }},
+    {"LibusbTimeOut", "libusb", [](auto& c) { c.usbDevice().setAnswering(false); },
+     usb::Status::Timeout, 3, "cannot reach pan-tilt-abs: no answer within 2 s\n"},
+    {"LibusbBusy", "libusb", [](auto& c) { c.usbDevice().holdElsewhere(true); }, usb::Status::Busy,
+     3,
+     "cannot reach pan-tilt-abs: the camera is busy (/dev/bus/usb/001/004): another program "
+     "or driver holds it\n"},
+    {"LibusbPermissionDenied", "libusb", noAccess, usb::Status::AccessDenied, 3,
+     "cannot reach pan-tilt-abs: permission denied on /dev/bus/usb/001/004: install the udev "
+     "rule 70-norq-camera.rules and replug the camera\n",
+     true},
+    {"V4l2Stall", "v4l2", [](auto& c) { c.failWith(EPIPE, VIDIOC_G_EXT_CTRLS); },
+     usb::Status::Stall, 3, "cannot read pan-tilt-abs: the camera refused the request\n"},
+    {"V4l2Unplug", "v4l2", [](auto& c) { c.failWith(ENODEV, VIDIOC_G_EXT_CTRLS); },
+     usb::Status::NoDevice, 1, "cannot read pan-tilt-abs: camera unplugged\n"},
+    {"V4l2TimeOut", "v4l2", [](auto& c) { c.failWith(ETIMEDOUT, VIDIOC_G_EXT_CTRLS); },
+     usb::Status::Timeout, 3, "cannot read pan-tilt-abs: no answer in time\n"},
+    {"V4l2Busy", "v4l2", [](auto& c) { c.failWith(EBUSY, VIDIOC_G_EXT_CTRLS); }, usb::Status::Busy,
+     3,
+     "cannot read pan-tilt-abs: the camera is busy (/dev/video0): another program or driver "
+     "holds it\n"},
+    {"V4l2PermissionDenied", "v4l2", noAccess, usb::Status::AccessDenied, 3,
+     "cannot reach pan-tilt-abs: permission denied on /dev/video0: add your user to the video "
+     "group (sudo usermod -aG video $USER) and log in again\n",
+     true},
+};
+
+class CameraFailures : public testing::TestWithParam<FailureCase> {
+protected:
+    void TearDown() override { usb::overrideSystemHost(nullptr); }
+};
+
+// Whether GET_CUR of pan-tilt-abs fails with the case's status through the host layer.
+bool failsWithTheStatus(const FailureCase& c) {
+    usb::LibusbHost libusb;
+    usb::V4l2Host v4l2;
+    usb::overrideSystemHost(std::string(c.backend) == "libusb" ? static_cast<usb::Host*>(&libusb)
+                                                               : &v4l2);
+    auto camera = UVCController::uvcControllerWithVendorId(0x2574, 0x09C0);
+    uint8_t answer[8];
+    const bool answered = camera && camera->getData(answer, usb::GET_CUR, 8, 0x0D, 1);
+    const bool matches = camera && !answered && camera->lastFailure().status == c.status;
+    usb::overrideSystemHost(nullptr);
+    return matches;
+}
+
+TEST_P(CameraFailures, NameTheirCause) {
+    const FailureCase& c = GetParam();
+    EmulatedV4l2Camera camera(testsupport::sharedTestbed());
+    c.fail(camera);
+
+    if (c.asUser) {
+        // Root passes every permission check: the check runs in a child without that power.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                withoutPermissionOverride();
+                std::_Exit(failsWithTheStatus(c) ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "^$");
+    } else {
+        EXPECT_TRUE(failsWithTheStatus(c)) << "want " << usb::statusName(c.status);
+    }
+    if (c.failForTheTool)
+        c.failForTheTool(camera);
+
+    const ToolRun run = runTool({"get", "pan-tilt-abs"}, c.backend, c.asUser);
+    EXPECT_EQ(run.status, c.exitStatus);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.out, "");
+
+    for (const auto& node :
+         {camera.captureNode(), camera.metadataNode(), std::string("/dev/bus/usb/001/004")})
+        std::filesystem::permissions(camera.nodeFile(node), std::filesystem::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, CameraFailures, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Over V4L2 the listing ends by naming the catalogue controls uvcvideo has no V4L2 control
+// for; through libusb every control can be asked.
+TEST(CameraControlsListing, NamesWhatTheRouteCannotReach) {
+    EmulatedV4l2Camera camera(testsupport::sharedTestbed());
+    const ToolRun v4l2 = runTool({"controls"}, "v4l2", false);
+    EXPECT_EQ(v4l2.status, 0) << v4l2.err;
+    const std::string last = "not reachable through /dev/video0: scanning-mode exposure-time-rel "
+                             "focus-rel roll-abs roll-rel auto-white-balance-component "
+                             "digital-multiplier digital-multiplier-limit analog-video-standard "
+                             "analog-lock-status\n";
+    ASSERT_GE(v4l2.out.size(), last.size());
+    EXPECT_EQ(v4l2.out.substr(v4l2.out.size() - last.size()), last);
+    EXPECT_NE(v4l2.out.find("pan-tilt-abs {"), std::string::npos);
+
+    const ToolRun libusb = runTool({"controls"}, "libusb", false);
+    EXPECT_EQ(libusb.status, 0) << libusb.err;
+    EXPECT_EQ(libusb.out.find("not reachable"), std::string::npos);
+    EXPECT_NE(libusb.out.find("pan-tilt-abs {"), std::string::npos);
+}
+
+} // namespace
