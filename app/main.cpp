@@ -7,7 +7,12 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+    // A file-size limit then fails the write (the export or import says so) instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     app::applyDesktopIdentity(application);
     QtToolkit qtToolkit;

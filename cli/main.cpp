@@ -7,6 +7,7 @@
 #include "norq_version.h"
 #include "toolkit/Toolkit.h"
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -65,6 +66,8 @@ int run(const cli::CommandLine& line) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write with a message instead of ending the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     auto line = cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line)
         return cli::kUsage;

@@ -467,4 +467,34 @@ TEST_F(CommandLineTool, SaveRefusalsLeaveTheFileAsItWas) {
     EXPECT_EQ(file.readAll(), before);
 }
 
+TEST_F(CommandLineTool, AFileSizeLimitDuringImportLeavesTheStore) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    QFile big(home.filePath("Documents/Presets/Norte/Grande.presets"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 4096; ++i)
+        big.write(QByteArray::number(quint64(i) * 2654435761u, 36).repeated(8));
+    big.close();
+    const QString archive = home.filePath("escenas.prs");
+    ASSERT_EQ(run({"export", archive}).status, 0);
+    ASSERT_TRUE(QFile::remove(big.fileName()));
+    const std::string listed = run({"scenes"}).out;
+
+    QProcess limited;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_CONFIG_HOME");
+    limited.setProcessEnvironment(env);
+    // 64 blocks: 32 or 64 KiB, whichever block size the shell counts in.
+    limited.start("/bin/sh",
+                  {"-c", "ulimit -f 64 && exec \"$0\" import \"$1\"", NORQ_CAMCTL, archive});
+    ASSERT_TRUE(limited.waitForFinished(20000));
+    EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit) << "not ended by SIGXFSZ";
+    EXPECT_EQ(limited.exitCode(), 4);
+    const std::string err = limited.readAllStandardError().toStdString();
+    EXPECT_TRUE(contains(err, "no se puede escribir la entrada «Presets/Norte/Grande.presets»"))
+        << err;
+    EXPECT_FALSE(QFileInfo::exists(big.fileName()));
+    EXPECT_EQ(run({"scenes"}).out, listed);
+}
+
 } // namespace

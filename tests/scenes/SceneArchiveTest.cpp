@@ -246,6 +246,13 @@ ArchiveBuilder harmlessFirst() {
     return std::move(ArchiveBuilder().folder("Presets/").file("Presets/Nueva.presets", "nueva"));
 }
 
+// A classroom file of `holds` bytes whose headers say `declares`.
+QByteArray sizeLie(qsizetype holds, uint32_t declares) {
+    const QByteArray name = "Presets/Aula 1.presets";
+    return withDeclaredSize(harmlessFirst().file(name, QByteArray(holds, 'a')).bytes(), name,
+                            declares);
+}
+
 class HostileArchive : public SceneArchiveTest,
                        public ::testing::WithParamInterface<HostileCase> {};
 
@@ -304,22 +311,10 @@ INSTANTIATE_TEST_SUITE_P(
                             .bytes();
                     },
                     "«Presets/Ceros.presets» se descomprime a un tamaño desproporcionado"},
-        HostileCase{
-            "DeclaresLessThanItHolds",
-            [] {
-                return withDeclaredSize(
-                    harmlessFirst().file("Presets/Aula 1.presets", QByteArray(5000, 'a')).bytes(),
-                    "Presets/Aula 1.presets", 100);
-            },
-            "«Presets/Aula 1.presets» no tiene el tamaño que declara"},
-        HostileCase{
-            "DeclaresMoreThanItHolds",
-            [] {
-                return withDeclaredSize(
-                    harmlessFirst().file("Presets/Aula 1.presets", QByteArray(50, 'a')).bytes(),
-                    "Presets/Aula 1.presets", 5000);
-            },
-            "«Presets/Aula 1.presets» no tiene el tamaño que declara"},
+        HostileCase{"DeclaresLessThanItHolds", [] { return sizeLie(5000, 100); },
+                    "«Presets/Aula 1.presets» no tiene el tamaño que declara"},
+        HostileCase{"DeclaresMoreThanItHolds", [] { return sizeLie(50, 5000); },
+                    "«Presets/Aula 1.presets» no tiene el tamaño que declara"},
         HostileCase{
             "DamagedData",
             [] {
