@@ -237,6 +237,11 @@ std::string EmulatedUsbCamera::boundDriver() const {
     return driver_;
 }
 
+void EmulatedUsbCamera::setCurrent(uint8_t unitId, uint8_t selector, std::vector<uint8_t> value) {
+    std::lock_guard lock(mutex_);
+    controls_[{unitId, selector}].cur = std::move(value);
+}
+
 std::vector<uint8_t> EmulatedUsbCamera::current(uint8_t unitId, uint8_t selector) const {
     std::lock_guard lock(mutex_);
     auto found = controls_.find({unitId, selector});

@@ -83,6 +83,7 @@ public:
     void clearEvents();
     std::string boundDriver() const;
     std::vector<uint8_t> current(uint8_t unitId, uint8_t selector) const;
+    void setCurrent(uint8_t unitId, uint8_t selector, std::vector<uint8_t> value);
     size_t urbsInFlight() const;
 
 private:

@@ -1,10 +1,11 @@
 // The camera access functions give the same results over the V4L2 backend (an emulated
-// camera held by uvcvideo) as over the simulated camera of the same model: one table of
-// cases, run over both.
+// camera held by uvcvideo) and the libusb backend (an emulated USB device) as over the
+// simulated camera of the same model: one table of cases, run over all three.
 
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"
 #include "camera/camera_access.h"
+#include "camera/usb/LibusbHost.h"
 #include "camera/usb/SystemHost.h"
 #include "camera/usb/V4l2ControlMap.h"
 #include "camera/usb/V4l2Host.h"
@@ -80,9 +81,32 @@ private:
     usb::V4l2Host host_;
 };
 
+// The same model as a USB device claimed through libusb (umockdev's usbfs).
+class LibusbBackend final : public Backend {
+public:
+    LibusbBackend() { usb::overrideSystemHost(&host_); }
+    void place(Position p) override {
+        camera_.setCurrent(1, 0x0D, usb::packLittleEndian({p.pan, p.tilt}, 4));
+        camera_.setCurrent(1, 0x0B, usb::packLittleEndian({p.zoom}, 2));
+    }
+    Position position() override {
+        const auto panTilt = camera_.current(1, 0x0D);
+        const auto zoom = camera_.current(1, 0x0B);
+        return {int32_t(usb::loadLittleEndian(panTilt.data(), 4, true)),
+                int32_t(usb::loadLittleEndian(panTilt.data() + 4, 4, true)),
+                int32_t(usb::loadLittleEndian(zoom.data(), 2, false))};
+    }
+
+private:
+    testsupport::EmulatedUsbCamera camera_{testsupport::sharedTestbed(), {}};
+    usb::LibusbHost host_;
+};
+
 std::unique_ptr<Backend> backendNamed(const std::string& name) {
     if (name == "Simulated")
         return std::make_unique<SimulatedBackend>();
+    if (name == "Libusb")
+        return std::make_unique<LibusbBackend>();
     return std::make_unique<V4l2Backend>();
 }
 
@@ -147,7 +171,7 @@ TEST_P(CameraAccessOverBackends, GiveTheSameResults) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CameraAccessOverBackends,
                          testing::Combine(testing::ValuesIn(kCases),
-                                          testing::Values("Simulated", "V4l2")),
+                                          testing::Values("Simulated", "V4l2", "Libusb")),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param);
