@@ -256,10 +256,12 @@ int move(const CommandLine& line) {
         std::fprintf(stderr, "usage: move pan|tilt|zoom DELTA (a whole number)\n");
         return kUsage;
     }
+    // value_or rather than *: GCC's optimiser cannot see the check above and warns.
+    const int64_t amount = delta.value_or(0);
     if (axis == "zoom")
-        ZoomMove(*delta);
+        ZoomMove(amount);
     else
-        MovePanTilt(axis == "pan" ? *delta : 0, axis == "tilt" ? *delta : 0);
+        MovePanTilt(axis == "pan" ? amount : 0, axis == "tilt" ? amount : 0);
     return kSuccess;
 }
 
