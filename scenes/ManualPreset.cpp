@@ -14,7 +14,8 @@ QByteArray jsonString(const QString& text) {
     return array.sliced(1, array.size() - 2);
 }
 
-std::optional<QString> textMember(const QJsonObject& object, const QString& name, QString& error) {
+std::optional<QString> textMember(const QJsonObject& object, QLatin1StringView name,
+                                  QString& error) {
     const QJsonValue value = object.value(name);
     if (value.isUndefined()) {
         error = QStringLiteral("\"%1\" is missing").arg(name);
@@ -27,7 +28,7 @@ std::optional<QString> textMember(const QJsonObject& object, const QString& name
     return value.toString();
 }
 
-std::optional<qint64> integerMember(const QJsonObject& object, const QString& name,
+std::optional<qint64> integerMember(const QJsonObject& object, QLatin1StringView name,
                                     QString& error) {
     const QJsonValue value = object.value(name);
     if (value.isUndefined()) {
@@ -55,25 +56,25 @@ QByteArray presetToJsonText(const ManualPreset& preset) {
 }
 
 std::optional<ManualPreset> presetFromJson(const QJsonObject& object, QString& error) {
-    const auto name = textMember(object, QStringLiteral("Name"), error);
+    const auto name = textMember(object, QLatin1StringView("Name"), error);
     if (!name)
         return std::nullopt;
-    const auto dsPath = textMember(object, QStringLiteral("DS_Path"), error);
+    const auto dsPath = textMember(object, QLatin1StringView("DS_Path"), error);
     if (!dsPath)
         return std::nullopt;
-    const auto hidPath = textMember(object, QStringLiteral("HID_Path"), error);
+    const auto hidPath = textMember(object, QLatin1StringView("HID_Path"), error);
     if (!hidPath)
         return std::nullopt;
-    const auto serial = textMember(object, QStringLiteral("HID_SerialNumber"), error);
+    const auto serial = textMember(object, QLatin1StringView("HID_SerialNumber"), error);
     if (!serial)
         return std::nullopt;
-    const auto tilt = integerMember(object, QStringLiteral("Tilt"), error);
+    const auto tilt = integerMember(object, QLatin1StringView("Tilt"), error);
     if (!tilt)
         return std::nullopt;
-    const auto pan = integerMember(object, QStringLiteral("Pan"), error);
+    const auto pan = integerMember(object, QLatin1StringView("Pan"), error);
     if (!pan)
         return std::nullopt;
-    const auto zoom = integerMember(object, QStringLiteral("Zoom"), error);
+    const auto zoom = integerMember(object, QLatin1StringView("Zoom"), error);
     if (!zoom)
         return std::nullopt;
     return ManualPreset{*name, *dsPath, *hidPath, *serial, *tilt, *pan, *zoom};

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -34,9 +35,90 @@ qint64 shifted(unsigned char byte, int shift) {
     return w;
 }
 
-bool isBase64Character(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
-           c == u'+' || c == u'/';
+// U+FFFD for every value that is not a Unicode scalar value; only a shift far outside 1..71
+// gets there.
+char32_t codePoint(qint64 w) {
+    const bool scalar = w >= 0 && w <= 0x10FFFF && (w < 0xD800 || w > 0xDFFF);
+    return scalar ? char32_t(w) : char32_t(0xFFFD);
+}
+
+// The value of each base64 character; kNotBase64 for every other byte, '=' included.
+constexpr quint8 kNotBase64 = 0x80;
+constexpr std::array<quint8, 256> kBase64Values = [] {
+    std::array<quint8, 256> values{};
+    values.fill(kNotBase64);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 64; ++i)
+        values[static_cast<unsigned char>(alphabet[i])] = quint8(i);
+    return values;
+}();
+
+template <typename Char> bool isBase64Character(Char c) {
+    const auto code = static_cast<std::make_unsigned_t<Char>>(c);
+    return code == '=' || (code < 128 && kBase64Values[code] != kNotBase64);
+}
+
+// Decodes `n` base64 characters and "=" into `out` (which may be `in` itself) by Qt's strict
+// rules: a multiple of four characters, "=" only as the last one or the last two, leftover
+// bits ignored. The count of bytes written, or nothing.
+std::optional<qsizetype> decodeStrict(const char* text, qsizetype n, char* out) {
+    if (n % 4 != 0)
+        return std::nullopt;
+    const qsizetype padding = n == 0 || text[n - 1] != '=' ? 0 : text[n - 2] == '=' ? 2 : 1;
+    const auto* in = reinterpret_cast<const unsigned char*>(text);
+    const char* const start = out;
+    const qsizetype digits = n - padding;
+    auto value = [&](qsizetype i) { return quint32(kBase64Values[in[i]]); };
+    qsizetype i = 0;
+    for (; i + 4 <= digits; i += 4) {
+        const quint32 a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+        if ((a | b | c | d) & kNotBase64)
+            return std::nullopt; // an "=" before the end
+        const quint32 group = a << 18 | b << 12 | c << 6 | d;
+        *out++ = char(group >> 16);
+        *out++ = char(group >> 8);
+        *out++ = char(group);
+    }
+    const qsizetype left = digits - i;
+    if (left > 0) {
+        const quint32 a = value(i), b = value(i + 1), c = left == 3 ? value(i + 2) : 0;
+        if ((a | b | c) & kNotBase64)
+            return std::nullopt;
+        *out++ = char(a << 2 | b >> 4);
+        if (left == 3)
+            *out++ = char((b & 0xF) << 4 | c >> 2);
+    }
+    return out - start;
+}
+
+// The characters to decode gathered in one pass into a buffer of the input's size (skipped
+// when there is nothing to leave out, as in every file the writer makes), then decoded in
+// place.
+template <typename Char>
+std::optional<QByteArray> decodeSkipping(const Char* text, qsizetype size) {
+    const Char* const end = text + size;
+    const Char* first = std::find_if_not(text, end, [](Char c) { return isBase64Character(c); });
+    QByteArray bytes;
+    if (first == end && std::is_same_v<Char, char>) {
+        bytes.resize(size / 4 * 3);
+        const auto n = decodeStrict(reinterpret_cast<const char*>(text), size, bytes.data());
+        if (!n)
+            return std::nullopt;
+        bytes.truncate(*n);
+        return bytes;
+    }
+    bytes.resize(size);
+    char* out = std::copy(text, first, bytes.data());
+    // Every character is written, and the next one overwrites it unless it was kept.
+    for (const Char* c = first; c != end; ++c) {
+        *out = char(*c);
+        out += isBase64Character(*c);
+    }
+    const auto n = decodeStrict(bytes.constData(), out - bytes.constData(), bytes.data());
+    if (!n)
+        return std::nullopt;
+    bytes.truncate(*n);
+    return bytes;
 }
 
 struct CipherContextFree {
@@ -44,20 +126,33 @@ struct CipherContextFree {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
-// Runs the whole input through the cipher; `output` gets what it produced, also when it fails
-// part way (a wrong key or a cut file only shows in the final block's padding).
-bool runCipher(bool encrypt, QByteArrayView input, QByteArray& output) {
-    output.clear();
+struct CipherFree {
+    void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
+};
+
+// Fetched once: the implicit fetch behind EVP_des_ede3_ecb() looks the algorithm up in the
+// provider store, under a lock, on every file.
+const EVP_CIPHER* tripleDes() {
+    static const std::unique_ptr<EVP_CIPHER, CipherFree> cipher(
+        EVP_CIPHER_fetch(nullptr, "DES-EDE3-ECB", nullptr));
+    return cipher.get();
+}
+
+// Runs the whole input through the cipher into `output`, which must hold input.size() +
+// 2 * kBlock bytes; the count it produced, also when it fails part way (a wrong key or a cut
+// file only shows in the final block's padding).
+qsizetype runCipher(bool encrypt, QByteArrayView input, char* output, bool& ok) {
+    ok = false;
     const auto key = sceneFileKey();
     CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context || !EVP_CipherInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(),
-                                       nullptr, encrypt ? 1 : 0))
-        return false;
-    output.resize(input.size() + 2 * kBlock);
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    if (!context || !tripleDes() ||
+        !EVP_CipherInit_ex(context.get(), tripleDes(), nullptr, key.data(), nullptr,
+                           encrypt ? 1 : 0))
+        return 0;
+    auto* out = reinterpret_cast<unsigned char*>(output);
     const auto* in = reinterpret_cast<const unsigned char*>(input.data());
     qsizetype written = 0;
-    bool ok = true;
+    ok = true;
     // EVP takes int lengths.
     for (qsizetype done = 0; ok && done < input.size();) {
         const int chunk = int(std::min<qsizetype>(input.size() - done, INT_MAX - 2 * kBlock));
@@ -71,8 +166,20 @@ bool runCipher(bool encrypt, QByteArrayView input, QByteArray& output) {
         ok = EVP_CipherFinal_ex(context.get(), out + written, &n) == 1;
         written += n;
     }
-    output.resize(written);
-    return ok;
+    return written;
+}
+
+// The deciphered bytes in a zero-filled work area of the input rounded up past the next
+// multiple of 8, markers left out.
+QByteArray decipher(QByteArrayView cipher) {
+    QByteArray work(cipher.size() + 2 * kBlock, Qt::Uninitialized);
+    bool ok = false;
+    const qsizetype written = runCipher(false, cipher, work.data(), ok);
+    // Only what the cipher reported counts; zeros after it, as in a fresh work area.
+    std::fill(work.begin() + written, work.end(), '\0');
+    work.truncate(cipher.size() + kBlock - cipher.size() % kBlock);
+    work.removeIf([](char b) { return b == kMarker; });
+    return work;
 }
 
 } // namespace
@@ -86,60 +193,63 @@ QByteArray caesarDataToData(const QByteArray& arrayInicial, int shift) {
 
 QString caesarDataToString(const QByteArray& value, qsizetype size, int shift) {
     size = std::clamp<qsizetype>(size, 0, value.size());
-    QString result;
-    result.reserve(size);
-    for (qsizetype i = 0; i < size; ++i) {
-        const qint64 w = shifted(static_cast<unsigned char>(value[i]), shift);
-        // Only a shift far outside 1..71 reaches a surrogate or beyond U+10FFFF.
-        const bool scalar = w <= 0x10FFFF && (w < 0xD800 || w > 0xDFFF);
-        const char32_t c = scalar ? char32_t(w) : char32_t(0xFFFD);
-        result.append(QString::fromUcs4(&c, 1));
+    // A byte has 256 values: shift each once, and size the text once, two UTF-16 units per
+    // byte only when some byte lands above U+FFFF.
+    std::array<char32_t, 256> table{};
+    bool wide = false;
+    for (int b = 0; b < 256; ++b) {
+        table[b] = codePoint(shifted(static_cast<unsigned char>(b), shift));
+        wide = wide || table[b] > 0xFFFF;
     }
+    QString result(wide ? 2 * size : size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const char32_t c = table[static_cast<unsigned char>(value[i])];
+        if (c > 0xFFFF) {
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
+        } else {
+            *out++ = char16_t(c);
+        }
+    }
+    result.truncate(out - reinterpret_cast<const char16_t*>(result.constData()));
     return result;
 }
 
 QString String_encrypt(QByteArrayView bytes) {
-    QByteArray marked;
-    marked.reserve(bytes.size() + std::count_if(bytes.begin(), bytes.end(), [](char b) {
-                       return static_cast<unsigned char>(b) >= 0x80;
-                   }));
+    const auto high = std::count_if(bytes.begin(), bytes.end(),
+                                    [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    QByteArray marked(bytes.size() + high, Qt::Uninitialized);
+    char* out = marked.data();
     for (const char b : bytes) {
         if (static_cast<unsigned char>(b) >= 0x80)
-            marked.append(kMarker);
-        marked.append(b);
+            *out++ = kMarker;
+        *out++ = b;
     }
-    QByteArray cipher;
-    if (!runCipher(true, marked, cipher))
+    QByteArray cipher(marked.size() + 2 * kBlock, Qt::Uninitialized);
+    bool ok = false;
+    cipher.truncate(runCipher(true, marked, cipher.data(), ok));
+    if (!ok)
         return {};
     return QString::fromLatin1(cipher.toBase64());
 }
 
 QByteArray String_decrypt(QStringView text) {
-    const QByteArray cipher = scenes::decodeBase64Skipping(text).value_or(QByteArray());
-    QByteArray plain;
-    runCipher(false, cipher, plain);
-    QByteArray work(cipher.size() + kBlock - cipher.size() % kBlock, '\0');
-    std::copy_n(plain.constData(), std::min(plain.size(), work.size()), work.data());
-    work.removeIf([](char b) { return b == kMarker; });
-    return work;
+    return decipher(scenes::decodeBase64Skipping(text).value_or(QByteArray()));
 }
 
 namespace scenes {
 
+QByteArray decipherText(QByteArrayView text) {
+    return decipher(decodeBase64Skipping(text).value_or(QByteArray()));
+}
+
 std::optional<QByteArray> decodeBase64Skipping(QStringView text) {
-    QByteArray kept;
-    kept.reserve(text.size());
-    for (const QChar c : text) {
-        if (isBase64Character(c.unicode()) || c == u'=')
-            kept.append(char(c.unicode()));
-    }
-    // Qt's strict mode checks where "=" stands but accepts a missing or short last group.
-    if (kept.size() % 4 != 0)
-        return std::nullopt;
-    auto decoded = QByteArray::fromBase64Encoding(kept, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return std::nullopt;
-    return std::move(decoded.decoded);
+    return decodeSkipping(text.utf16(), text.size());
+}
+
+std::optional<QByteArray> decodeBase64Skipping(QByteArrayView text) {
+    return decodeSkipping(text.data(), text.size());
 }
 
 } // namespace scenes

@@ -29,8 +29,13 @@ QByteArray String_decrypt(QStringView text);
 
 namespace scenes {
 
+// String_decrypt for a file's bytes that are valid UTF-8: no character outside ASCII can be
+// part of the base64, so the bytes need no decoding into text first.
+QByteArray decipherText(QByteArrayView text);
+
 // Standard base64 with every character outside the alphabet (line breaks, spaces, anything)
 // skipped; nothing when what remains is not well-formed base64.
 std::optional<QByteArray> decodeBase64Skipping(QStringView text);
+std::optional<QByteArray> decodeBase64Skipping(QByteArrayView text);
 
 } // namespace scenes

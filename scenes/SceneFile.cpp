@@ -9,38 +9,53 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 // A null outside a string becomes "" so that a null text member reads as empty, and the text
-// is cut after the top-level array; a "]" or "null" inside a string literal stays.
+// is cut after the top-level array; a "]" or "null" inside a string literal stays. One pass
+// into a buffer of the input's size: "null" -> "" only shrinks, and one "]" is added.
 QByteArray repairJson(const QByteArray& json) {
-    qsizetype start = 0;
-    while (start < json.size() && json[start] == ']')
-        ++start;
-    QByteArray repaired;
-    repaired.reserve(json.size() - start + 1);
+    const char* in = json.constData();
+    const char* const end = in + json.size();
+    while (in != end && *in == ']')
+        ++in;
+    QByteArray repaired(end - in + 1, Qt::Uninitialized);
+    char* out = repaired.data();
     bool inString = false;
-    for (qsizetype i = start; i < json.size(); ++i) {
-        const char c = json[i];
+    for (; in != end; ++in) {
+        const char c = *in;
         if (inString) {
-            repaired.append(c);
-            if (c == '\\' && i + 1 < json.size())
-                repaired.append(json[++i]);
+            *out++ = c;
+            if (c == '\\' && in + 1 != end)
+                *out++ = *++in;
             else if (c == '"')
                 inString = false;
         } else if (c == '"') {
             inString = true;
-            repaired.append(c);
+            *out++ = c;
         } else if (c == ']') {
             break;
-        } else if (QByteArrayView(json).sliced(i).startsWith("null")) {
-            repaired.append("\"\"");
-            i += 3;
+        } else if (c == 'n' && end - in >= 4 && std::memcmp(in, "null", 4) == 0) {
+            *out++ = '"';
+            *out++ = '"';
+            in += 3;
         } else {
-            repaired.append(c);
+            *out++ = c;
         }
     }
-    return repaired + ']';
+    *out++ = ']';
+    repaired.truncate(out - repaired.constData());
+    return repaired;
+}
+
+// What QString::fromUtf8 and back gives, without the round trip when nothing would change:
+// invalid sequences become U+FFFD and a leading byte-order mark goes.
+QByteArray asValidUtf8(const QByteArray& bytes) {
+    if (QByteArrayView(bytes).isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes;
+    return QString::fromUtf8(bytes).toUtf8();
 }
 
 } // namespace
@@ -58,13 +73,20 @@ std::optional<QString> encipherSceneJson(const QByteArray& json, QString& error)
 }
 
 std::optional<QList<ManualPreset>> decodeSceneFile(const QByteArray& fileBytes, QString& error) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(fileBytes);
-    if (utf8.hasError()) {
-        error = QStringLiteral("the file is not UTF-8 text");
-        return std::nullopt;
+    QByteArray deciphered;
+    // Valid UTF-8 (what every writer gives) is deciphered from the bytes themselves; anything
+    // else goes through the decoder, which also passes over a sequence cut at the very end.
+    if (QByteArrayView(fileBytes).isValidUtf8()) {
+        deciphered = decipherText(fileBytes);
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(fileBytes);
+        if (utf8.hasError()) {
+            error = QStringLiteral("the file is not UTF-8 text");
+            return std::nullopt;
+        }
+        deciphered = String_decrypt(text);
     }
-    const QByteArray deciphered = String_decrypt(text);
     const QString inner = caesarDataToString(deciphered, deciphered.size(), -settings::kShift);
     const auto json = decodeBase64Skipping(inner);
     if (!json) {
@@ -72,7 +94,7 @@ std::optional<QList<ManualPreset>> decodeSceneFile(const QByteArray& fileBytes, 
         return std::nullopt;
     }
     // Invalid UTF-8 becomes U+FFFD here rather than failing the whole list.
-    return presetsFromJsonText(repairJson(QString::fromUtf8(*json).toUtf8()), error);
+    return presetsFromJsonText(repairJson(asValidUtf8(*json)), error);
 }
 
 } // namespace scenes

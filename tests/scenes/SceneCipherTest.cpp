@@ -1,8 +1,14 @@
 #include "scenes/SceneCipher.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -21,6 +27,40 @@ TEST(CaesarShift, WrapsBy65535InBothDirections) {
     EXPECT_EQ(caesarDataToString("abcdef", 2, 0), "ab");
     EXPECT_EQ(caesarDataToString("abc", 10, 0), "abc");
 }
+
+struct ShiftBackCase {
+    const char* what;
+    QByteArray bytes;
+    int shift;
+    std::vector<char32_t> text; // code points
+};
+
+class ShiftBack : public ::testing::TestWithParam<ShiftBackCase> {};
+
+// The reader's shift only ever gives base64 characters and filler near U+FFFF, but the text is
+// built for any shift: above U+FFFF as surrogate pairs, every non-scalar value as U+FFFD.
+TEST_P(ShiftBack, GivesOneCharacterPerByte) {
+    const ShiftBackCase& c = GetParam();
+    const QString text = caesarDataToString(c.bytes, c.bytes.size(), c.shift);
+    const auto points = text.toUcs4();
+    EXPECT_EQ(std::vector<char32_t>(points.begin(), points.end()), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShiftBack,
+    ::testing::Values(
+        ShiftBackCase{"base64_back", "\x79\x92\x99\xB2\x63", -56, {'A', 'Z', 'a', 'z', '+'}},
+        ShiftBackCase{"filler_below_the_shift", {"\x00\x37\x38", 3}, -56, {0xFFC7, 0xFFFE, 0}},
+        ShiftBackCase{
+            "top_of_the_plane_and_the_wrap", {"\x00\x01\xFF", 3}, 65535, {0xFFFF, 1, 0xFF}},
+        ShiftBackCase{"above_u_ffff", {"\x00\x01\xFF", 3}, 131071, {0x10000, 0x10001, 0x100FF}},
+        ShiftBackCase{"last_code_point_and_past_it", {"\x00\x01", 2}, 1179646, {0x10FFFF, 0xFFFD}},
+        ShiftBackCase{"surrogates", {"\x00\xFF\x00", 3}, 0xD800, {0xFFFD, 0xFFFD, 0xFFFD}},
+        ShiftBackCase{"past_the_surrogates", {"\x00", 1}, 0xE000, {0xE000}},
+        ShiftBackCase{"negative_after_the_wrap", {"\x00\xFF", 2}, -65536, {0xFFFD, 0xFE}},
+        ShiftBackCase{"largest_shifts", {"\x00\xFF", 2}, INT_MAX, {0xFFFD, 0xFFFD}},
+        ShiftBackCase{"smallest_shift", {"\x00\xFF", 2}, INT_MIN, {0xFFFD, 0xFFFD}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Bytes of 0x80 or more each gain a marker before padding; the reader removes them again.
 TEST(TripleDesLayer, MarksHighBytesAndRoundTrips) {
@@ -62,6 +102,39 @@ class Base64Skipping : public ::testing::TestWithParam<Base64Case> {};
 
 TEST_P(Base64Skipping, SkipsForeignCharactersButNotBrokenGroups) {
     EXPECT_EQ(scenes::decodeBase64Skipping(GetParam().text), GetParam().bytes);
+}
+
+// What the decoder must match: the characters kept, then Qt's strict decoding.
+std::optional<QByteArray> qtStrictDecoding(const QByteArray& text) {
+    QByteArray kept;
+    for (const char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=')
+            kept += c;
+    if (kept.size() % 4 != 0)
+        return std::nullopt;
+    auto decoded = QByteArray::fromBase64Encoding(kept, QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? std::optional(decoded.decoded) : std::nullopt;
+}
+
+// Every text of up to 7 characters over an alphabet with each kind of character: values with
+// low bits set and clear, the padding, and one to skip.
+TEST(Base64SkippingProperty, AgreesWithQtsStrictDecoding) {
+    const QByteArray alphabet = "Ag/9= ";
+    QByteArray text;
+    std::function<void(int)> each = [&](int left) {
+        ASSERT_EQ(scenes::decodeBase64Skipping(QByteArrayView(text)), qtStrictDecoding(text))
+            << text.toStdString();
+        ASSERT_EQ(scenes::decodeBase64Skipping(QString::fromLatin1(text)), qtStrictDecoding(text))
+            << text.toStdString();
+        if (left == 0)
+            return;
+        for (const char c : alphabet) {
+            text.append(c);
+            each(left - 1);
+            text.chop(1);
+        }
+    };
+    each(7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Base64Skipping,

@@ -208,7 +208,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  [](const QByteArray&) { return QByteArray("W10=\xFF\xFE"); },
                  {},
-                 kCantRead + "the file is not UTF-8 text"}),
+                 kCantRead + "the file is not UTF-8 text"},
+        // Letters outside ASCII between the base64 characters are skipped like spaces, and a
+        // sequence cut at the very end of the file has always been passed over.
+        ReadCase{"accented_letters_in_the_file",
+                 '[' + kAJson + ']',
+                 [](const QByteArray& reference) {
+                     return "\xC3\xA9" + reference.left(8) + "\xE2\x80\xA6" + reference.mid(8);
+                 },
+                 {kA},
+                 {}},
+        ReadCase{"utf8_cut_at_the_end_of_the_file",
+                 '[' + kAJson + ']',
+                 [](const QByteArray& reference) { return reference + "\xE2\x80"; },
+                 {kA},
+                 {}},
+        // The JSON's own bytes: a leading byte-order mark is dropped, invalid sequences in a
+        // name become U+FFFD.
+        ReadCase{
+            "byte_order_mark_before_the_json", "\xEF\xBB\xBF[" + kAJson + ']', nullptr, {kA}, {}},
+        ReadCase{"invalid_utf8_in_a_name",
+                 "[{\"Name\":\"M\xFF"
+                 "a\xC3\",\"DS_Path\":\"d\",\"HID_Path\":\"h\",\"HID_SerialNumber\":\"s\",\"Tilt\":"
+                 "1,\"Pan\":2,\"Zoom\":3}]",
+                 nullptr,
+                 {{QString::fromUtf8("M\uFFFDa\uFFFD"), "d", "h", "s", 1, 2, 3}},
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the damage lands in the cipher text decides which later layer gives up; what shows is
