@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -101,6 +102,11 @@ void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt) {
 }
 
 void CameraErrorDialog() {
+    // The alert's text is fixed; what the user can do about the cause goes to stderr once.
+    const CameraAccessFailure& failure = lastCameraAccessFailure();
+    if (failure.cameraFound && failure.request.status != usb::Status::Ok &&
+        failure.request.status != usb::Status::Stall)
+        std::fprintf(stderr, "ERROR:  camera: %s\n", usb::failureText(failure.request).c_str());
     toolkit::AlertSpec alert;
     alert.messageText = "Error en la comunicación con la cámara";
     alert.informativeText =

@@ -15,39 +15,6 @@
 namespace cli {
 namespace {
 
-// What a user can do about a request that failed with `failure`, in one phrase.
-std::string causeOf(const usb::Failure& failure) {
-    const std::string& node = failure.node;
-    switch (failure.status) {
-    case usb::Status::Ok:
-    case usb::Status::Stall:
-        return "the camera refused the request";
-    case usb::Status::NoDevice:
-        return "camera unplugged";
-    case usb::Status::Timeout:
-        if (failure.timeoutMs == 0)
-            return "no answer in time";
-        if (failure.timeoutMs % 1000 == 0)
-            return "no answer within " + std::to_string(failure.timeoutMs / 1000) + " s";
-        return "no answer within " + std::to_string(failure.timeoutMs) + " ms";
-    case usb::Status::AccessDenied:
-        if (node.starts_with("/dev/video"))
-            return "permission denied on " + node +
-                   ": add your user to the video group (sudo usermod -aG video $USER) and log "
-                   "in again";
-        if (!node.empty())
-            return "permission denied on " + node +
-                   ": install the udev rule 70-norq-camera.rules and replug the camera";
-        return "permission denied";
-    case usb::Status::Busy:
-        return "the camera is busy" + (node.empty() ? "" : " (" + node + ")") +
-               ": another program or driver holds it";
-    case usb::Status::Other:
-        break;
-    }
-    return "the request failed" + (node.empty() ? "" : " on " + node);
-}
-
 // An unplugged camera is no camera; any other failure is the camera not doing what was asked.
 int statusFor(const usb::Failure& failure) {
     return failure.status == usb::Status::NoDevice ? kNoCamera : kRefused;
@@ -112,7 +79,8 @@ ChosenControl chosenControl(const CommandLine& line, size_t argumentCount) {
     if (!control) {
         const usb::Failure failure = camera->lastFailure();
         if (unreachable(failure)) {
-            std::fprintf(stderr, "cannot reach %s: %s\n", name.c_str(), causeOf(failure).c_str());
+            std::fprintf(stderr, "cannot reach %s: %s\n", name.c_str(),
+                         usb::failureText(failure).c_str());
             return {statusFor(failure), nullptr};
         }
         std::fprintf(stderr, "the camera does not offer %s\n", name.c_str());
@@ -125,7 +93,7 @@ ChosenControl chosenControl(const CommandLine& line, size_t argumentCount) {
 int requestFailed(const char* action, UVCControl& control) {
     const usb::Failure failure = control.parentController()->lastFailure();
     std::fprintf(stderr, "cannot %s %s: %s\n", action, control.controlName().c_str(),
-                 causeOf(failure).c_str());
+                 usb::failureText(failure).c_str());
     return statusFor(failure);
 }
 
@@ -164,7 +132,8 @@ int listControls(const CommandLine& line) {
             else
                 std::printf("%s\n", control->summaryString().c_str());
         } else if (const usb::Failure failure = camera->lastFailure(); unreachable(failure)) {
-            std::fprintf(stderr, "cannot reach %s: %s\n", row.name, causeOf(failure).c_str());
+            std::fprintf(stderr, "cannot reach %s: %s\n", row.name,
+                         usb::failureText(failure).c_str());
             return statusFor(failure);
         }
     }
@@ -275,7 +244,7 @@ int cameraFailureStatus() {
         std::fprintf(stderr, "the camera did not carry out the request\n");
     else
         std::fprintf(stderr, "the camera did not carry out the request: %s\n",
-                     causeOf(failure.request).c_str());
+                     usb::failureText(failure.request).c_str());
     return statusFor(failure.request);
 }
 

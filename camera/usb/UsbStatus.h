@@ -28,4 +28,9 @@ struct Failure {
 // "ok", "stall", "no device", "time-out", "access denied", "busy", "other".
 const char* statusName(Status status);
 
+// What happened and, where the user can act, what to do, in one phrase: "camera unplugged",
+// "no answer within 2 s", "permission denied on /dev/video0: add your user to the video
+// group (...) and log in again".
+std::string failureText(const Failure& failure);
+
 } // namespace usb

@@ -128,6 +128,17 @@ TEST_F(PositionService, RefusedWriteEndsWithTheAlert) {
               "ERROR:  unable to write new value to control pan-tilt-abs\n");
 }
 
+// A stall says nothing the user can act on; an unplugged or busy camera does, once.
+TEST_F(PositionService, TheCauseOfAnUnreachableCameraGoesToStderrOnce) {
+    auto camera = bus.addCamera();
+    camera->injectFault({usb::GET_CUR, std::nullopt, std::nullopt, usb::Status::Busy});
+    testing::internal::CaptureStderr();
+    expectCameraError([] { Norq_GetPanTiltPosition(); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ERROR:  unable to read value of control: pan-tilt-abs\n"
+              "ERROR:  camera: the camera is busy: another program or driver holds it\n");
+}
+
 TEST_F(PositionService, RecallWritesPanTiltThenZoom) {
     auto camera = bus.addCamera(kFineCamera);
     recallPosition(10, -5, 300);
