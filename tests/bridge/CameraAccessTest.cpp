@@ -1,6 +1,7 @@
 #include "camera/camera_access.h"
 
 #include "tests/support/SimulatedBus.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -90,13 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"step 3600 below a multiple", {}, 57599, -59516, {57600, -61200}},
         WriteCase{"in range on the step", {}, 36000, -7200, {36000, -7200}},
         WriteCase{"step 1", {.step = 1}, 3607, -3719, {3607, -3719}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    testsupport::NameFromWhat());
 
 TEST_F(CameraAccess, ReadsPositionAndZoom) {
     auto camera = bus.addCamera({.pan = 0, .tilt = -300});

@@ -2,6 +2,7 @@
 
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
+#include "tests/support/TestNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"get pan tilt", {"get", "pan-tilt-abs"}, {}, 0, "{pan=0,tilt=0}\n", ""},
         Case{"set", {"set", "zoom-abs", "120"}, {}, 0, "", ""},
         Case{"set keyword", {"set", "pan-tilt-abs", "maximum"}, {}, 0, "", ""},
+        // The usage text's example of named fields.
+        Case{"set named fields", {"set", "pan-tilt-abs", "{pan=0,tilt=0}"}, {}, 0, "", ""},
         Case{"set negative value", {"set", "brightness", "-10"}, {}, 0, "", ""},
         Case{"value that does not scan",
              {"set", "zoom-abs", "bogus"},
@@ -212,13 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              "",
              "no camera 2574:09C0 found"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    testsupport::NameFromWhat());
 
 TEST_F(CommandLineTool, ListAndControlsDescribeTheCamera) {
     ToolRun list = run({"list"});

@@ -3,6 +3,7 @@
 #include "camera/UVCControllerControls.h"
 #include "camera/UVCType.h"
 #include "camera/usb/UsbHost.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 #include <linux/videodev2.h>
@@ -166,13 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpeedCase{"zoom in", 0x0C, usb::GET_CUR, {2}, {1, 0, 2}},
                     SpeedCase{"zoom maximum", 0x0C, usb::GET_MAX, {7}, {1, 0, 7}},
                     SpeedCase{"zoom beyond a byte", 0x0C, usb::GET_MAX, {300}, {1, 0, 0xFF}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    testsupport::NameFromWhat());
 
 TEST(V4l2Mapping, DigitalZoomDoesNotTravel) {
     const usb::V4l2Mapping& zoom = *usb::v4l2MappingFor(1, 0x0C);

@@ -9,6 +9,7 @@
 #include "camera/usb/LibusbHost.h"
 #include "camera/usb/SystemHost.h"
 #include "camera/usb/VideoControlDescriptors.h"
+#include "tests/support/TestNames.h"
 #include "tests/v4l2/EmulatedV4l2Camera.h"
 
 #include <gmock/gmock.h>
@@ -405,13 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InfoCase{"volatile", V4L2_CTRL_FLAG_VOLATILE, 0x0B},
                     InfoCase{"read-only and volatile",
                              V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_VOLATILE, 0x09}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    testsupport::NameFromWhat());
 
 TEST_F(V4l2Backend, UnpluggedMidSessionTheNextRequestFails) {
     auto& emulated = plug();
