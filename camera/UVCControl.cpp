@@ -73,7 +73,12 @@ bool UVCControl::writeFromCurrentValue() {
 }
 
 bool UVCControl::setCurrentValueFromCString(const char* text, int flags) {
-    return _currentValue->scanCString(text, flags, _minimum.get(), _maximum.get(), _stepSize.get(),
+    // The camera answers GET_RES of the exposure mode with the bitmap of the modes it
+    // offers, not a step: a mode bit must not be moved to a multiple of that bitmap.
+    static const uint64_t exposureMode =
+        UVCController::controlIndexForString(UVCTerminalControlAutoExposureMode);
+    const UVCValue* step = _controlIndex == exposureMode ? nullptr : _stepSize.get();
+    return _currentValue->scanCString(text, flags, _minimum.get(), _maximum.get(), step,
                                       _defaultValue.get());
 }
 

@@ -47,6 +47,20 @@ protected:
     std::shared_ptr<usb::SimulatedCamera> camera = usb::SimulatedCamera::ptzCamera();
 };
 
+// Its GET_RES is the bitmap of the modes offered (here all four), not a step.
+TEST_F(ControlOnCamera, AnExposureModeIsWrittenAsItsBit) {
+    camera->setDescriptors(cameratest::videoControlBlock(
+        {cameratest::inputTerminal({0x02, 0x0A, 0x00}), cameratest::processingUnit({0x1B, 0x00})}));
+    camera->setControl(1, 0x02, {0x03, {}, {}, {0x0F}, {0x08}, {0x08}});
+    auto mode = controller()->controlWithName("auto-exposure-mode");
+    ASSERT_NE(mode, nullptr);
+    for (const char* bit : {"1", "2", "4", "8"}) {
+        ASSERT_TRUE(mode->setCurrentValueFromCString(bit, 0)) << bit;
+        ASSERT_TRUE(mode->writeFromCurrentValue()) << bit;
+        EXPECT_EQ(camera->control(1, 0x02)->cur, (std::vector<uint8_t>{uint8_t(std::stoi(bit))}));
+    }
+}
+
 TEST_F(ControlOnCamera, CreationSendsInfoMinMaxResDef) {
     auto control = controller()->controlWithName("pan-tilt-abs");
     ASSERT_NE(control, nullptr);

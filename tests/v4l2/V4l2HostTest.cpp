@@ -342,6 +342,10 @@ TEST_F(V4l2Backend, AutoExposureModeRoundTrip) {
     EXPECT_FALSE(mode->hasRange());
     EXPECT_EQ(mode->stepSize()->stringValue(), "15");
     EXPECT_EQ(mode->currentValue()->stringValue(), "8");
+    // As `norq-camctl set auto-exposure-mode 4` does.
+    ASSERT_TRUE(mode->setCurrentValueFromCString("4", 0));
+    ASSERT_TRUE(mode->writeFromCurrentValue());
+    EXPECT_EQ(emulated.value(V4L2_CID_EXPOSURE_AUTO), V4L2_EXPOSURE_SHUTTER_PRIORITY);
 }
 
 TEST_F(V4l2Backend, ACameraOfferingFewerModesOffersThemOnly) {
