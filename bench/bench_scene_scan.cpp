@@ -110,10 +110,10 @@ void floorScan(benchmark::State& state, int size) {
     }
 }
 
-void scan(benchmark::State& state, int size, [[maybe_unused]] int threads) {
+void scan(benchmark::State& state, int size, int threads) {
     useStore(size);
     for (auto _ : state) {
-        SceneCatalogue catalogue = obtenerPresets(); // BASELINE threads
+        SceneCatalogue catalogue = scenes::scanStore(threads);
         benchmark::DoNotOptimize(catalogue);
     }
 }

@@ -11,6 +11,8 @@ LineSink& installedSink() {
     return sink;
 }
 
+thread_local ThreadLineCapture* threadCapture = nullptr;
+
 void writeToStdout(const QString& line) {
     const QByteArray text = line.toUtf8() + '\n';
     std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
@@ -20,7 +22,9 @@ void writeToStdout(const QString& line) {
 } // namespace
 
 void printLine(const QString& line) {
-    if (const LineSink& sink = installedSink())
+    if (threadCapture)
+        threadCapture->lines.append(line);
+    else if (const LineSink& sink = installedSink())
         sink(line);
     else
         writeToStdout(line);
@@ -34,6 +38,12 @@ ScopedLineSink::ScopedLineSink(LineSink sink) : previous(setLineSink(std::move(s
 
 ScopedLineSink::~ScopedLineSink() {
     setLineSink(std::move(previous));
+}
+
+ThreadLineCapture::ThreadLineCapture() : previous(std::exchange(threadCapture, this)) {}
+
+ThreadLineCapture::~ThreadLineCapture() {
+    threadCapture = previous;
 }
 
 } // namespace scenes

@@ -5,6 +5,7 @@
 // output for results, and tests read the lines without redirecting file descriptors.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,21 @@ public:
 
 private:
     LineSink previous;
+};
+
+// Keeps the lines printed on the calling thread for its own lifetime, instead of handing them
+// to the sink: work done on other threads can then print its lines in order afterwards.
+class ThreadLineCapture {
+public:
+    ThreadLineCapture();
+    ~ThreadLineCapture();
+    ThreadLineCapture(const ThreadLineCapture&) = delete;
+    ThreadLineCapture& operator=(const ThreadLineCapture&) = delete;
+
+    QStringList lines;
+
+private:
+    ThreadLineCapture* previous;
 };
 
 } // namespace scenes

@@ -2,10 +2,9 @@
 
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
-#include "scenes/SceneFile.h"
+#include "scenes/StoreScan.h"
 
 #include <QFile>
-#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,56 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kPresetsExtension = QStringLiteral("presets");
-const QString kDsStore = QStringLiteral(".DS_Store");
-
 fs::path toPath(const QString& path) {
     return fs::path(QFile::encodeName(path).toStdString());
 }
-
-// The entry names in name order, so that the same store reads the same on every machine
-// (the order decides which of two files for one classroom wins); nothing when the folder
-// cannot be listed.
-std::optional<QStringList> listFolder(const QString& path) {
-    std::error_code error;
-    QStringList names;
-    // The error-code forms throughout: a failing listing is an answer here, not an exception.
-    for (fs::directory_iterator entry(toPath(path), error), end; !error && entry != end;
-         entry.increment(error)) {
-        names.append(
-            QFile::decodeName(QByteArray::fromStdString(entry->path().filename().native())));
-    }
-    if (error)
-        return std::nullopt;
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-QStringList nameParts(const QString& name) {
-    return name.split(u'.', Qt::SkipEmptyParts);
-}
-
-// The classrooms of one folder as the scan fills them. Several files can map to one classroom
-// ("Aula.presets", "Aula.old.presets"); the one named exactly NAME.presets is the file the
-// window writes, so it wins and an edited classroom reads back as written. Among the others
-// the later one in name order wins.
-class ClassroomFiles {
-public:
-    explicit ClassroomFiles(ClassroomMap& classrooms) : classrooms(classrooms) {}
-
-    void enter(const QString& classroom, const QString& fileName, const QString& path) {
-        const bool exact = fileName == classroom + u'.' + kPresetsExtension;
-        if (!exact && exactNames.contains(classroom))
-            return;
-        if (exact)
-            exactNames.insert(classroom);
-        classrooms.insert(classroom, FileToPreset(path));
-    }
-
-private:
-    ClassroomMap& classrooms;
-    QSet<QString> exactNames;
-};
 
 // A removal must stay strictly inside the store folder once ".." and "." are resolved: a
 // centre named ".." would otherwise take the whole documents folder with it. A NUL would cut
@@ -89,62 +41,35 @@ void printUrl(const QString& path) {
     scenes::printLine(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
 }
 
-ClassroomMap readCentre(const QString& storePath, const QString& centre) {
-    ClassroomMap classrooms;
-    ClassroomFiles found(classrooms);
-    const auto files = listFolder(storePath + u'/' + centre);
-    if (!files) {
-        scenes::printLine(QStringLiteral("No folder"));
-        return classrooms;
-    }
-    for (const QString& file : *files) {
-        if (file == kDsStore)
-            continue;
-        const QStringList parts = nameParts(file);
-        if (parts.isEmpty() || parts.last() != kPresetsExtension)
-            continue;
-        found.enter(parts.first(), file, PresetsFolder + u'/' + centre + u'/' + file);
-    }
-    return classrooms;
-}
-
 } // namespace
 
 SceneCatalogue obtenerPresets() {
+    return scenes::scanStore(0);
+}
+
+namespace scenes {
+
+SceneCatalogue scanStore(int threads) {
     crearDirectorioSiNoExiste(PresetsFolder);
-    SceneCatalogue catalogue;
-    catalogue.insert(UngroupedCentre, ClassroomMap());
-    // Filled apart and entered last: a reference into the catalogue would not survive the
-    // centres inserted meanwhile.
-    ClassroomMap ungroupedClassrooms;
-    ClassroomFiles ungrouped(ungroupedClassrooms);
-    const QString storePath = scenes::documentsPath(PresetsFolder);
-    const auto entries = storePath.isEmpty() ? std::nullopt : listFolder(storePath);
-    if (!entries) {
-        scenes::printLine(QStringLiteral("No folder"));
+    const QString storePath = documentsPath(PresetsFolder);
+    const auto plan =
+        storePath.isEmpty() ? std::nullopt : planStoreScan(QFile::encodeName(storePath));
+    if (!plan) {
+        printLine(QStringLiteral("No folder"));
+        SceneCatalogue catalogue;
+        catalogue.insert(UngroupedCentre, ClassroomMap());
         return catalogue;
     }
-    for (const QString& entry : *entries) {
-        if (entry == kDsStore)
-            continue;
-        const QStringList parts = nameParts(entry);
-        if (parts.isEmpty())
-            continue;
-        if (parts.size() == 1) {
-            catalogue.insert(parts.first(), readCentre(storePath, parts.first()));
-        } else if (parts.last() == kPresetsExtension) {
-            ungrouped.enter(parts.first(), entry, PresetsFolder + u'/' + entry);
-        }
-    }
-    catalogue[UngroupedCentre].insert(ungroupedClassrooms);
-    return catalogue;
+    return readPlannedStore(*plan, threads);
 }
+
+} // namespace scenes
 
 scenes::StoreResult crearDirectorioSiNoExiste(const QString& newPath) {
     const auto target = scenes::storeTarget(newPath);
     if (!target)
         return scenes::StoreResult::failure(scenes::noDocumentsFolder());
-    if (listFolder(*target))
+    if (scenes::listFolder(QFile::encodeName(*target)))
         return {};
     printUrl(*target);
     std::error_code error;

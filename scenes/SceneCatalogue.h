@@ -30,6 +30,13 @@ extern QStringList ListaEscenas;
 // ungrouped centre; every unreadable entry is printed and passed over.
 SceneCatalogue obtenerPresets();
 
+namespace scenes {
+
+// obtenerPresets, reading the classroom files on up to `threads` threads (0: one per core).
+SceneCatalogue scanStore(int threads);
+
+} // namespace scenes
+
 // Creates the folder and its missing parents unless it can already be listed.
 scenes::StoreResult crearDirectorioSiNoExiste(const QString& newPath);
 

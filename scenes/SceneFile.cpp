@@ -9,7 +9,14 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,54 +138,148 @@ scenes::StoreResult PresetToFile(const QString& Path, const QList<ManualPreset>&
 
 namespace {
 
+const QString kCantRead = QStringLiteral("cant read\u2026 ");
+
+// Lowest-level file access by native (on-disk) name, so that entries whose names are not
+// UTF-8 open as listed. O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
+// by the check that follows.
+bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, QString& reason) {
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (!ok)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    else if (S_ISDIR(info.st_mode))
+        reason = QStringLiteral("file to open is a directory");
+    else if (!S_ISREG(info.st_mode))
+        reason = QStringLiteral("not a regular file");
+    else if (info.st_size > scenes::kMaxSceneFileBytes)
+        reason = QStringLiteral("larger than %1 MiB").arg(scenes::kMaxSceneFileBytes >> 20);
+    ok = ok && reason.isEmpty();
+    // The size is read again as the data comes: a file may grow while it is read.
+    bytes.resize(ok ? qsizetype(info.st_size) + 1 : 0);
+    qsizetype done = 0;
+    while (ok) {
+        if (done == bytes.size()) {
+            if (done > scenes::kMaxSceneFileBytes) {
+                reason = QStringLiteral("larger than %1 MiB").arg(scenes::kMaxSceneFileBytes >> 20);
+                ok = false;
+                break;
+            }
+            bytes.resize(std::min<qsizetype>(2 * done, scenes::kMaxSceneFileBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+            ok = false;
+        } else if (n == 0) {
+            break;
+        }
+        done += ok ? n : 0;
+    }
+    ::close(fd);
+    bytes.truncate(ok ? done : 0);
+    return ok;
+}
+
+bool exists(const QByteArray& nativePath) {
+    struct stat info {};
+    return ::stat(nativePath.constData(), &info) == 0;
+}
+
+// Written beside the target and linked into place, so that a copy is whole or absent and an
+// existing name is never replaced.
+bool writeNewFile(const QByteArray& nativePath, const QByteArray& bytes, QString& reason) {
+    QByteArray temporary = nativePath + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    qsizetype done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        ok = n > 0 || (n < 0 && errno == EINTR);
+        done += n > 0 ? n : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::link(temporary.constData(), nativePath.constData()) == 0;
+    if (!ok)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    ::unlink(temporary.constData());
+    return ok;
+}
+
 // An unreadable file reads as an empty classroom, and the classroom's next change would
 // overwrite it: a copy beside it (not a ".presets" name, so the scan passes it over) keeps
-// the scenes for whoever can still read them.
-void keepDamagedCopy(const QString& source, const QByteArray& bytes) {
-    for (int n = 1; n <= 99; ++n) {
-        const QString copy =
-            source + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
-        QFile existing(copy);
-        if (existing.exists()) {
-            if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
-                return;
-            continue;
-        }
-        QSaveFile file(copy);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-            file.write(bytes) == bytes.size() && file.commit())
-            scenes::printLine(QStringLiteral("copy kept in ") + copy);
-        else
-            scenes::printLine(QStringLiteral("cant keep a copy in ") + copy + ": " +
-                              file.errorString());
+// the scenes for whoever can still read them. Prints the "cant read…" line and what became of
+// the copy.
+void reportDamagedFile(const QByteArray& source, const QString& error, const QByteArray& bytes) {
+    if (bytes.isEmpty()) {
+        scenes::printLine(kCantRead + error);
         return;
     }
+    constexpr int kCopies = 99;
+    for (int n = 1; n <= kCopies; ++n) {
+        const QByteArray copy = source + (n == 1 ? QByteArray(".damaged")
+                                                 : QByteArray(".damaged-") + QByteArray::number(n));
+        if (exists(copy)) {
+            QByteArray kept;
+            QString ignored;
+            if (readRegularFile(copy, kept, ignored) && kept == bytes) {
+                scenes::printLine(kCantRead + error);
+                return;
+            }
+            continue;
+        }
+        scenes::printLine(kCantRead + error);
+        QString reason;
+        if (writeNewFile(copy, bytes, reason))
+            scenes::printLine(QStringLiteral("copy kept in ") + QFile::decodeName(copy));
+        else
+            scenes::printLine(QStringLiteral("cant keep a copy in ") + QFile::decodeName(copy) +
+                              ": " + reason);
+        return;
+    }
+    // Every name is taken by other damaged versions; the file itself is still left as it is.
+    scenes::printLine(kCantRead + error + QStringLiteral("; no copy kept: ") +
+                      QFile::decodeName(source) +
+                      QStringLiteral(".damaged to .damaged-%1 are all taken").arg(kCopies));
 }
 
 } // namespace
+
+namespace scenes {
+
+QList<ManualPreset> readClassroomFile(const QByteArray& nativePath) {
+    QByteArray bytes;
+    QString reason;
+    if (!readRegularFile(nativePath, bytes, reason)) {
+        printLine(kCantRead + reason);
+        return {};
+    }
+    QString error;
+    auto presets = decodeSceneFile(bytes, error);
+    if (!presets) {
+        reportDamagedFile(nativePath, error, bytes);
+        return {};
+    }
+    return *presets;
+}
+
+} // namespace scenes
 
 QList<ManualPreset> FileToPreset(const QString& Path) {
     const QString source = scenes::documentsPath(Path);
     if (source.isEmpty())
         return {};
-    const QString cantRead = QStringLiteral("cant read\u2026 ");
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        scenes::printLine(cantRead + file.errorString());
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        scenes::printLine(cantRead + file.errorString());
-        return {};
-    }
-    QString error;
-    auto presets = scenes::decodeSceneFile(bytes, error);
-    if (!presets) {
-        scenes::printLine(cantRead + error);
-        if (!bytes.isEmpty())
-            keepDamagedCopy(source, bytes);
-        return {};
-    }
-    return *presets;
+    return scenes::readClassroomFile(QFile::encodeName(source));
 }

@@ -22,6 +22,14 @@ QList<ManualPreset> FileToPreset(const QString& Path);
 
 namespace scenes {
 
+// Far above any real classroom (50 scenes take about 20 KB): a bigger file, or a link to a
+// device that never ends, is refused with a line instead of read into memory.
+inline constexpr qint64 kMaxSceneFileBytes = qint64(64) << 20;
+
+// FileToPreset for a file named by its native (on-disk) path, whatever the name's encoding.
+// Only regular files are read.
+QList<ManualPreset> readClassroomFile(const QByteArray& nativePath);
+
 // The file text for a JSON scene list; nothing when the cipher fails.
 std::optional<QString> encipherSceneJson(const QByteArray& json, QString& error);
 

@@ -1,0 +1,193 @@
+#include "scenes/StoreScan.h"
+
+#include "scenes/ConsoleLine.h"
+#include "scenes/SceneFile.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+namespace scenes {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kPresetsExtension = QStringLiteral("presets");
+const QString kDsStore = QStringLiteral(".DS_Store");
+
+QStringList nameParts(const QString& name) {
+    return name.split(u'.', Qt::SkipEmptyParts);
+}
+
+QString composed(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C);
+}
+
+// The classrooms of one folder as the scan enters them. Several files can map to one
+// classroom ("Aula.presets", "Aula.old.presets"); the one named exactly NAME.presets is the
+// file the window writes, so it wins and an edited classroom reads back as written. Among
+// the others the later one in name order wins.
+class ClassroomFiles {
+public:
+    ClassroomFiles(StorePlan& plan, int centre) : plan(plan), centre(centre) {}
+
+    void enter(const QString& classroom, const FolderEntry& file, const QByteArray& folder) {
+        const bool exact = file.name == classroom + u'.' + kPresetsExtension;
+        if (!exact && exactNames.contains(classroom))
+            return;
+        if (exact)
+            exactNames.insert(classroom);
+        plan.steps.push_back({{}, centre, classroom, folder + '/' + file.native});
+    }
+
+private:
+    StorePlan& plan;
+    int centre;
+    QSet<QString> exactNames;
+};
+
+void planCentre(StorePlan& plan, const QByteArray& folder) {
+    const int centre = int(plan.centres.size()) - 1;
+    const auto files = listFolder(folder);
+    if (!files) {
+        plan.steps.push_back({QStringLiteral("No folder"), centre, {}, {}});
+        return;
+    }
+    ClassroomFiles found(plan, centre);
+    for (const FolderEntry& file : *files) {
+        if (file.name == kDsStore)
+            continue;
+        const QStringList parts = nameParts(file.name);
+        if (parts.isEmpty() || parts.last() != kPresetsExtension)
+            continue;
+        found.enter(parts.first(), file, folder);
+    }
+}
+
+struct FileRead {
+    QList<ManualPreset> scenes;
+    QStringList lines;
+};
+
+void readInto(const QByteArray& file, FileRead& read) {
+    ThreadLineCapture capture;
+    read.scenes = readClassroomFile(file);
+    read.lines = std::move(capture.lines);
+}
+
+std::vector<FileRead> readFiles(const std::vector<const QByteArray*>& files, int threads) {
+    std::vector<FileRead> reads(files.size());
+    if (threads <= 0)
+        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int workers =
+        files.size() <= size_t(kSerialScanFiles) ? 1 : std::min(threads, int(files.size()));
+    std::atomic<size_t> next = 0;
+    auto work = [&] {
+        for (size_t i; (i = next++) < files.size();)
+            readInto(*files[i], reads[i]);
+    };
+    std::vector<std::jthread> pool;
+    for (int i = 1; i < workers; ++i)
+        pool.emplace_back(work);
+    work();
+    return reads;
+}
+
+} // namespace
+
+std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath) {
+    std::error_code error;
+    std::vector<FolderEntry> entries;
+    // The error-code forms throughout: a failing listing is an answer here, not an exception.
+    for (fs::directory_iterator entry(fs::path(nativePath.toStdString()), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const QByteArray native = QByteArray::fromStdString(entry->path().filename().native());
+        entries.push_back({QFile::decodeName(native), native});
+    }
+    if (error)
+        return std::nullopt;
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        return a.name != b.name ? a.name < b.name : a.native < b.native;
+    });
+    return entries;
+}
+
+std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath) {
+    const auto entries = listFolder(nativeStorePath);
+    if (!entries)
+        return std::nullopt;
+    StorePlan plan;
+    ClassroomFiles ungrouped(plan, -1);
+    for (const FolderEntry& entry : *entries) {
+        if (entry.name == kDsStore)
+            continue;
+        const QStringList parts = nameParts(entry.name);
+        if (parts.isEmpty())
+            continue;
+        if (parts.size() == 1) {
+            plan.centres.append(parts.first());
+            planCentre(plan, nativeStorePath + '/' + entry.native);
+        } else if (parts.last() == kPresetsExtension) {
+            ungrouped.enter(parts.first(), entry, nativeStorePath);
+        }
+    }
+    return plan;
+}
+
+std::optional<QByteArray> classroomFile(const StorePlan& plan, const QString& centre,
+                                        const QString& classroom) {
+    // The catalogue takes the last centre folder of a name, and the ungrouped classrooms over
+    // a folder named like the ungrouped centre.
+    const QString wantedCentre = composed(centre);
+    int lastCentre = -2;
+    for (int i = 0; i < plan.centres.size(); ++i)
+        if (composed(plan.centres[i]) == wantedCentre)
+            lastCentre = i;
+    const QString wantedClassroom = composed(classroom);
+    std::optional<QByteArray> inCentre, ungrouped;
+    for (const StorePlan::Step& step : plan.steps) {
+        if (step.file.isEmpty() || composed(step.classroom) != wantedClassroom)
+            continue;
+        if (step.centre == lastCentre)
+            inCentre = step.file;
+        else if (step.centre == -1 && wantedCentre == composed(UngroupedCentre))
+            ungrouped = step.file;
+    }
+    return ungrouped ? ungrouped : inCentre;
+}
+
+SceneCatalogue readPlannedStore(const StorePlan& plan, int threads) {
+    std::vector<const QByteArray*> files;
+    for (const StorePlan::Step& step : plan.steps)
+        if (!step.file.isEmpty())
+            files.push_back(&step.file);
+    std::vector<FileRead> reads = readFiles(files, threads);
+
+    std::vector<ClassroomMap> centres(plan.centres.size());
+    ClassroomMap ungrouped;
+    size_t read = 0;
+    for (const StorePlan::Step& step : plan.steps) {
+        if (step.file.isEmpty()) {
+            printLine(step.line);
+            continue;
+        }
+        FileRead& result = reads[read++];
+        for (const QString& line : result.lines)
+            printLine(line);
+        (step.centre < 0 ? ungrouped : centres[size_t(step.centre)])
+            .insert(step.classroom, std::move(result.scenes));
+    }
+    SceneCatalogue catalogue;
+    catalogue.insert(UngroupedCentre, ClassroomMap());
+    for (int i = 0; i < plan.centres.size(); ++i)
+        catalogue.insert(plan.centres[i], std::move(centres[size_t(i)]));
+    catalogue[UngroupedCentre].insert(ungrouped);
+    return catalogue;
+}
+
+} // namespace scenes

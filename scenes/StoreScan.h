@@ -1,0 +1,58 @@
+#pragma once
+
+// How the store's folder tree maps to centres and classrooms, worked out from the listings
+// alone, and the reading of the classroom files that mapping names: all of them for the
+// catalogue, on several threads, or just the one a single classroom needs.
+
+#include "scenes/SceneCatalogue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace scenes {
+
+// One folder entry: the name as shown and matched, and the name the system gave, used to
+// open it (they differ when the name is not valid UTF-8).
+struct FolderEntry {
+    QString name;
+    QByteArray native;
+};
+
+// The entries in name order, so that the same store reads the same on every machine (the
+// order decides which of two files for one classroom wins); nothing when the folder cannot
+// be listed.
+std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath);
+
+// The scan, step by step as the listings give it, before any classroom file is read.
+struct StorePlan {
+    struct Step {
+        QString line;      // printed at this point ("No folder"), or empty
+        int centre = -1;   // index into `centres`; -1 for the ungrouped centre
+        QString classroom; // with `file`: the classroom this file is read into
+        QByteArray file;   // native path of a classroom file to read, or empty
+    };
+    QStringList centres; // every centre folder in listing order; a later one of a name wins
+    std::vector<Step> steps;
+};
+
+// Nothing when the store folder itself cannot be listed.
+std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath);
+
+// The native path of the file that the scan would read last into the classroom (the one its
+// catalogue ends up holding), with names compared in their composed (NFC) forms; nothing
+// when the store has no such classroom.
+std::optional<QByteArray> classroomFile(const StorePlan& plan, const QString& centre,
+                                        const QString& classroom);
+
+// Below this many files one thread reads them all: starting threads would cost more.
+inline constexpr int kSerialScanFiles = 8;
+
+// Reads every classroom file of the plan, on up to `threads` threads (0: one per core), and
+// prints each step's lines in plan order once all are read, as a scan on one thread would.
+SceneCatalogue readPlannedStore(const StorePlan& plan, int threads);
+
+} // namespace scenes
