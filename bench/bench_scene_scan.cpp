@@ -121,7 +121,9 @@ void scan(benchmark::State& state, int size, int threads) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = bench::withDefaultFlags(argc, argv);
+    int count = int(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
     const int cores = int(std::thread::hardware_concurrency());
     for (const int size : kStoreSizes) {
         const std::string n = std::to_string(size);

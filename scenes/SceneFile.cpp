@@ -143,30 +143,49 @@ const QString kCantRead = QStringLiteral("cant read\u2026 ");
 // Lowest-level file access by native (on-disk) name, so that entries whose names are not
 // UTF-8 open as listed. O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
 // by the check that follows.
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString tooLarge(const QByteArray& nativePath) {
+    return QFile::decodeName(nativePath) +
+           QStringLiteral(": larger than %1 MiB").arg(scenes::kMaxSceneFileBytes >> 20);
+}
+
+// Why a file of this type is not read; empty for a regular file.
+QString refusal(const QByteArray& nativePath, mode_t mode) {
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return QStringLiteral("file to open is a directory");
+    const char* kind = S_ISFIFO(mode)                   ? "a FIFO"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                                                        : "of an unknown type";
+    return QFile::decodeName(nativePath) + QStringLiteral(": not a regular file (%1)").arg(kind);
+}
+
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, QString& reason) {
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = systemError();
         return false;
     }
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0;
-    if (!ok)
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-    else if (S_ISDIR(info.st_mode))
-        reason = QStringLiteral("file to open is a directory");
-    else if (!S_ISREG(info.st_mode))
-        reason = QStringLiteral("not a regular file");
+    if (::fstat(fd, &info) != 0)
+        reason = systemError();
+    else if (const QString refused = refusal(nativePath, info.st_mode); !refused.isEmpty())
+        reason = refused;
     else if (info.st_size > scenes::kMaxSceneFileBytes)
-        reason = QStringLiteral("larger than %1 MiB").arg(scenes::kMaxSceneFileBytes >> 20);
-    ok = ok && reason.isEmpty();
-    // The size is read again as the data comes: a file may grow while it is read.
+        reason = tooLarge(nativePath);
+    bool ok = reason.isEmpty();
+    // The size is checked again as the data comes: a file may grow while it is read.
     bytes.resize(ok ? qsizetype(info.st_size) + 1 : 0);
     qsizetype done = 0;
     while (ok) {
         if (done == bytes.size()) {
             if (done > scenes::kMaxSceneFileBytes) {
-                reason = QStringLiteral("larger than %1 MiB").arg(scenes::kMaxSceneFileBytes >> 20);
+                reason = tooLarge(nativePath);
                 ok = false;
                 break;
             }
@@ -176,12 +195,12 @@ bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, QString& r
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            reason = QString::fromLocal8Bit(std::strerror(errno));
+            reason = systemError();
             ok = false;
-        } else if (n == 0) {
-            break;
         }
-        done += ok ? n : 0;
+        if (n <= 0)
+            break;
+        done += n;
     }
     ::close(fd);
     bytes.truncate(ok ? done : 0);
@@ -199,7 +218,7 @@ bool writeNewFile(const QByteArray& nativePath, const QByteArray& bytes, QString
     QByteArray temporary = nativePath + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = systemError();
         return false;
     }
     qsizetype done = 0;
@@ -213,7 +232,7 @@ bool writeNewFile(const QByteArray& nativePath, const QByteArray& bytes, QString
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::link(temporary.constData(), nativePath.constData()) == 0;
     if (!ok)
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = systemError();
     ::unlink(temporary.constData());
     return ok;
 }

@@ -4,6 +4,8 @@
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
 
+#include <QFile>
+
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -11,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -168,6 +173,53 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kSinGrupo, {}}},
                  {"$URL", "Unable to create directory Not a directory", "No folder"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Entries a hostile user or a mishap can leave in the store: none may hang the scan or end
+// the process, each is named once, and every good classroom beside them is read (enough of
+// them that the files are read on several threads).
+TEST_F(SceneStoreTest, HostileEntriesAreNamedAndPassedOver) {
+    makeFolder("Presets/Centro A");
+    Shape expected{{kSinGrupo, {{"Cero", {}}}}};
+    auto& centre = expected["Centro A"];
+    for (int i = 1; i <= 9; ++i) {
+        const QString path = QString("Presets/Centro A/Aula %1.presets").arg(i);
+        PresetToFile(path, {{path, "", "", "", 1, 2, 3}});
+        centre["Aula " + std::to_string(i)] = {path.toStdString()};
+    }
+    const QByteArray store = QFile::encodeName(inDocuments("Presets"));
+    ASSERT_EQ(::mkfifo(store + "/Centro A/Tubería.presets", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", store + "/Cero.presets"), 0);
+    {
+        QFile huge(inDocuments("Presets/Centro A/Enorme.presets"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(scenes::kMaxSceneFileBytes + 1)); // sparse: no disk used
+    }
+    // Not UTF-8: opened by the name on disk, shown with U+FFFD.
+    ASSERT_TRUE(QFile::rename(inDocuments("Presets/Centro A/Aula 1.presets"),
+                              inDocuments("Presets/Centro A/Latin1.presets")));
+    ASSERT_EQ(::rename(store + "/Centro A/Latin1.presets", store + "/Centro A/Aula \xE9.presets"),
+              0);
+    centre["Aula \xEF\xBF\xBD"] = centre["Aula 1"];
+    centre.erase("Aula 1");
+    centre["Enorme"] = {};
+    centre["Tubería"] = {};
+
+    startCapture();
+    const SceneCatalogue catalogue = obtenerPresets();
+    const QStringList lines = capturedLines();
+    EXPECT_EQ(shapeOf(catalogue), expected);
+    EXPECT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    for (const QString& entry : {QString("Cero.presets: not a regular file (a device)"),
+                                 QString("Enorme.presets: larger than 64 MiB"),
+                                 QString("Tubería.presets: not a regular file (a FIFO)")}) {
+        const QStringList naming = lines.filter(entry);
+        ASSERT_EQ(naming.size(), 1) << entry.toStdString();
+        EXPECT_TRUE(naming[0].startsWith(kCantRead + inDocuments("Presets/")))
+            << naming[0].toStdString();
+    }
+    // QTemporaryDir removes by decoded names, which miss this one.
+    ::unlink(store + "/Centro A/Aula \xE9.presets");
+}
 
 TEST_F(SceneStoreTest, FirstStartCreatesTheStoreWithItsParents) {
     ASSERT_FALSE(exists(""));

@@ -281,6 +281,21 @@ TEST_F(SceneFile, DamagedFileIsKeptBesideTheClassroom) {
     EXPECT_EQ(readBytes(kClassroom + ".damaged-2"), "other damage");
 }
 
+// With every copy name taken by other damaged versions, the line says that no copy was kept.
+TEST_F(SceneFile, NoFreeCopyNameIsSaid) {
+    writeBytes(kClassroom + ".damaged", "version 1");
+    for (int n = 2; n <= 99; ++n)
+        writeBytes(kClassroom + ".damaged-" + QString::number(n),
+                   "version " + QByteArray::number(n));
+    writeBytes(kClassroom, "version 100");
+    startCapture();
+    EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>());
+    EXPECT_EQ(capturedLines(), QStringList({kCantRead + jsonError("]") +
+                                            "; no copy kept: " + inDocuments(kClassroom) +
+                                            ".damaged to .damaged-99 are all taken"}));
+    EXPECT_EQ(readBytes(kClassroom), "version 100");
+}
+
 TEST_F(SceneFile, UnreadablePathsPrintTheReason) {
     makeFolder("Presets/Centro A/Carpeta.presets");
     startCapture();
