@@ -6,7 +6,9 @@
 #include "scenes/Documents.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFile.h"
 #include "scenes/StoreEditing.h"
+#include "scenes/StoreScan.h"
 #include "ui/SceneCapture.h"
 
 #include <QFile>
@@ -132,22 +134,23 @@ int recallScene(const CommandLine& line) {
     const QString centre = QString::fromStdString(line.arguments[0]);
     const QString classroom = QString::fromStdString(line.arguments[1]);
     const QString name = QString::fromStdString(line.arguments[2]);
-    const SceneCatalogue catalogue = readStore();
-    if (!storeFolderListed())
+    scenes::ScopedLineSink toStderr(printToStderr);
+    crearDirectorioSiNoExiste(PresetsFolder);
+    const QString folder = scenes::documentsPath(PresetsFolder);
+    const auto plan =
+        folder.isEmpty() ? std::nullopt : scenes::planStoreScan(QFile::encodeName(folder));
+    if (!plan) {
+        scenes::printLine(QStringLiteral("No folder"));
         return kNoStoreFolder;
-    for (auto c = catalogue.begin(); c != catalogue.end(); ++c) {
-        if (!sameName(c.key(), centre))
-            continue;
-        for (auto r = c->begin(); r != c->end(); ++r) {
-            if (!sameName(r.key(), classroom))
-                continue;
-            // The first of several scenes with one name, as the scene picker lists them.
-            for (const ManualPreset& scene : *r)
-                if (sameName(scene.Name, name)) {
-                    recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
-                    return kSuccess;
-                }
-        }
+    }
+    // Only the one file the scan would hold for the classroom is read.
+    if (const auto file = scenes::classroomFile(*plan, centre, classroom)) {
+        // The first of several scenes with one name, as the scene picker lists them.
+        for (const ManualPreset& scene : scenes::readClassroomFile(*file))
+            if (sameName(scene.Name, name)) {
+                recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
+                return kSuccess;
+            }
     }
     std::fprintf(stderr, "no scene \"%s\" in classroom \"%s\" of centre \"%s\"\n",
                  line.arguments[2].c_str(), line.arguments[1].c_str(), line.arguments[0].c_str());
