@@ -159,8 +159,11 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
     if (!bytes)
         return result;
 
+    // Unbuffered: a buffered QSaveFile meets a full disk only in commit(), loses that error
+    // and puts the cut file in place (every archive smaller than its 16 KiB buffer).
     QSaveFile out(archivePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        out.write(*bytes) != bytes->size() || !out.commit()) {
         result.reason = QStringLiteral("no se puede escribir %1: %2")
                             .arg(quoted(archivePath), out.errorString());
         return result;

@@ -408,6 +408,17 @@ TEST_F(SceneArchiveTest, AFailedExportLeavesTheOlderArchiveAndNoTemporaryFile) {
     EXPECT_TRUE(tooBig.reason.contains("no se puede escribir «" + archive + "»"))
         << tooBig.reason.toStdString();
 
+    // A small store's archive stays in the write buffer until the file is committed.
+    QFile::remove(inDocuments("Presets/Grande.presets"));
+    scenes::ArchiveResult small;
+    {
+        FileSizeLimit limit(64);
+        small = scenes::exportStore(documents(), archive);
+    }
+    EXPECT_FALSE(small.ok);
+    EXPECT_TRUE(small.reason.contains("no se puede escribir «" + archive + "»"))
+        << small.reason.toStdString();
+
     ASSERT_EQ(mkfifo(QFile::encodeName(inDocuments("Presets/Centro 2/tubería")).constData(), 0644),
               0);
     const scenes::ArchiveResult withFifo = scenes::exportStore(documents(), archive);
