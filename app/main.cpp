@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/DesktopIdentity.h"
+#include "app/QtSpanishTexts.h"
 #include "app/QtToolkit.h"
 
 #include "toolkit/Toolkit.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     app::applyDesktopIdentity(application);
+    app::installQtSpanishTexts(application);
     QtToolkit qtToolkit;
     toolkit::ScopedInstall installed(qtToolkit);
     AppDelegate delegate;
