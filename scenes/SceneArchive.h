@@ -37,7 +37,9 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath);
 
 // Unpacks the archive into the store folder, replacing files of the same name and creating
 // missing folders. An archive whose entries all lie under "Presets/" (what the export
-// writes) loses that first component; any other is unpacked as it stands. Every entry is
+// writes) loses that first component; any other is unpacked as it stands. A name lands on
+// the store's folder or file that is the same name with its accents composed otherwise,
+// and is written composed (NFC) where the store has none. Every entry is
 // checked before anything is written, and everything is extracted into a temporary folder
 // in the documents folder before the first file is moved into the store.
 ArchiveResult importStore(const QString& archivePath, const QString& documents);

@@ -4,6 +4,7 @@
 
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveEntries.h"
+#include "scenes/SceneArchiveNames.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
 
@@ -177,11 +178,12 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
     ZipArchive archive = openArchive(archivePath, result.reason);
     if (!archive)
         return result;
-    const auto entries = checkedEntries(archive.get(), result.reason);
+    auto entries = checkedEntries(archive.get(), result.reason);
     if (!entries)
         return result;
 
     const QString store = documents + u'/' + PresetsFolder;
+    landOnStoreNames(*entries, store);
     const Placement placement = placementOf(*entries);
     if (auto fault = placementFault(placement, store)) {
         result.reason = *fault;

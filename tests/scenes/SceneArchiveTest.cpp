@@ -234,6 +234,92 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Centro", "/"}, {"Centro/Sala.presets", "b"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A name with its accents decomposed (NFD), as zip on macOS and HFS+ disks spell it.
+QByteArray nfd(const char* text) {
+    return QString::fromUtf8(text).normalized(QString::NormalizationForm_D).toUtf8();
+}
+
+using Files = QList<std::pair<QByteArray, QByteArray>>; // path in the store, content
+
+Tree treeOf(const Files& files) {
+    Tree tree;
+    for (const auto& [path, content] : files) {
+        for (qsizetype slash = path.indexOf('/'); slash >= 0; slash = path.indexOf('/', slash + 1))
+            tree[path.left(slash).toStdString()] = "/";
+        tree[path.toStdString()] = checksum(content);
+    }
+    return tree;
+}
+
+struct CompositionCase {
+    const char* name;
+    Files store; // before the import
+    std::function<ArchiveBuilder()> archive;
+    Files expected; // after it
+};
+
+class NameComposition : public SceneArchiveTest,
+                        public ::testing::WithParamInterface<CompositionCase> {};
+
+TEST_P(NameComposition, EntriesLandOnTheStoresOwnSpelling) {
+    for (const auto& [path, content] : GetParam().store)
+        writeFile(store() + '/' + QString::fromUtf8(path), content);
+    const QString archive = archiveAt(GetParam().archive().bytes());
+
+    const scenes::ArchiveResult result = scenes::importStore(archive, documents());
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(storeTree(), treeOf(GetParam().expected));
+    expectNoLeftovers();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, NameComposition,
+    ::testing::Values(
+        CompositionCase{"DecomposedCentreLandsOnTheComposedOne",
+                        {{"Colegio Público/Aula María.presets", "viejo"}},
+                        [] {
+                            return ArchiveBuilder()
+                                .folder("Presets/")
+                                .folder(nfd("Presets/Colegio Público/"))
+                                .file(nfd("Presets/Colegio Público/Aula María.presets"), "nuevo")
+                                .file(nfd("Presets/Colegio Público/Sala Ñ.presets"), "otra");
+                        },
+                        {{"Colegio Público/Aula María.presets", "nuevo"},
+                         {"Colegio Público/Sala Ñ.presets", "otra"}}},
+        CompositionCase{"DecomposedClassroomReplacesTheComposedFile",
+                        {{"Aula Música.presets", "viejo"}},
+                        [] { return ArchiveBuilder().file(nfd("Aula Música.presets"), "nuevo"); },
+                        {{"Aula Música.presets", "nuevo"}}},
+        CompositionCase{"UnmatchedNamesAreWrittenComposed",
+                        {},
+                        [] {
+                            return ArchiveBuilder().file(
+                                nfd("Presets/Escuela Ñandú/Aula María.presets"), "nueva");
+                        },
+                        {{"Escuela Ñandú/Aula María.presets", "nueva"}}},
+        CompositionCase{
+            "ComposedArchiveLandsOnADecomposedStore",
+            {{nfd("Colegio Público/Aula María.presets"), "viejo"}},
+            [] { return ArchiveBuilder().file("Colegio Público/Aula María.presets", "nuevo"); },
+            {{nfd("Colegio Público/Aula María.presets"), "nuevo"}}},
+        CompositionCase{"BothSpellingsInOneArchiveGiveOneFileTheLaterWins",
+                        {},
+                        [] {
+                            return ArchiveBuilder()
+                                .file(nfd("Aula María.presets"), "primera")
+                                .file("Aula María.presets", "segunda");
+                        },
+                        {{"Aula María.presets", "segunda"}}},
+        // A store that already holds both spellings (copied together from two disks).
+        CompositionCase{
+            "TheByteIdenticalNameWinsOverAnotherSpelling",
+            {{"Colegio Público/Aula.presets", "compuesto"},
+             {nfd("Colegio Público/Aula.presets"), "descompuesto"}},
+            [] { return ArchiveBuilder().file(nfd("Colegio Público/Aula.presets"), "nuevo"); },
+            {{"Colegio Público/Aula.presets", "compuesto"},
+             {nfd("Colegio Público/Aula.presets"), "nuevo"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct HostileCase {
     const char* name;
     std::function<QByteArray()> archive;
