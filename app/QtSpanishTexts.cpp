@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace app {
 
 bool installQtSpanishTexts(QCoreApplication& application) {
+    // The file panels name the kinds of file in the default locale's language, not the
+    // catalogue's.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     // Owned by the application, which keeps it for its whole life.
     auto* translator = new QTranslator(&application);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

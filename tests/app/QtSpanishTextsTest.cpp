@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QLocale>
 
 namespace {
 
-// Texts Qt itself shows in the file panels and the Cámara menu.
+// Texts Qt itself shows in the file panels and the Cámara menu; the panels' kinds of file
+// follow the default locale.
 TEST(QtSpanishTexts, QtsOwnDialogTextsAndShortcutNamesAreSpanish) {
     QApplication& application = testsupport::testApplication();
     ASSERT_TRUE(app::installQtSpanishTexts(application));
@@ -18,6 +20,7 @@ TEST(QtSpanishTexts, QtsOwnDialogTextsAndShortcutNamesAreSpanish) {
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     EXPECT_NE(QKeySequence(Qt::CTRL | Qt::Key_Left).toString(QKeySequence::NativeText),
               QStringLiteral("Ctrl+Left"));
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
 }
 
 } // namespace
