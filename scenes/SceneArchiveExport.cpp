@@ -159,6 +159,15 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
     if (!bytes)
         return result;
 
+    // The archive replaces the target by renaming over it, which would put a plain file in
+    // place of a device or a pipe (for root, even /dev/full).
+    const QFileInfo target(archivePath);
+    if (target.exists() && !target.isFile()) {
+        result.reason = QStringLiteral("no se puede escribir %1: no es un fichero normal")
+                            .arg(quoted(archivePath));
+        return result;
+    }
+
     // Unbuffered: a buffered QSaveFile meets a full disk only in commit(), loses that error
     // and puts the cut file in place (every archive smaller than its 16 KiB buffer).
     QSaveFile out(archivePath);

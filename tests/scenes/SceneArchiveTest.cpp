@@ -529,6 +529,15 @@ TEST_F(SceneArchiveTest, ExportNamesWhatIsMissing) {
     EXPECT_FALSE(noFolder.ok);
     EXPECT_TRUE(noFolder.reason.contains("no se puede escribir")) << noFolder.reason.toStdString();
     EXPECT_FALSE(QFileInfo::exists(home() + "/no"));
+
+    const QString pipe = home() + "/tubo.prs";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const scenes::ArchiveResult toPipe = scenes::exportStore(documents(), pipe);
+    EXPECT_FALSE(toPipe.ok);
+    EXPECT_TRUE(toPipe.reason.contains("no es un fichero normal")) << toPipe.reason.toStdString();
+    struct stat kept {};
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &kept), 0);
+    EXPECT_TRUE(S_ISFIFO(kept.st_mode));
 }
 
 } // namespace
