@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/DesktopIdentity.h"
 #include "app/InformationPages.h"
 #include "app/MainMenu.h"
 #include "app/SceneImportExport.h"
@@ -45,7 +46,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     window->show();
     window->raise();
     window->activateWindow();
-    window->setWindowTitle(QStringLiteral("Norq. Control de cámara"));
+    window->setWindowTitle(QString::fromUtf8(app::kApplicationTitle));
 }
 
 // The menu commands below are filled in as the features behind them arrive.

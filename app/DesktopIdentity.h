@@ -8,6 +8,10 @@ class QIcon;
 
 namespace app {
 
+// The program's name on the desktop: the main window's title, and that of every alert
+// without a title of its own (else the desktop shows the executable's name).
+inline constexpr char kApplicationTitle[] = "Norq. Control de cámara";
+
 // Every size of the application icon, from the resource built with the program.
 QIcon applicationIcon();
 void applyDesktopIdentity(QGuiApplication& application);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +51,9 @@ QLineEdit* addTextField(QMessageBox& box, const toolkit::TextFieldSpec& wanted) 
 
 } // namespace
 
+QtToolkit::QtToolkit(std::string untitledAlertTitle)
+    : untitledAlertTitle(std::move(untitledAlertTitle)) {}
+
 toolkit::AlertResult QtToolkit::runAlert(const toolkit::AlertSpec& alert) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::Warning);
@@ -60,8 +64,7 @@ toolkit::AlertResult QtToolkit::runAlert(const toolkit::AlertSpec& alert) {
     // such as "<b>x</b>" must not turn into markup either.
     if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);
-    if (alert.windowTitle)
-        box.setWindowTitle(qs(*alert.windowTitle));
+    box.setWindowTitle(qs(alert.windowTitle.value_or(untitledAlertTitle)));
 
     // The roles only let the platform arrange the buttons its own way and give Escape to
     // the second; which button was pressed is told by position in the list, not by role.

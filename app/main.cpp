@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     app::applyDesktopIdentity(application);
     app::installQtSpanishTexts(application);
-    QtToolkit qtToolkit;
+    QtToolkit qtToolkit(app::kApplicationTitle);
     toolkit::ScopedInstall installed(qtToolkit);
     AppDelegate delegate;
     // Launch runs inside the loop, so its alerts and the window come up as in any event.

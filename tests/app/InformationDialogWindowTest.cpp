@@ -2,6 +2,7 @@
 // answered with the keyboard alone, as a user without a mouse would.
 
 #include "app/AppDelegate.h"
+#include "app/DesktopIdentity.h"
 #include "app/QtToolkit.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestApplication.h"
@@ -66,7 +67,7 @@ TEST(InformationDialogWindow, AyudaMenuOpensItByKeyboardAndReturnClosesIt) {
     ASSERT_EQ(application.platformName(), QStringLiteral("xcb"));
     ASSERT_FALSE(qgetenv("XDG_CONFIG_HOME").isEmpty());
     QSettings(QStringLiteral("Norq"), QStringLiteral("Control de camara")).clear();
-    QtToolkit qtToolkit;
+    QtToolkit qtToolkit(app::kApplicationTitle);
     toolkit::ScopedInstall installed(qtToolkit);
 
     AppDelegate delegate;

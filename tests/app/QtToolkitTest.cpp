@@ -40,6 +40,8 @@ public slots:
 
 namespace {
 
+constexpr char kUntitled[] = "Norq. Control de cámara";
+
 // Runs `inspect` on the modal dialog once its loop is running. The dialog must be ended
 // by `inspect`; if none shows up, every window is closed so the test fails instead of
 // hanging.
@@ -70,7 +72,7 @@ std::vector<std::string> buttonTexts(const QMessageBox& box) {
 class QtToolkitTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testsupport::testApplication(); }
-    QtToolkit tk;
+    QtToolkit tk{kUntitled};
 };
 
 enum class Ending { ClickFirst, ClickSecond, ReturnKey, EscapeKey };
@@ -150,9 +152,8 @@ TEST_F(QtToolkitTest, AlertShowsItsSpecAndTellsHowItEnded) {
                 ASSERT_TRUE(informative);
                 EXPECT_EQ(informative->textFormat(), Qt::PlainText) << "shown literally";
             }
-            if (c.alert.windowTitle) {
-                EXPECT_EQ(box.windowTitle().toStdString(), *c.alert.windowTitle);
-            }
+            EXPECT_EQ(box.windowTitle().toStdString(), c.alert.windowTitle.value_or(kUntitled))
+                << "never empty, or the desktop shows the executable's name";
             EXPECT_EQ(buttonTexts(box), c.alert.buttons);
             ASSERT_FALSE(box.buttons().isEmpty());
             EXPECT_EQ(box.defaultButton(), box.buttons().front());
@@ -297,7 +298,7 @@ TEST(QtToolkitEndProcess, EndsWithTheStatusAndKeepsBufferedOutput) {
             if (!std::freopen(QFile::encodeName(out).constData(), "w", stdout))
                 std::_Exit(100);
             std::printf("Error 349\n");
-            QtToolkit().endProcess(3);
+            QtToolkit(kUntitled).endProcess(3);
         },
         ::testing::ExitedWithCode(3), "");
     QFile written(out);
