@@ -31,6 +31,10 @@ int prepare(const CommandLine& line, const char* command, QString& archive, QStr
     return kSuccess;
 }
 
+QByteArray sceneFiles(int count) {
+    return QByteArray::number(count) + (count == 1 ? " scene file" : " scene files");
+}
+
 } // namespace
 
 int exportScenes(const CommandLine& line) {
@@ -42,7 +46,7 @@ int exportScenes(const CommandLine& line) {
         std::fprintf(stderr, "export failed: %s\n", local(result.reason).constData());
         return kArchive;
     }
-    std::printf("exported %d scene files from %s to %s\n", result.files,
+    std::printf("exported %s from %s to %s\n", sceneFiles(result.files).constData(),
                 local(documents + '/' + PresetsFolder).constData(), local(archive).constData());
     return kSuccess;
 }
@@ -60,7 +64,7 @@ int importScenes(const CommandLine& line) {
                          : "the scene store is unchanged");
         return kArchive;
     }
-    std::printf("imported %d scene files into %s\n", result.files, store.constData());
+    std::printf("imported %s into %s\n", sceneFiles(result.files).constData(), store.constData());
     return kSuccess;
 }
 

@@ -27,7 +27,7 @@ bool unreachable(const usb::Failure& failure) {
 }
 
 // The camera the options name, or by default the last supported camera on the bus.
-std::shared_ptr<UVCController> chosenCamera(const CommandLine& line) {
+std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
     std::shared_ptr<UVCController> camera;
     if (line.locationId) {
         camera = UVCController::uvcControllerWithLocationId(*line.locationId);
@@ -36,10 +36,16 @@ std::shared_ptr<UVCController> chosenCamera(const CommandLine& line) {
     } else {
         camera = supportedCamera();
     }
-    if (!camera) {
+    if (!camera)
         std::fprintf(stderr, "no camera found\n");
+    return camera;
+}
+
+// The camera the options name, open for the whole command.
+std::shared_ptr<UVCController> chosenCamera(const CommandLine& line) {
+    auto camera = foundCamera(line);
+    if (!camera)
         return nullptr;
-    }
     // One opening for the whole command (over libusb one detach and claim), not one per
     // request: `controls` alone sends some 150. Should it fail, each request opens anew and
     // reports why.
@@ -100,7 +106,16 @@ int requestFailed(const char* action, UVCControl& control) {
 } // namespace
 
 int listCameras(const CommandLine& line) {
-    auto controllers = UVCController::uvcControllers();
+    std::optional<UVCController::ControllerList> controllers;
+    if (line.locationId || line.vendorId) {
+        // Just the camera named: whether the bus has it where a script expects it.
+        auto camera = foundCamera(line);
+        if (!camera)
+            return kNoCamera;
+        controllers = UVCController::ControllerList{camera};
+    } else {
+        controllers = UVCController::uvcControllers();
+    }
     if (!controllers) {
         std::fprintf(stderr, "no UVC camera found\n");
         return kNoCamera;
@@ -117,10 +132,6 @@ int listCameras(const CommandLine& line) {
 }
 
 int listControls(const CommandLine& line) {
-    if (!line.arguments.empty()) {
-        std::fprintf(stderr, "controls takes no arguments\n");
-        return kUsage;
-    }
     auto camera = chosenCamera(line);
     if (!camera)
         return kNoCamera;

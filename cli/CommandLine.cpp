@@ -40,7 +40,8 @@ const char* const kUsageText =
     "\n"
     "Without options the supported camera (2574:09C0) is used. Exit status: 0 success,\n"
     "1 no camera or control (scenes, recall: the store folder cannot be listed),\n"
-    "2 usage error (recall: no such scene), 3 the camera refused or the value did not scan,\n"
+    "2 usage error (recall, save: no such centre, classroom or scene),\n"
+    "3 the camera refused or the value did not scan,\n"
     "4 the archive could not be written, or was refused or damaged on import,\n"
     "5 the scene could not be saved.\n"
     "The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).\n";

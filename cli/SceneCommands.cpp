@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -78,6 +79,59 @@ QString escapedField(const QString& name) {
     return text;
 }
 
+// The catalogue's own spelling of a name typed in a shell, or nothing.
+template <typename Map> std::optional<QString> storedName(const Map& map, const QString& typed) {
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        if (sameName(entry.key(), typed))
+            return entry.key();
+    return std::nullopt;
+}
+
+// Names as a script would type them back: quoted, escaped as in the rows of `scenes`.
+QByteArray nameList(QStringList names) {
+    names.removeDuplicates();
+    if (names.isEmpty())
+        return "(none)";
+    for (QString& name : names)
+        name = u'"' + escapedField(name) + u'"';
+    return names.join(QStringLiteral(", ")).toUtf8();
+}
+
+// A name the store does not hold (`what`), then the names it does hold at that level.
+int notFound(const std::string& what, const char* level, const QStringList& held) {
+    std::fprintf(stderr, "%s\n%s: %s\n", what.c_str(), level, nameList(held).constData());
+    return kUsage;
+}
+
+std::string noCentre(const CommandLine& line) {
+    return "no centre \"" + line.arguments[0] + '"';
+}
+
+std::string noClassroom(const CommandLine& line) {
+    return "no classroom \"" + line.arguments[1] + "\" in centre \"" + line.arguments[0] + '"';
+}
+
+// The centres and classrooms as the scan would give them, from the listings alone: no
+// classroom file is read for them.
+QStringList plannedCentres(const scenes::StorePlan& plan) {
+    QStringList names = plan.centres;
+    names.append(UngroupedCentre);
+    names.removeDuplicates();
+    scenes::sortCentreNames(names);
+    return names;
+}
+
+QStringList plannedClassrooms(const scenes::StorePlan& plan, const QString& centre) {
+    QStringList names;
+    for (const scenes::StorePlan::Step& step : plan.steps)
+        if (!step.file.isEmpty() &&
+            scenes::classroomFile(plan, centre, step.classroom) == step.file)
+            names.append(step.classroom);
+    names.removeDuplicates();
+    scenes::sortClassroomNames(names);
+    return names;
+}
+
 // The scan answers an unlistable store folder with an empty catalogue (and "No folder"),
 // which a script could not tell from an empty store.
 bool storeFolderListed() {
@@ -92,10 +146,6 @@ bool storeFolderListed() {
 } // namespace
 
 int listScenes(const CommandLine& line) {
-    if (!line.arguments.empty()) {
-        std::fprintf(stderr, "scenes takes no arguments\n");
-        return kUsage;
-    }
     const SceneCatalogue catalogue = readStore();
     if (!storeFolderListed())
         return kNoStoreFolder;
@@ -144,25 +194,26 @@ int recallScene(const CommandLine& line) {
         return kNoStoreFolder;
     }
     // Only the one file the scan would hold for the classroom is read.
-    if (const auto file = scenes::classroomFile(*plan, centre, classroom)) {
-        // The first of several scenes with one name, as the scene picker lists them.
-        for (const ManualPreset& scene : scenes::readClassroomFile(*file))
-            if (sameName(scene.Name, name)) {
-                recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
-                return kSuccess;
-            }
+    const auto file = scenes::classroomFile(*plan, centre, classroom);
+    if (!file) {
+        const QStringList centres = plannedCentres(*plan);
+        if (std::none_of(centres.cbegin(), centres.cend(),
+                         [&](const QString& held) { return sameName(held, centre); }))
+            return notFound(noCentre(line), "centres", centres);
+        return notFound(noClassroom(line), "classrooms", plannedClassrooms(*plan, centre));
     }
-    std::fprintf(stderr, "no scene \"%s\" in classroom \"%s\" of centre \"%s\"\n",
-                 line.arguments[2].c_str(), line.arguments[1].c_str(), line.arguments[0].c_str());
-    return kUsage;
-}
-
-// The catalogue's own spelling of a name typed in a shell, or nothing.
-template <typename Map> std::optional<QString> storedName(const Map& map, const QString& typed) {
-    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
-        if (sameName(entry.key(), typed))
-            return entry.key();
-    return std::nullopt;
+    QStringList sceneNames;
+    // The first of several scenes with one name, as the scene picker lists them.
+    for (const ManualPreset& scene : scenes::readClassroomFile(*file)) {
+        if (sameName(scene.Name, name)) {
+            recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
+            return kSuccess;
+        }
+        sceneNames.append(scene.Name);
+    }
+    return notFound("no scene \"" + line.arguments[2] + "\" in classroom \"" + line.arguments[1] +
+                        "\" of centre \"" + line.arguments[0] + '"',
+                    "scenes", sceneNames);
 }
 
 int saveScene(const CommandLine& line) {
@@ -178,14 +229,12 @@ int saveScene(const CommandLine& line) {
     scenes::ScopedLineSink toStderr(printToStderr);
     SceneCatalogue catalogue = obtenerPresets();
     const auto centre = storedName(catalogue, QString::fromStdString(line.arguments[0]));
+    if (!centre)
+        return notFound(noCentre(line), "centres", centreNames(catalogue));
     const auto classroom =
-        centre ? storedName(catalogue[*centre], QString::fromStdString(line.arguments[1]))
-               : std::nullopt;
-    if (!classroom) {
-        std::fprintf(stderr, "no classroom \"%s\" in centre \"%s\"\n", line.arguments[1].c_str(),
-                     line.arguments[0].c_str());
-        return kUsage;
-    }
+        storedName(catalogue[*centre], QString::fromStdString(line.arguments[1]));
+    if (!classroom)
+        return notFound(noClassroom(line), "classrooms", classroomNames(catalogue[*centre]));
     const scenes::StoreResult result = storeCurrentPosition(catalogue, *centre, *classroom, name);
     if (!result) {
         std::fprintf(stderr, "the scene could not be saved: %s\n",

@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -37,15 +36,29 @@ public:
     [[noreturn]] void endProcess(int status) override { throw ProcessEnd{status}; }
 };
 
+struct Command {
+    int (*run)(const cli::CommandLine&);
+    bool takesArguments;
+    bool choosesCamera; // --location-id, --vendor-id and --product-id pick its camera
+    bool json;          // --json applies
+};
+
+// An option or argument a command would ignore is refused: a script must not believe it
+// read another camera than the one it did.
 int run(const cli::CommandLine& line) {
-    using Command = int (*)(const cli::CommandLine&);
     static const std::map<std::string, Command> commands = {
-        {"list", cli::listCameras},    {"controls", cli::listControls},
-        {"get", cli::getControl},      {"set", cli::setControl},
-        {"reset", cli::resetControl},  {"position", cli::printPosition},
-        {"move", cli::move},           {"scenes", cli::listScenes},
-        {"recall", cli::recallScene},  {"export", cli::exportScenes},
-        {"import", cli::importScenes}, {"save", cli::saveScene},
+        {"list", {cli::listCameras, false, true, true}},
+        {"controls", {cli::listControls, false, true, true}},
+        {"get", {cli::getControl, true, true, true}},
+        {"set", {cli::setControl, true, true, false}},
+        {"reset", {cli::resetControl, true, true, false}},
+        {"position", {cli::printPosition, false, false, true}},
+        {"move", {cli::move, true, false, false}},
+        {"scenes", {cli::listScenes, false, false, true}},
+        {"recall", {cli::recallScene, true, false, false}},
+        {"export", {cli::exportScenes, true, false, false}},
+        {"import", {cli::importScenes, true, false, false}},
+        {"save", {cli::saveScene, true, false, false}},
     };
     auto found = commands.find(line.command);
     if (found == commands.end()) {
@@ -55,12 +68,21 @@ int run(const cli::CommandLine& line) {
         std::fprintf(stderr, "\n");
         return cli::kUsage;
     }
-    static const std::set<std::string> withJson = {"list", "controls", "get", "position", "scenes"};
-    if (line.json && !withJson.count(line.command)) {
+    const Command& command = found->second;
+    if (line.json && !command.json) {
         std::fprintf(stderr, "--json is for list, controls, get, position and scenes\n");
         return cli::kUsage;
     }
-    return found->second(line);
+    if ((line.locationId || line.vendorId) && !command.choosesCamera) {
+        std::fprintf(stderr, "--location-id, --vendor-id and --product-id are for list, "
+                             "controls, get, set and reset\n");
+        return cli::kUsage;
+    }
+    if (!line.arguments.empty() && !command.takesArguments) {
+        std::fprintf(stderr, "%s takes no arguments\n", line.command.c_str());
+        return cli::kUsage;
+    }
+    return command.run(line);
 }
 
 } // namespace

@@ -191,6 +191,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"move an unknown axis", {"move", "roll", "8"}, {}, 2, "", "usage: move"},
         Case{"move by a non-number", {"move", "zoom", "1.5"}, {}, 2, "", "usage: move"},
         Case{"move by a number signed twice", {"move", "pan", "+-5"}, {}, 2, "", "usage: move"},
+        Case{"position with an argument",
+             {"position", "extra"},
+             {},
+             2,
+             "",
+             "position takes no arguments"},
+        Case{"list with an argument", {"list", "all"}, {}, 2, "", "list takes no arguments"},
+        Case{"controls with an argument",
+             {"controls", "zoom-abs"},
+             {},
+             2,
+             "",
+             "controls takes no arguments"},
+        Case{
+            "scenes with an argument", {"scenes", "Norte"}, {}, 2, "", "scenes takes no arguments"},
+        Case{"list at a location with no camera",
+             {"list", "--location-id", "0x02000000"},
+             {},
+             1,
+             "",
+             "no camera found"},
         Case{"unknown command", {"jump"}, {}, 2, "", "unknown command: jump"},
         Case{"no command", {}, {}, 2, "", "usage: norq-camctl"},
         Case{"version", {"--version"}, {}, 0, "norq-camctl " NORQ_VERSION_TEXT "\n", ""},
@@ -233,6 +254,39 @@ TEST_F(CommandLineTool, ListAndControlsDescribeTheCamera) {
         << controls.out;
     EXPECT_TRUE(contains(controls.out, "  minimum: {pan=-612000,tilt=-324000}\n"));
     EXPECT_EQ(controls.openings, 1); // for all of its requests
+}
+
+// A technician with two cameras must not take one camera's answer for the other's.
+TEST_F(CommandLineTool, CameraOptionsAreRefusedWhereTheyWouldBeIgnored) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    const std::string listed = run({"scenes"}).out;
+    const QString archive = home.filePath("escenas.prs");
+    const QStringList location = {"--location-id", "0x01200000"};
+    const QStringList ids = {"--vendor-id", "0x2574", "--product-id", "0x09c0"};
+    const QStringList commands[] = {
+        {"position"},
+        {"move", "pan", "8"},
+        {"recall", "Norte", "Aula Magna", "Pizarra"},
+        {"save", "Norte", "Aula Magna", "Nueva"},
+        {"scenes"},
+        {"export", archive},
+        {"import", archive},
+    };
+    for (const QStringList& command : commands)
+        for (const QStringList& options : {location, ids}) {
+            ToolRun r = run(options + command);
+            EXPECT_EQ(r.status, 2) << (options + command).join(' ').toStdString();
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "--location-id, --vendor-id and --product-id are for list, controls, "
+                             "get, set and reset\n");
+            EXPECT_TRUE(r.packets.empty());
+        }
+    EXPECT_EQ(run({"scenes"}).out, listed);
+    EXPECT_FALSE(QFileInfo::exists(archive));
+
+    ToolRun picked = run(location + QStringList{"list"});
+    EXPECT_EQ(picked.status, 0) << picked.err;
+    EXPECT_TRUE(contains(picked.out, "location-id=0x01200000")) << picked.out;
 }
 
 TEST_F(CommandLineTool, WritesReachTheCamera) {
@@ -363,14 +417,31 @@ TEST_F(CommandLineTool, RecallSendsPanTiltThenZoom) {
                      joined(kZoomCreation, {"21 01 0B00 0100 0002 ok 2C 01"})));
 }
 
+// Each refusal names the level that does not hold the name, and what it does hold there.
 TEST_F(CommandLineTool, RecallOfAnUnknownSceneSendsNothing) {
-    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", 0, 0, 0}});
-    for (const QStringList& arguments : {QStringList{"recall", "Norte", "Aula Magna", "Puerta"},
-                                         QStringList{"recall", "Sur", "Aula Magna", "Pizarra"},
-                                         QStringList{"recall", "Norte", "Aula", "Pizarra"}}) {
+    storeClassroom("Norte", "Aula Magna",
+                   {{"Pizarra", "", "", "", 0, 0, 0}, {"Puerta \"A\"", "", "", "", 0, 0, 0}});
+    storeClassroom("Norte", "Aula 2", {});
+    ASSERT_TRUE(QDir(home.path()).mkpath("Documents/Presets/Sur"));
+    const std::pair<QStringList, std::string> refusals[] = {
+        {{"recall", "Norte", "Aula Magna", "Ventana"},
+         "no scene \"Ventana\" in classroom \"Aula Magna\" of centre \"Norte\"\n"
+         "scenes: \"Pizarra\", \"Puerta \"A\"\"\n"},
+        {{"recall", "Este", "Aula Magna", "Pizarra"},
+         "no centre \"Este\"\ncentres: \" Sin grupo\", \"Norte\", \"Sur\"\n"},
+        {{"recall", "Norte", "Aula", "Pizarra"},
+         "no classroom \"Aula\" in centre \"Norte\"\nclassrooms: \"Aula 2\", \"Aula Magna\"\n"},
+        {{"recall", "Sur", "Aula Magna", "Pizarra"},
+         "no classroom \"Aula Magna\" in centre \"Sur\"\nclassrooms: (none)\n"},
+        {{"recall", "Norte", "Aula 2", "Pizarra"},
+         "no scene \"Pizarra\" in classroom \"Aula 2\" of centre \"Norte\"\nscenes: (none)\n"},
+        {{"save", "Este", "Aula Magna", "Nueva"},
+         "no centre \"Este\"\ncentres: \" Sin grupo\", \"Norte\", \"Sur\"\n"},
+    };
+    for (const auto& [arguments, err] : refusals) {
         ToolRun r = run(arguments);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(contains(r.err, "no scene")) << r.err;
+        EXPECT_EQ(r.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.err, err);
         EXPECT_TRUE(r.packets.empty());
     }
 }
@@ -391,6 +462,15 @@ TEST_F(CommandLineTool, ExportAndImportCarryTheStoreToAnotherComputer) {
     EXPECT_EQ(imported.out,
               "imported 2 scene files into " + home.path().toStdString() + "/Documents/Presets\n");
     EXPECT_EQ(run({"scenes"}).out, listed);
+}
+
+TEST_F(CommandLineTool, OneSceneFileIsCountedInTheSingular) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    const QString archive = home.filePath("escenas.prs");
+    const std::string store = home.path().toStdString() + "/Documents/Presets";
+    EXPECT_EQ(run({"export", archive}).out,
+              "exported 1 scene file from " + store + " to " + archive.toStdString() + "\n");
+    EXPECT_EQ(run({"import", archive}).out, "imported 1 scene file into " + store + "\n");
 }
 
 TEST_F(CommandLineTool, ArchiveFailuresEndWithStatus4AndLeaveTheStore) {
@@ -445,7 +525,7 @@ TEST_F(CommandLineTool, SaveRefusalsLeaveTheFileAsItWas) {
         {{"save", "Norte", "Aula Magna"}, {}, 2, "usage: save"},
         {{"save", "Norte", "Aula Magna", ""}, {}, 2, "cannot be empty"},
         {{"save", "Norte", "Aula", "Nueva"}, {}, 2, "no classroom"},
-        {{"save", "Sur", "Aula Magna", "Nueva"}, {}, 2, "no classroom"},
+        {{"save", "Sur", "Aula Magna", "Nueva"}, {}, 2, "no centre"},
         {{"save", "Norte", "Aula Magna", "Nueva"}, {kNoCamera}, 1, ""},
     };
     for (const Refusal& refusal : refusals) {
