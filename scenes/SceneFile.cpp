@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -212,8 +213,8 @@ bool exists(const QByteArray& nativePath) {
     return ::stat(nativePath.constData(), &info) == 0;
 }
 
-// Written beside the target and linked into place, so that a copy is whole or absent and an
-// existing name is never replaced.
+// Written beside the target and renamed into place, so that a copy is whole or absent;
+// where the file system can, an existing name is never replaced.
 bool writeNewFile(const QByteArray& nativePath, const QByteArray& bytes, QString& reason) {
     QByteArray temporary = nativePath + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -228,13 +229,20 @@ bool writeNewFile(const QByteArray& nativePath, const QByteArray& bytes, QString
         ok = n > 0 || (n < 0 && errno == EINTR);
         done += n > 0 ? n : 0;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::link(temporary.constData(), nativePath.constData()) == 0;
-    if (!ok)
+    if (!ok || ::fsync(fd) != 0)
         reason = systemError();
-    ::unlink(temporary.constData());
-    return ok;
+    if (::close(fd) != 0 && reason.isEmpty())
+        reason = systemError();
+    if (reason.isEmpty() && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD,
+                                        nativePath.constData(), RENAME_NOREPLACE) != 0) {
+        // File systems without the flag get the plain rename (the name was free just now).
+        if ((errno != EINVAL && errno != ENOSYS) ||
+            ::rename(temporary.constData(), nativePath.constData()) != 0)
+            reason = systemError();
+    }
+    if (!reason.isEmpty())
+        ::unlink(temporary.constData());
+    return reason.isEmpty();
 }
 
 // An unreadable file reads as an empty classroom, and the classroom's next change would

@@ -1,5 +1,6 @@
 #include "SceneStoreFixture.h"
 
+#include "scenes/ConsoleLine.h"
 #include "scenes/SceneCipher.h"
 #include "scenes/SceneFile.h"
 #include "scenes/SceneFileSettings.h"
@@ -10,6 +11,9 @@
 #include <QJsonParseError>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <optional>
 
@@ -279,6 +283,26 @@ TEST_F(SceneFile, DamagedFileIsKeptBesideTheClassroom) {
     capturedLines();
     EXPECT_EQ(readBytes(kClassroom + ".damaged"), damaged);
     EXPECT_EQ(readBytes(kClassroom + ".damaged-2"), "other damage");
+}
+
+// A copy that cannot be written is said, leaves no half-written file, and the damaged file
+// stays as it was.
+TEST_F(SceneFile, CopyThatCannotBeWrittenIsSaid) {
+    const QByteArray damaged(100, 'x');
+    writeBytes(kClassroom, damaged);
+    QStringList lines; // kept in memory: captured standard output is a file, and limited too
+    {
+        scenes::ScopedLineSink keep([&](const QString& line) { lines.append(line); });
+        FileSizeLimit full(10);
+        EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>());
+    }
+    ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(kCantRead));
+    EXPECT_EQ(lines[1], "cant keep a copy in " + inDocuments(kClassroom) +
+                            ".damaged: " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(readBytes(kClassroom), damaged);
+    EXPECT_EQ(QDir(inDocuments("Presets/Centro A")).entryList(QDir::Files),
+              QStringList({"Aula 1.presets"}));
 }
 
 // With every copy name taken by other damaged versions, the line says that no copy was kept.
