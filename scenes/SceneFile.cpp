@@ -213,15 +213,17 @@ bool exists(const QByteArray& nativePath) {
     return ::stat(nativePath.constData(), &info) == 0;
 }
 
-// Written beside the target and renamed into place, so that a copy is whole or absent;
-// where the file system can, an existing name is never replaced.
-bool writeNewFile(const QByteArray& nativePath, const QByteArray& bytes, QString& reason) {
+// Written beside the target with the given permissions and renamed into place, so that a
+// copy is whole or absent; where the file system can, an existing name is never replaced.
+bool writeNewFile(const QByteArray& nativePath, const QByteArray& bytes, mode_t mode,
+                  QString& reason) {
     QByteArray temporary = nativePath + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         reason = systemError();
         return false;
     }
+    ::fchmod(fd, mode); // mkostemp's 0600 otherwise; a copy that stays private is no loss
     qsizetype done = 0;
     bool ok = true;
     while (ok && done < bytes.size()) {
@@ -268,8 +270,11 @@ void reportDamagedFile(const QByteArray& source, const QString& error, const QBy
             continue;
         }
         scenes::printLine(kCantRead + error);
+        // As readable as the file it keeps.
+        struct stat info {};
+        const mode_t mode = ::stat(source.constData(), &info) == 0 ? info.st_mode & 0777 : 0600;
         QString reason;
-        if (writeNewFile(copy, bytes, reason))
+        if (writeNewFile(copy, bytes, mode, reason))
             scenes::printLine(QStringLiteral("copy kept in ") + QFile::decodeName(copy));
         else
             scenes::printLine(QStringLiteral("cant keep a copy in ") + QFile::decodeName(copy) +

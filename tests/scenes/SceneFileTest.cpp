@@ -268,11 +268,16 @@ TEST_F(SceneFile, DamagedCipherTextReadsAsEmpty) {
 TEST_F(SceneFile, DamagedFileIsKeptBesideTheClassroom) {
     const QByteArray damaged = "W10=W10=not a scene file";
     writeBytes(kClassroom, damaged);
+    ASSERT_TRUE(QFile::setPermissions(inDocuments(kClassroom),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     startCapture();
     EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>());
     EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>());
     const QStringList lines = capturedLines();
     EXPECT_EQ(lines.filter("copy kept in ").size(), 1) << lines.join('|').toStdString();
+    // As readable as the file it keeps.
+    EXPECT_EQ(QFile::permissions(inDocuments(kClassroom + ".damaged")),
+              QFile::permissions(inDocuments(kClassroom)));
     PresetToFile(kClassroom, {kA});
     EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>{kA});
     EXPECT_EQ(readBytes(kClassroom + ".damaged"), damaged);
