@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 PickerRow::PickerRow(const QString& label, const QString& thing, QWidget* parent)
     : QWidget(parent), label_(new QLabel(label)), picker_(new QComboBox),
@@ -12,7 +13,7 @@ PickerRow::PickerRow(const QString& label, const QString& thing, QWidget* parent
       remove_(new QPushButton(QStringLiteral("Eliminar"))) {
     label_->setBuddy(picker_);
     picker_->setAccessibleName(label);
-    // Long names are elided inside the drop-down instead of widening the window.
+    // Long names are cut inside the drop-down instead of widening the window.
     picker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker_->setMinimumContentsLength(8);
     picker_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -60,6 +61,11 @@ void PickerRow::draw(const QStringList& names, int64_t selected, bool pickerDisa
         picker_->addItems(names);
     }
     picker_->setCurrentIndex(selected >= 0 && selected < names.size() ? int(selected) : -1);
+    // The closed drop-down cuts a long name off; its tooltip shows it whole, as plain text
+    // with every blank kept.
+    const QString current = picker_->currentText();
+    picker_->setToolTip(current.isEmpty() ? QString()
+                                          : Qt::convertFromPlainText(current, Qt::WhiteSpacePre));
     label_->setEnabled(!pickerDisabled);
     picker_->setEnabled(!pickerDisabled);
     add_->setEnabled(!addDisabled);

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <optional>
 
@@ -61,6 +62,12 @@ protected:
     }
     QComboBox* picker(const char* name) { return control<QComboBox>(name); }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
+
+    static QString plainText(const QString& toolTip) {
+        QTextDocument document;
+        document.setHtml(toolTip);
+        return document.toPlainText();
+    }
 
     static QStringList entries(QComboBox* box) {
         QStringList items;
@@ -144,6 +151,8 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(picker("Escena")->currentText(), QStringLiteral("Puerta  de  entrada"));
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(5, 5), "zoom 150"}));
+    // The whole name, blanks included, in the tooltip of the closed drop-down.
+    EXPECT_EQ(plainText(picker("Escena")->toolTip()), QStringLiteral("Puerta  de  entrada"));
 
     // A centre without classrooms empties and disables everything below it.
     QTest::keyClick(picker("Centro"), Qt::Key_Down);
@@ -161,6 +170,7 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(picker("Aula/Espacio")->currentText(), QStringLiteral("aula 2"));
     EXPECT_EQ(picker("Escena")->count(), 0);
     EXPECT_EQ(picker("Escena")->currentIndex(), -1);
+    EXPECT_EQ(picker("Escena")->toolTip(), QString());
     EXPECT_EQ(enabledControls(), allRows + QString::fromUtf8("Añadir escena"));
 }
 
