@@ -114,6 +114,8 @@ void QtToolkit::beginSavePanel(const toolkit::SavePanelSpec& panel,
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::ReadOnly, !panel.canCreateFolders);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !panel.confirmOverwrite);
+    if (!panel.startFolder.empty())
+        dialog->setDirectory(qs(panel.startFolder));
     dialog->selectFile(qs(panel.initialFileName));
     QObject::connect(dialog, &QFileDialog::finished, dialog,
                      [dialog, done = std::move(done)](int result) {

@@ -62,6 +62,8 @@ void exportPresets() {
     panel.initialFileName =
         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     panel.confirmOverwrite = false;
+    // Otherwise the panel opens in the program's working folder, wherever it was started.
+    panel.startFolder = scenes::documentsFolder().toStdString();
     toolkit::current().beginSavePanel(panel, [](bool confirmed, const std::string& path) {
         if (confirmed && !path.empty())
             exportTo(QString::fromStdString(path));

@@ -47,6 +47,7 @@ struct SavePanelSpec {
     // Off when the caller writes another path than the one chosen (a name with an
     // extension added) and asks about that path itself.
     bool confirmOverwrite = true;
+    std::string startFolder{}; // empty: the panel's own default folder
     bool operator==(const SavePanelSpec&) const = default;
 };
 

@@ -252,7 +252,7 @@ TEST_F(QtToolkitTest, SavePanelReturnsAtOnceAndCallsBackOnceWhenClosed) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<bool, std::string>> calls;
         tk.beginSavePanel(
-            {c.canCreateFolders, "2024-03-05", c.confirmOverwrite},
+            {c.canCreateFolders, "2024-03-05", c.confirmOverwrite, folder.path().toStdString()},
             [&](bool confirmed, const std::string& path) { calls.emplace_back(confirmed, path); });
         EXPECT_TRUE(calls.empty());
         QPointer<QFileDialog> dialog = shownFileDialog();
@@ -265,6 +265,7 @@ TEST_F(QtToolkitTest, SavePanelReturnsAtOnceAndCallsBackOnceWhenClosed) {
         ASSERT_FALSE(dialog->selectedFiles().isEmpty());
         EXPECT_EQ(QFileInfo(dialog->selectedFiles().front()).fileName(),
                   QStringLiteral("2024-03-05"));
+        EXPECT_EQ(dialog->directory().path(), folder.path());
 
         if (c.confirm) {
             dialog->setDirectory(folder.path());

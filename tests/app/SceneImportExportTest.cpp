@@ -65,6 +65,7 @@ TEST_F(SceneImportExport, ExportProposesTodayAndWritesWhereTheUserChose) {
     panel.canCreateFolders = true;
     panel.initialFileName = QDate::currentDate().toString("yyyy-MM-dd").toStdString();
     panel.confirmOverwrite = false;
+    panel.startFolder = documents().toStdString();
     EXPECT_EQ(toolkit.savePanels(), std::vector<toolkit::SavePanelSpec>{panel});
     EXPECT_TRUE(takeLines().isEmpty());
 

@@ -33,7 +33,7 @@ void PrintTo(const OpenPanelSpec& panel, std::ostream* out) {
 }
 
 void PrintTo(const SavePanelSpec& panel, std::ostream* out) {
-    *out << "{save panel \"" << panel.initialFileName << "\""
+    *out << "{save panel \"" << panel.initialFileName << "\" in \"" << panel.startFolder << "\""
          << (panel.canCreateFolders ? " may create folders" : "")
          << (panel.confirmOverwrite ? "" : " no overwrite question") << "}";
 }
