@@ -3,11 +3,11 @@
 #include "bridge/MovementCommands.h"
 #include "scenes/SceneCatalogue.h"
 #include "ui/ContentView.h"
+#include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
 #include "ui/PickerRow.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 

@@ -1,6 +1,7 @@
 #include "ui/PickerRow.h"
 
-#include <QComboBox>
+#include "ui/NamePicker.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,12 +9,12 @@
 #include <QTextDocument>
 
 PickerRow::PickerRow(const QString& label, const QString& thing, QWidget* parent)
-    : QWidget(parent), label_(new QLabel(label)), picker_(new QComboBox),
+    : QWidget(parent), label_(new QLabel(label)), picker_(new NamePicker),
       add_(new QPushButton(QString::fromUtf8("Añadir"))),
       remove_(new QPushButton(QStringLiteral("Eliminar"))) {
     label_->setBuddy(picker_);
     picker_->setAccessibleName(label);
-    // Long names are cut inside the drop-down instead of widening the window.
+    // Long names are cut with "…" inside the drop-down instead of widening the window.
     picker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker_->setMinimumContentsLength(8);
     picker_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -61,8 +62,8 @@ void PickerRow::draw(const QStringList& names, int64_t selected, bool pickerDisa
         picker_->addItems(names);
     }
     picker_->setCurrentIndex(selected >= 0 && selected < names.size() ? int(selected) : -1);
-    // The closed drop-down cuts a long name off; its tooltip shows it whole, as plain text
-    // with every blank kept.
+    // The closed drop-down cuts a long name with "…"; its tooltip shows it whole, as plain
+    // text with every blank kept.
     const QString current = picker_->currentText();
     picker_->setToolTip(current.isEmpty() ? QString()
                                           : Qt::convertFromPlainText(current, Qt::WhiteSpacePre));

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-class QComboBox;
+class NamePicker;
 class QLabel;
 class QPushButton;
 
@@ -30,7 +30,7 @@ public:
               bool removeDisabled);
 
     QLabel* label() const { return label_; }
-    QComboBox* picker() const { return picker_; }
+    NamePicker* picker() const { return picker_; }
     QPushButton* addButton() const { return add_; }
     QPushButton* removeButton() const { return remove_; }
 
@@ -38,7 +38,7 @@ private:
     QStringList entries() const;
 
     QLabel* label_;
-    QComboBox* picker_;
+    NamePicker* picker_;
     QPushButton* add_;
     QPushButton* remove_;
 };

@@ -5,6 +5,7 @@
 
 #include "tests/support/TestApplication.h"
 #include "tests/ui/ContentViewFixture.h"
+#include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +260,45 @@ TEST_F(MainWindowViewTest, TabGoesThroughTheControlsInReadingOrder) {
     EXPECT_EQ(order.join(u", "), QString::fromUtf8(kMovement) +
                                      QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
                                                        "Añadir aula o espacio"));
+}
+
+QString shownText(QComboBox* box) {
+    return static_cast<NamePicker*>(box)->shownText();
+}
+
+// At the window's narrowest the names below do not fit their drop-downs; two classrooms
+// differ only at the end.
+TEST_F(MainWindowViewTest, LongNamesAreCutWithAnEllipsisAndShownWholeInTheTooltip) {
+    const QString centre =
+        QString::fromUtf8("Colegio Público Nuestra Señora de la Asunción de Écija");
+    const QString classroom = QString::fromUtf8("Aula  Magna 2ª planta");
+    const QString sceneName = QStringLiteral("Mesa del profesor <b>x</b> & 'comillas' &amp;");
+    store(centre, classroom, {scene(sceneName, 1, 2, 3)});
+    store(centre, classroom + " B", {});
+    open();
+    QTest::keyClick(picker("Centro"), Qt::Key_Down);
+    ASSERT_EQ(picker("Centro")->currentText(), centre);
+
+    view->resize(600, 200);
+    QApplication::sendPostedEvents();
+    for (const auto& [row, name] :
+         {std::pair{"Centro", centre}, std::pair{"Aula/Espacio", classroom},
+          std::pair{"Escena", sceneName}}) {
+        SCOPED_TRACE(row);
+        QComboBox* box = picker(row);
+        EXPECT_EQ(box->currentText(), name) << "the entry itself is never cut";
+        EXPECT_EQ(plainText(box->toolTip()), name);
+        const QString shown = shownText(box);
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+    }
+
+    // Wide enough, the closed drop-down shows the whole name.
+    view->resize(800, 200);
+    QApplication::sendPostedEvents();
+    QTest::keyClick(picker("Aula/Espacio"), Qt::Key_Down);
+    EXPECT_EQ(shownText(picker("Aula/Espacio")), classroom + " B");
+    EXPECT_EQ(plainText(picker("Aula/Espacio")->toolTip()), classroom + " B");
 }
 
 TEST_F(MainWindowViewTest, LogosAreDrawnFromTheirResources) {
