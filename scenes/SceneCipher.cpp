@@ -96,17 +96,17 @@ std::optional<qsizetype> decodeStrict(const char* text, qsizetype n, char* out) 
 // place.
 template <typename Char>
 std::optional<QByteArray> decodeSkipping(const Char* text, qsizetype size) {
+    QByteArray bytes;
+    if constexpr (std::is_same_v<Char, char>) {
+        // Text that decodes strictly as it is holds nothing to skip, so one pass is enough.
+        bytes.resize(size / 4 * 3);
+        if (const auto n = decodeStrict(text, size, bytes.data())) {
+            bytes.truncate(*n);
+            return bytes;
+        }
+    }
     const Char* const end = text + size;
     const Char* first = std::find_if_not(text, end, [](Char c) { return isBase64Character(c); });
-    QByteArray bytes;
-    if (first == end && std::is_same_v<Char, char>) {
-        bytes.resize(size / 4 * 3);
-        const auto n = decodeStrict(reinterpret_cast<const char*>(text), size, bytes.data());
-        if (!n)
-            return std::nullopt;
-        bytes.truncate(*n);
-        return bytes;
-    }
     bytes.resize(size);
     char* out = std::copy(text, first, bytes.data());
     // Every character is written, and the next one overwrites it unless it was kept.
@@ -170,14 +170,19 @@ qsizetype runCipher(bool encrypt, QByteArrayView input, char* output, bool& ok) 
 }
 
 // The deciphered bytes in a zero-filled work area of the input rounded up past the next
-// multiple of 8, markers left out.
-QByteArray decipher(QByteArrayView cipher) {
+// multiple of 8, markers left in.
+QByteArray decipherMarked(QByteArrayView cipher) {
     QByteArray work(cipher.size() + 2 * kBlock, Qt::Uninitialized);
     bool ok = false;
     const qsizetype written = runCipher(false, cipher, work.data(), ok);
     // Only what the cipher reported counts; zeros after it, as in a fresh work area.
     std::fill(work.begin() + written, work.end(), '\0');
     work.truncate(cipher.size() + kBlock - cipher.size() % kBlock);
+    return work;
+}
+
+QByteArray decipher(QByteArrayView cipher) {
+    QByteArray work = decipherMarked(cipher);
     work.removeIf([](char b) { return b == kMarker; });
     return work;
 }
@@ -242,6 +247,34 @@ namespace scenes {
 
 QByteArray decipherText(QByteArrayView text) {
     return decipher(decodeBase64Skipping(text).value_or(QByteArray()));
+}
+
+QByteArray decipherCipherBytes(QByteArrayView cipher) {
+    return decipherMarked(cipher);
+}
+
+std::optional<QByteArray> decodeShiftedBase64(QByteArray bytes, int shift) {
+    // Each byte becomes the base64 character it shifts to, or '\0' (never base64) when the
+    // text decoder would skip what it shifts to; a marker is always left out.
+    std::array<char, 256> kept{};
+    for (int b = 0; b < 256; ++b) {
+        const char32_t c = codePoint(shifted(static_cast<unsigned char>(b), shift));
+        kept[b] = b != static_cast<unsigned char>(kMarker) && c < 128 && isBase64Character(char(c))
+                      ? char(c)
+                      : '\0';
+    }
+    char* const start = bytes.data();
+    char* out = start;
+    for (const char b : std::as_const(bytes)) {
+        const char c = kept[static_cast<unsigned char>(b)];
+        *out = c;
+        out += c != '\0';
+    }
+    const auto n = decodeStrict(start, out - start, start);
+    if (!n)
+        return std::nullopt;
+    bytes.truncate(*n);
+    return bytes;
 }
 
 std::optional<QByteArray> decodeBase64Skipping(QStringView text) {

@@ -33,6 +33,14 @@ namespace scenes {
 // part of the base64, so the bytes need no decoding into text first.
 QByteArray decipherText(QByteArrayView text);
 
+// The Triple-DES layer of decipherText, on bytes already out of their base64: the work area
+// with its 0xC2 markers still in, for decodeShiftedBase64 to pass over.
+QByteArray decipherCipherBytes(QByteArrayView cipher);
+
+// What decodeBase64Skipping(caesarDataToString(bytes without their 0xC2 markers, shift)) gives,
+// worked out in place in one pass over the bytes.
+std::optional<QByteArray> decodeShiftedBase64(QByteArray bytes, int shift);
+
 // Standard base64 with every character outside the alphabet (line breaks, spaces, anything)
 // skipped; nothing when what remains is not well-formed base64.
 std::optional<QByteArray> decodeBase64Skipping(QStringView text);

@@ -81,11 +81,11 @@ std::optional<QString> encipherSceneJson(const QByteArray& json, QString& error)
 }
 
 std::optional<QList<ManualPreset>> decodeSceneFile(const QByteArray& fileBytes, QString& error) {
-    QByteArray deciphered;
-    // Valid UTF-8 (what every writer gives) is deciphered from the bytes themselves; anything
+    std::optional<QByteArray> cipher;
+    // Valid UTF-8 (what every writer gives) is decoded from the bytes themselves; anything
     // else goes through the decoder, which also passes over a sequence cut at the very end.
     if (QByteArrayView(fileBytes).isValidUtf8()) {
-        deciphered = decipherText(fileBytes);
+        cipher = decodeBase64Skipping(QByteArrayView(fileBytes));
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(fileBytes);
@@ -93,10 +93,10 @@ std::optional<QList<ManualPreset>> decodeSceneFile(const QByteArray& fileBytes, 
             error = QStringLiteral("the file is not UTF-8 text");
             return std::nullopt;
         }
-        deciphered = String_decrypt(text);
+        cipher = decodeBase64Skipping(text);
     }
-    const QString inner = caesarDataToString(deciphered, deciphered.size(), -settings::kShift);
-    const auto json = decodeBase64Skipping(inner);
+    const auto json =
+        decodeShiftedBase64(decipherCipherBytes(cipher.value_or(QByteArray())), -settings::kShift);
     if (!json) {
         error = QStringLiteral("the scene data is damaged (not base64)");
         return std::nullopt;

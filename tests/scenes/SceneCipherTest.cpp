@@ -8,6 +8,7 @@
 #include <cctype>
 #include <climits>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -135,6 +136,33 @@ TEST(Base64SkippingProperty, AgreesWithQtsStrictDecoding) {
         }
     };
     each(7);
+}
+
+// The reader's one-pass inner layer against the layers it stands for: markers removed, the
+// shift back into text, then the skipping decoder. Random bytes, mostly ones that shift to
+// base64 characters, with markers, zero filler and bytes that shift outside ASCII between them.
+TEST(ShiftedBase64Property, AgreesWithTheLayersItReplaces) {
+    std::mt19937 random(13);
+    const QByteArray base64 = "AZaz09+/==";
+    const QByteArray noise("\xC2\x00\xFF\x80\x20\x37", 6);
+    for (const int shift : {-56, 0, 56, -65536, 131071, 0xD800}) {
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes;
+            const int length = int(random() % 24);
+            for (int i = 0; i < length; ++i) {
+                const bool foreign = random() % 6 == 0;
+                const char c = foreign ? noise[random() % noise.size()]
+                                       : char(base64[random() % base64.size()] - shift);
+                bytes.append(c);
+            }
+            QByteArray unmarked = bytes;
+            unmarked.removeIf([](char b) { return b == '\xC2'; });
+            const auto expected =
+                scenes::decodeBase64Skipping(caesarDataToString(unmarked, unmarked.size(), shift));
+            ASSERT_EQ(scenes::decodeShiftedBase64(bytes, shift), expected)
+                << shift << " " << bytes.toHex().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Base64Skipping,
