@@ -4,6 +4,7 @@
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreScan.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,14 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
     const QDir dir(folder);
     if (!dir.isReadable())
         return QStringLiteral("no se puede leer la carpeta %1").arg(quoted(folder));
+    // Qt's listing leaves out a name that is not UTF-8, which would drop that classroom from
+    // the archive without a word; no import would take such a name back either.
+    if (const auto entries = listFolder(QFile::encodeName(folder)))
+        for (const FolderEntry& entry : *entries)
+            if (QFile::encodeName(entry.name) != entry.native)
+                return QStringLiteral("%1 no tiene un nombre UTF-8 válido; cámbielo de nombre "
+                                      "para exportarlo")
+                    .arg(quoted(folder + u'/' + entry.name));
     const QFileInfoList contents = dir.entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& info : contents) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -529,6 +531,19 @@ TEST_F(SceneArchiveTest, ExportNamesWhatIsMissing) {
     EXPECT_FALSE(noFolder.ok);
     EXPECT_TRUE(noFolder.reason.contains("no se puede escribir")) << noFolder.reason.toStdString();
     EXPECT_FALSE(QFileInfo::exists(home() + "/no"));
+
+    // Qt's own listing would skip it and leave the classroom out of the archive.
+    const QByteArray latin1Name =
+        QFile::encodeName(inDocuments("Presets/Centro 2")) + "/Aula \xe9.presets";
+    std::FILE* file = std::fopen(latin1Name.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    const scenes::ArchiveResult notUtf8 = scenes::exportStore(documents(), home() + "/b.prs");
+    EXPECT_FALSE(notUtf8.ok);
+    EXPECT_TRUE(notUtf8.reason.contains("no tiene un nombre UTF-8 válido"))
+        << notUtf8.reason.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home() + "/b.prs"));
+    ASSERT_EQ(std::remove(latin1Name.constData()), 0);
 
     const QString pipe = home() + "/tubo.prs";
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
