@@ -17,7 +17,8 @@ Host* overridden = nullptr;
 Host& chosenHost() {
     static Host* host = []() -> Host* {
         const char* value = std::getenv(kBackendVariable);
-        const std::string name = value ? value : "auto";
+        // Set but empty reads as unset, as shells and scripts/run-app treat it.
+        const std::string name = value && *value ? value : "auto";
         if (name == "simulated")
             return &simulatedHost();
         static LibusbHost libusb;

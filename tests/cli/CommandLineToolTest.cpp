@@ -289,6 +289,13 @@ TEST_F(CommandLineTool, CameraOptionsAreRefusedWhereTheyWouldBeIgnored) {
     EXPECT_TRUE(contains(picked.out, "location-id=0x01200000")) << picked.out;
 }
 
+TEST_F(CommandLineTool, AnEmptyBackendVariableMeansTheDefault) {
+    for (const char* value : {"NORQ_USB_BACKEND=", "NORQ_USB_BACKEND=bogus"}) {
+        const bool warned = contains(run({"list"}, {value}).err, "is not a backend");
+        EXPECT_EQ(warned, std::string(value) != "NORQ_USB_BACKEND=") << value;
+    }
+}
+
 TEST_F(CommandLineTool, WritesReachTheCamera) {
     EXPECT_EQ(run({"set", "zoom-abs", "0x10"}).packets,
               joined(kZoomCreation, {"21 01 0B00 0100 0002 ok 10 00"}));
