@@ -1,7 +1,12 @@
 #include "scenes/StoreEditing.h"
 
+#include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreScan.h"
 
+#include <QFile>
+
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +22,16 @@ StoreResult removeFromStore(const QString& path) {
     if (!result && result.reason == missing)
         return {};
     return result;
+}
+
+// The file the scan reads into the classroom: NAME.presets, or another file of that name
+// ("Aula 1.copia.presets") when there is none.
+std::optional<QByteArray> fileReadInto(const QString& centre, const QString& classroom) {
+    const QString store = documentsPath(PresetsFolder);
+    if (store.isEmpty())
+        return std::nullopt;
+    const auto plan = planStoreScan(QFile::encodeName(store));
+    return plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
 }
 
 } // namespace
@@ -66,8 +81,16 @@ StoreResult addClassroom(SceneCatalogue& catalogue, const QString& centre,
 
 StoreResult removeClassroom(SceneCatalogue& catalogue, const QString& centre,
                             const QString& classroom) {
+    const auto readFrom = fileReadInto(centre, classroom);
     QList<ManualPreset> removed = catalogue[centre].take(classroom);
     StoreResult result = removeFromStore(classroomFilePath(centre, classroom));
+    // Left in place, the file the classroom came from would bring it back at the next start.
+    if (result && readFrom) {
+        std::error_code error;
+        std::filesystem::remove(std::filesystem::path(readFrom->toStdString()), error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            result = StoreResult::failure(QString::fromStdString(error.message()));
+    }
     if (!result)
         catalogue[centre].insert(classroom, std::move(removed));
     return result;

@@ -208,6 +208,17 @@ TEST_F(Editing, RemovingAClassroomRemovesOnlyItsFile) {
     EXPECT_EQ(flags(), kAllDisabled);
 }
 
+// Read from another file of its name, the classroom would come back at the next start.
+TEST_F(Editing, RemovingAClassroomRemovesTheFileItWasReadFrom) {
+    ASSERT_TRUE(QFile::rename(inDocuments("Presets/Aula.presets"),
+                              inDocuments("Presets/Aula.copia.presets")));
+    toolkit.answerAlert("Confirmar");
+    state->eliminarSubgrupo();
+    EXPECT_FALSE(exists("Presets/Aula.copia.presets"));
+    EXPECT_TRUE(exists("Presets/Norte/Aula 1.presets"));
+    EXPECT_TRUE(obtenerPresets().value(kSinGrupo).isEmpty());
+}
+
 // Removed from outside meanwhile: the disk already holds what the user asked for, so the
 // window follows it without an alert.
 TEST_F(Editing, RemovingWhatIsAlreadyGoneFollowsTheDisk) {
