@@ -158,8 +158,19 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
             QStringLiteral("no se encuentra la carpeta de escenas %1").arg(quoted(store));
         return result;
     }
+    // Inside the store the archive would be packed into the next one and unpacked into
+    // every store it is imported into.
+    const QString storeReal = QFileInfo(store).canonicalFilePath();
+    const QString targetFolder =
+        QFileInfo(QFileInfo(archivePath).absolutePath()).canonicalFilePath();
+    if (targetFolder == storeReal || targetFolder.startsWith(storeReal + u'/')) {
+        result.reason = QStringLiteral("el archivo %1 quedaría dentro de la carpeta de escenas; "
+                                       "elija otra carpeta")
+                            .arg(quoted(archivePath));
+        return result;
+    }
     QList<StoreItem> items{{PresetsFolder + u'/', store, true}};
-    QSet<QString> seen{QFileInfo(store).canonicalFilePath()};
+    QSet<QString> seen{storeReal};
     if (auto fault = collect(store, PresetsFolder + u'/', seen, items)) {
         result.reason = *fault;
         return result;

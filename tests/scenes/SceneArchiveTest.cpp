@@ -545,6 +545,13 @@ TEST_F(SceneArchiveTest, ExportNamesWhatIsMissing) {
     EXPECT_FALSE(QFileInfo::exists(home() + "/b.prs"));
     ASSERT_EQ(std::remove(latin1Name.constData()), 0);
 
+    const QString inside = inDocuments("Presets/Centro 2/copia.prs");
+    const scenes::ArchiveResult inStore = scenes::exportStore(documents(), inside);
+    EXPECT_FALSE(inStore.ok);
+    EXPECT_TRUE(inStore.reason.contains("dentro de la carpeta de escenas"))
+        << inStore.reason.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(inside));
+
     const QString pipe = home() + "/tubo.prs";
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     const scenes::ArchiveResult toPipe = scenes::exportStore(documents(), pipe);
