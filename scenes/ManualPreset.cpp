@@ -1,5 +1,7 @@
 #include "scenes/ManualPreset.h"
 
+#include "scenes/PlainPresetList.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -111,6 +113,14 @@ std::optional<QList<ManualPreset>> presetsFromJsonArray(const QJsonArray& array,
 }
 
 std::optional<QList<ManualPreset>> presetsFromJsonText(const QByteArray& json, QString& error) {
+    // Qt's parser builds a whole document first; the lists the program writes need not wait
+    // for it.
+    if (auto plain = scenes::readPlainPresetList(json))
+        return plain;
+    return presetsFromQtJson(json, error);
+}
+
+std::optional<QList<ManualPreset>> presetsFromQtJson(const QByteArray& json, QString& error) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

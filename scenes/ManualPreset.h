@@ -37,3 +37,5 @@ QByteArray presetsToJsonText(const QList<ManualPreset>& presets);
 // The whole list or nothing: one bad record, or text that is not a JSON array, fails it.
 std::optional<QList<ManualPreset>> presetsFromJsonArray(const QJsonArray& array, QString& error);
 std::optional<QList<ManualPreset>> presetsFromJsonText(const QByteArray& json, QString& error);
+// presetsFromJsonText by Qt's parser alone, for every text: its error texts are the ones shown.
+std::optional<QList<ManualPreset>> presetsFromQtJson(const QByteArray& json, QString& error);
