@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -32,6 +33,15 @@ std::optional<QByteArray> fileReadInto(const QString& centre, const QString& cla
         return std::nullopt;
     const auto plan = planStoreScan(QFile::encodeName(store));
     return plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
+}
+
+// The classroom's scenes as the catalogue holds them; nothing when it has no such classroom.
+std::optional<QList<ManualPreset>> heldScenes(const SceneCatalogue& catalogue,
+                                              const QString& centre, const QString& classroom) {
+    const auto classrooms = catalogue.constFind(centre);
+    if (classrooms == catalogue.cend() || !classrooms->contains(classroom))
+        return std::nullopt;
+    return classrooms->value(classroom);
 }
 
 } // namespace
@@ -116,6 +126,30 @@ StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const 
     if (!result)
         scenes.insert(position, std::move(removed));
     return result;
+}
+
+bool reloadIfChangedOutside(SceneCatalogue& catalogue, const QString& centre,
+                            const QString& classroom) {
+    const QString store = documentsPath(PresetsFolder);
+    if (store.isEmpty())
+        return false;
+    const auto plan = planStoreScan(QFile::encodeName(store));
+    if (!plan)
+        return false;
+    const auto file = classroomFile(*plan, centre, classroom);
+    const auto onDisk = file ? std::optional(readClassroomFile(*file)) : std::nullopt;
+    const auto held = heldScenes(catalogue, centre, classroom);
+    // Compared as the JSON the file carries: the record has no equality of its own.
+    const auto json = [](const std::optional<QList<ManualPreset>>& scenes) {
+        return scenes ? std::optional(presetsToJsonText(*scenes)) : std::nullopt;
+    };
+    if (json(onDisk) == json(held))
+        return false;
+    if (onDisk)
+        catalogue[centre][classroom] = *onDisk;
+    else
+        catalogue[centre].remove(classroom);
+    return true;
 }
 
 } // namespace scenes

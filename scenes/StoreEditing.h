@@ -36,4 +36,12 @@ StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QSt
 StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                         qsizetype position);
 
+// Whether the classroom's scenes on disk, read as a fresh scan would read them, differ from
+// the catalogue's (the command-line tool, an import or a second window wrote them meanwhile).
+// When they do, the catalogue takes the disk's scenes, or loses the classroom when the disk
+// no longer has it, so that a rewrite from a stale list never drops a stored scene. A store
+// folder that cannot be listed counts as unchanged: the write then reports its own failure.
+bool reloadIfChangedOutside(SceneCatalogue& catalogue, const QString& centre,
+                            const QString& classroom);
+
 } // namespace scenes

@@ -61,4 +61,7 @@ private:
     const QString* selectedCentreName() const;
     const QString* selectedClassroomName() const;
     const QList<ManualPreset>* selectedScenes() const;
+    // Before a classroom file is rewritten: when it changed on disk since the catalogue read
+    // it, takes what the disk holds, redraws and tells the user, who repeats the edit.
+    bool changedOutside(const QString& centre, const QString& classroom);
 };

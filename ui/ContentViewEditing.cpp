@@ -38,6 +38,21 @@ bool stored(const scenes::StoreResult& result, const char* what, const QString& 
 
 } // namespace
 
+bool ContentView::changedOutside(const QString& centre, const QString& classroom) {
+    if (!scenes::reloadIfChangedOutside(Gruposss, centre, classroom))
+        return false;
+    if (Gruposss.value(centre).contains(classroom))
+        actualizarEscenas();
+    else
+        actualizarSubgrupos();
+    showWarning(
+        QString::fromUtf8(
+            "El aula o espacio \u00AB%1\u00BB se ha modificado fuera de la aplicaci\u00F3n")
+            .arg(classroom),
+        QString::fromUtf8("Se han cargado sus escenas actuales. Repita la operaci\u00F3n."));
+    return true;
+}
+
 void ContentView::anadirGrupo() {
     const auto name = askName(QStringLiteral("Introduzca el nombre del centro"), true);
     if (!name || Gruposss.contains(*name))
@@ -90,6 +105,8 @@ void ContentView::anadirEscena() {
         return;
     const QString centre = *selectedCentreName();
     const QString classroomName = *classroom;
+    if (changedOutside(centre, classroomName))
+        return;
     if (stored(storeCurrentPosition(Gruposss, centre, classroomName, *name),
                "No se pudo guardar la escena \u00AB%1\u00BB", *name))
         actualizarEscenas();
@@ -104,6 +121,8 @@ void ContentView::eliminarEscena() {
     const QString centre = *selectedCentreName();
     const QString classroom = *selectedClassroomName();
     const QString name = (*scenes)[selectedEscena].Name;
+    if (changedOutside(centre, classroom))
+        return;
     if (stored(scenes::removeScene(Gruposss, centre, classroom, selectedEscena),
                "No se pudo eliminar la escena \u00AB%1\u00BB", name))
         actualizarEscenas();

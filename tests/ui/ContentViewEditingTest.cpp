@@ -267,6 +267,77 @@ TEST_F(Editing, RemovingTheOnlySceneLeavesAnEmptyClassroom) {
     EXPECT_TRUE(takeWrites().empty());
 }
 
+// A scene saved from outside (the command-line tool, an import, a second window) while the
+// window is open: rewriting the file from the window's old list would drop it. The window
+// writes nothing, shows the disk's scenes, and the repeated edit then goes through.
+struct OutsideCase {
+    const char* name;
+    Action action;
+    const char* answer;
+    const char* typed;
+    QStringList afterRepeat;
+    friend void PrintTo(const OutsideCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OutsideEdit : public Editing, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(OutsideEdit, ReloadsTheClassroomInsteadOfOverwritingIt) {
+    const OutsideCase& c = GetParam();
+    const QList<ManualPreset> outside = {scene("Vista", 1, 1, 1), scene("Desde script", 5, 5, 5)};
+    store(kSinGrupo, "Aula", outside);
+    const auto disk = diskSnapshot();
+
+    toolkit.answerAlert(c.answer, *c.typed ? std::optional<std::string>(c.typed) : std::nullopt);
+    toolkit.answerAlert("Aceptar");
+    (*state.*c.action)();
+    EXPECT_EQ(diskSnapshot(), disk);
+    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"], outside);
+    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Desde script"}));
+    ASSERT_EQ(toolkit.alerts().size(), 2u);
+    EXPECT_EQ(lastAlert().messageText,
+              "El aula o espacio «Aula» se ha modificado fuera de la aplicación");
+    EXPECT_EQ(lastAlert().informativeText,
+              "Se han cargado sus escenas actuales. Repita la operación.");
+    EXPECT_EQ(lastAlert().buttons, std::vector<std::string>{"Aceptar"});
+
+    toolkit.answerAlert(c.answer, *c.typed ? std::optional<std::string>(c.typed) : std::nullopt);
+    (*state.*c.action)();
+    EXPECT_EQ(toolkit.alerts().size(), 3u) << "no second warning";
+    EXPECT_EQ(ListaEscenas, c.afterRepeat);
+    QStringList names;
+    for (const ManualPreset& stored : FileToPreset("Presets/Aula.presets"))
+        names.append(stored.Name);
+    EXPECT_EQ(names, c.afterRepeat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutsideEdit,
+                         ::testing::Values(OutsideCase{"anadirEscena",
+                                                       &ContentView::anadirEscena,
+                                                       "OK",
+                                                       "Nueva",
+                                                       {"Vista", "Desde script", "Nueva"}},
+                                           OutsideCase{"eliminarEscena",
+                                                       &ContentView::eliminarEscena,
+                                                       "Confirmar",
+                                                       "",
+                                                       {"Desde script"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Removed from outside: a new scene would bring back a classroom someone removed, so the
+// window drops it from its list instead.
+TEST_F(Editing, AddingASceneToAClassroomRemovedFromOutsideWritesNothing) {
+    ASSERT_TRUE(QFile::remove(inDocuments("Presets/Aula.presets")));
+    toolkit.answerAlert("OK", "Nueva");
+    toolkit.answerAlert("Aceptar");
+    state->anadirEscena();
+    EXPECT_FALSE(exists("Presets/Aula.presets"));
+    EXPECT_FALSE(Gruposss[kSinGrupo].contains("Aula"));
+    EXPECT_TRUE(ListaSubgrupos.isEmpty());
+    EXPECT_EQ(flags(), kAllDisabled);
+    EXPECT_EQ(lastAlert().messageText,
+              "El aula o espacio «Aula» se ha modificado fuera de la aplicación");
+}
+
 // A full disk, made with a file-size limit: every write fails. The user is told what was
 // not saved and why, and the window shows what the disk still holds.
 TEST_F(Editing, FailedWritesAreShownAndUndone) {
