@@ -41,7 +41,8 @@ bool stored(const scenes::StoreResult& result, const char* what, const QString& 
 bool ContentView::changedOutside(const QString& centre, const QString& classroom) {
     if (!scenes::reloadIfChangedOutside(Gruposss, centre, classroom))
         return false;
-    if (Gruposss.value(centre).contains(classroom))
+    // A classroom that came or went changes the classroom list; otherwise only its scenes.
+    if (ListaSubgrupos.contains(classroom) == Gruposss.value(centre).contains(classroom))
         actualizarEscenas();
     else
         actualizarSubgrupos();
@@ -78,6 +79,8 @@ void ContentView::anadirSubgrupo() {
     const auto name = askName(QStringLiteral("Introduzca el nombre del aula o espacio"), true);
     const QString* centre = selectedCentreName();
     if (!name || !centre || Gruposss.value(*centre).contains(*name))
+        return;
+    if (changedOutside(*centre, *name))
         return;
     if (stored(scenes::addClassroom(Gruposss, *centre, *name),
                "No se pudo guardar el aula o espacio \u00AB%1\u00BB", *name))

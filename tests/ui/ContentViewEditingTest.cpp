@@ -338,6 +338,21 @@ TEST_F(Editing, AddingASceneToAClassroomRemovedFromOutsideWritesNothing) {
               "El aula o espacio «Aula» se ha modificado fuera de la aplicación");
 }
 
+// Made from outside under the name typed: writing the new classroom's empty file would
+// replace the stored one.
+TEST_F(Editing, AddingAClassroomMadeFromOutsideLoadsItInsteadOfEmptyingIt) {
+    store(kSinGrupo, "Aula 2", {scene("Importada", 3, 3, 3)});
+    const auto disk = diskSnapshot();
+    toolkit.answerAlert("OK", "Aula 2");
+    toolkit.answerAlert("Aceptar");
+    state->anadirSubgrupo();
+    EXPECT_EQ(diskSnapshot(), disk);
+    EXPECT_EQ(ListaSubgrupos, QStringList({"Aula", "Aula 2"}));
+    EXPECT_EQ(Gruposss[kSinGrupo]["Aula 2"], QList<ManualPreset>({scene("Importada", 3, 3, 3)}));
+    EXPECT_EQ(lastAlert().messageText,
+              "El aula o espacio «Aula 2» se ha modificado fuera de la aplicación");
+}
+
 // A full disk, made with a file-size limit: every write fails. The user is told what was
 // not saved and why, and the window shows what the disk still holds.
 TEST_F(Editing, FailedWritesAreShownAndUndone) {
