@@ -64,4 +64,6 @@ private:
     // Before a classroom file is rewritten: when it changed on disk since the catalogue read
     // it, takes what the disk holds, redraws and tells the user, who repeats the edit.
     bool changedOutside(const QString& centre, const QString& classroom);
+    // The redraw and the warning of a classroom just taken from the disk.
+    void warnChangedOutside(const QString& centre, const QString& classroom);
 };

@@ -41,6 +41,11 @@ bool stored(const scenes::StoreResult& result, const char* what, const QString& 
 bool ContentView::changedOutside(const QString& centre, const QString& classroom) {
     if (!scenes::reloadIfChangedOutside(Gruposss, centre, classroom))
         return false;
+    warnChangedOutside(centre, classroom);
+    return true;
+}
+
+void ContentView::warnChangedOutside(const QString& centre, const QString& classroom) {
     // A classroom that came or went changes the classroom list; otherwise only its scenes.
     if (ListaSubgrupos.contains(classroom) == Gruposss.value(centre).contains(classroom))
         actualizarEscenas();
@@ -51,7 +56,6 @@ bool ContentView::changedOutside(const QString& centre, const QString& classroom
             "El aula o espacio \u00AB%1\u00BB se ha modificado fuera de la aplicaci\u00F3n")
             .arg(classroom),
         QString::fromUtf8("Se han cargado sus escenas actuales. Repita la operaci\u00F3n."));
-    return true;
 }
 
 void ContentView::anadirGrupo() {
@@ -108,8 +112,13 @@ void ContentView::anadirEscena() {
         return;
     const QString centre = *selectedCentreName();
     const QString classroomName = *classroom;
-    if (changedOutside(centre, classroomName))
+    // Scenes stored from outside meanwhile are loaded and the new one goes after them, with
+    // no cascade in between: the camera is still where the user aimed it for this scene.
+    if (scenes::reloadIfChangedOutside(Gruposss, centre, classroomName) &&
+        !Gruposss.value(centre).contains(classroomName)) {
+        warnChangedOutside(centre, classroomName);
         return;
+    }
     if (stored(storeCurrentPosition(Gruposss, centre, classroomName, *name),
                "No se pudo guardar la escena \u00AB%1\u00BB", *name))
         actualizarEscenas();

@@ -268,8 +268,9 @@ TEST_F(Editing, RemovingTheOnlySceneLeavesAnEmptyClassroom) {
 }
 
 // A scene saved from outside (the command-line tool, an import, a second window) while the
-// window is open: rewriting the file from the window's old list would drop it. The window
-// writes nothing, shows the disk's scenes, and the repeated edit then goes through.
+// window is open: rewriting the file from the window's old list would drop it. For a
+// removal the window writes nothing, shows the disk's scenes, and the repeated edit then
+// goes through.
 struct OutsideCase {
     const char* name;
     Action action;
@@ -310,18 +311,28 @@ TEST_P(OutsideEdit, ReloadsTheClassroomInsteadOfOverwritingIt) {
     EXPECT_EQ(names, c.afterRepeat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OutsideEdit,
-                         ::testing::Values(OutsideCase{"anadirEscena",
-                                                       &ContentView::anadirEscena,
-                                                       "OK",
-                                                       "Nueva",
-                                                       {"Vista", "Desde script", "Nueva"}},
-                                           OutsideCase{"eliminarEscena",
-                                                       &ContentView::eliminarEscena,
-                                                       "Confirmar",
-                                                       "",
-                                                       {"Desde script"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutsideEdit,
+    ::testing::Values(OutsideCase{
+        "eliminarEscena", &ContentView::eliminarEscena, "Confirmar", "", {"Desde script"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A new scene needs no repeat: it goes after the scenes stored from outside, at the
+// position the camera was aimed at, and nothing stored is dropped.
+TEST_F(Editing, AddingASceneKeepsTheScenesStoredFromOutside) {
+    Norq_SetPanTiltPosition(30, -12);
+    testsupport::setZoomOf(*camera, 77);
+    const QList<ManualPreset> outside = {scene("Vista", 1, 1, 1), scene("Desde script", 5, 5, 5)};
+    store(kSinGrupo, "Aula", outside);
+
+    toolkit.answerAlert("OK", "Nueva");
+    state->anadirEscena();
+    EXPECT_EQ(toolkit.alerts().size(), 1u) << "only the name dialog";
+    const QList<ManualPreset> expected = outside + QList<ManualPreset>{scene("Nueva", 30, -12, 77)};
+    EXPECT_EQ(FileToPreset("Presets/Aula.presets"), expected);
+    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"], expected);
+    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Desde script", "Nueva"}));
+}
 
 // Removed from outside: a new scene would bring back a classroom someone removed, so the
 // window drops it from its list instead.
