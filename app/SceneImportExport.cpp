@@ -6,6 +6,7 @@
 #include "scenes/SceneCatalogue.h"
 #include "toolkit/Toolkit.h"
 #include "ui/ContentView.h"
+#include "ui/Dialogs.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -14,11 +15,6 @@
 namespace {
 
 const QString kExtension = QStringLiteral("prs");
-
-void warn(const std::string& message, const QString& informative) {
-    toolkit::current().runAlert(
-        {message, informative.toStdString(), std::nullopt, {"Aceptar"}, {}});
-}
 
 // The panel's question would be about the name as typed, not the one written.
 bool mayWrite(const QString& archive) {
@@ -48,8 +44,9 @@ void exportTo(const QString& chosen) {
         QStringLiteral("Exportando: %1 -> %2").arg(documents + u'/' + PresetsFolder, archive));
     const scenes::ArchiveResult result = scenes::exportStore(documents, archive);
     if (!result.ok)
-        warn("Exportación",
-             QStringLiteral("No se han podido exportar las escenas: %1.").arg(result.reason));
+        showWarning(
+            QStringLiteral("Exportación"),
+            QStringLiteral("No se han podido exportar las escenas: %1.").arg(result.reason));
 }
 
 } // namespace
@@ -108,18 +105,21 @@ void importPresets(ContentView* state) {
     if (result.storeChanged && state)
         state->reloadStore();
     if (result.ok)
-        warn("Importación",
-             QStringLiteral("Importación realizada con éxito. Por favor REINICIE la aplicación."));
+        showWarning(
+            QStringLiteral("Importación"),
+            QStringLiteral("Importación realizada con éxito. Por favor REINICIE la aplicación."));
     else if (result.storeChanged)
-        warn("Importación",
-             QStringLiteral(
-                 "La importación se ha interrumpido: %1. Algunas escenas ya se habían importado.")
-                 .arg(result.reason));
+        showWarning(
+            QStringLiteral("Importación"),
+            QStringLiteral(
+                "La importación se ha interrumpido: %1. Algunas escenas ya se habían importado.")
+                .arg(result.reason));
     else
-        warn("Importación",
-             QStringLiteral(
-                 "No se han podido importar las escenas: %1. No se ha cambiado ninguna escena.")
-                 .arg(result.reason));
+        showWarning(
+            QStringLiteral("Importación"),
+            QStringLiteral(
+                "No se han podido importar las escenas: %1. No se ha cambiado ninguna escena.")
+                .arg(result.reason));
 }
 
 } // namespace app
