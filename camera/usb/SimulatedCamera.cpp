@@ -56,7 +56,7 @@ Status SimulatedCamera::open() {
     const Status status = !plugged_ ? Status::NoDevice : openFailure_;
     if (status == Status::Ok)
         open_ = true;
-    record({PacketLogEntry::Kind::Open, {}, {}, status == Status::Ok, status});
+    record({PacketLogEntry::Kind::Open, {}, {}, status});
     return status;
 }
 
@@ -64,12 +64,12 @@ Status SimulatedCamera::close() {
     const Status status = !plugged_ ? Status::NoDevice : !open_ ? Status::Other : closeFailure_;
     if (status == Status::Ok)
         open_ = false;
-    record({PacketLogEntry::Kind::Close, {}, {}, status == Status::Ok, status});
+    record({PacketLogEntry::Kind::Close, {}, {}, status});
     return status;
 }
 
 Status SimulatedCamera::controlRequest(const ControlRequest& request) {
-    PacketLogEntry entry{PacketLogEntry::Kind::Request, request, {}, false};
+    PacketLogEntry entry{PacketLogEntry::Kind::Request, request, {}};
     entry.setup.data = nullptr;
     if (request.bmRequestType & kDeviceToHost) {
         std::vector<uint8_t> answered;
@@ -82,7 +82,6 @@ Status SimulatedCamera::controlRequest(const ControlRequest& request) {
             entry.data.assign(request.data, request.data + request.wLength);
         entry.status = answer(request, entry.data);
     }
-    entry.succeeded = entry.status == Status::Ok;
     const Status status = entry.status;
     record(std::move(entry));
     return status;
@@ -191,7 +190,7 @@ std::string formatPacketLog(const std::vector<PacketLogEntry>& log) {
     std::string text;
     char line[64];
     for (const auto& entry : log) {
-        const char* outcome = entry.succeeded ? "ok" : "failed";
+        const char* outcome = entry.succeeded() ? "ok" : "failed";
         if (entry.kind != PacketLogEntry::Kind::Request) {
             text += entry.kind == PacketLogEntry::Kind::Open ? "open " : "close ";
             text += outcome;

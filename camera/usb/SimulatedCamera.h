@@ -25,8 +25,8 @@ struct PacketLogEntry {
     Kind kind = Kind::Request;
     ControlRequest setup{};    // data pointer cleared
     std::vector<uint8_t> data; // what was sent (SET) or answered (GET)
-    bool succeeded = false;
     Status status = Status::Other;
+    bool succeeded() const { return status == Status::Ok; }
 };
 
 // A failure rule; an absent field matches anything.

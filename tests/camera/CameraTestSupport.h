@@ -54,7 +54,7 @@ inline std::string openCloseTrace(const usb::SimulatedCamera& camera) {
         char letter = entry.kind == usb::PacketLogEntry::Kind::Open    ? 'O'
                       : entry.kind == usb::PacketLogEntry::Kind::Close ? 'C'
                                                                        : 'R';
-        trace += entry.succeeded ? letter : char(letter - 'A' + 'a');
+        trace += entry.succeeded() ? letter : char(letter - 'A' + 'a');
     }
     return trace;
 }
