@@ -186,9 +186,7 @@ int recallScene(const CommandLine& line) {
     const QString name = QString::fromStdString(line.arguments[2]);
     scenes::ScopedLineSink toStderr(printToStderr);
     crearDirectorioSiNoExiste(PresetsFolder);
-    const QString folder = scenes::documentsPath(PresetsFolder);
-    const auto plan =
-        folder.isEmpty() ? std::nullopt : scenes::planStoreScan(QFile::encodeName(folder));
+    const auto plan = scenes::planStore();
     if (!plan) {
         scenes::printLine(QStringLiteral("No folder"));
         return kNoStoreFolder;

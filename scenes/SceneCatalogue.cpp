@@ -51,9 +51,7 @@ namespace scenes {
 
 SceneCatalogue scanStore(int threads) {
     crearDirectorioSiNoExiste(PresetsFolder);
-    const QString storePath = documentsPath(PresetsFolder);
-    const auto plan =
-        storePath.isEmpty() ? std::nullopt : planStoreScan(QFile::encodeName(storePath));
+    const auto plan = planStore();
     if (!plan) {
         printLine(QStringLiteral("No folder"));
         SceneCatalogue catalogue;

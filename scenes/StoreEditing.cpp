@@ -1,10 +1,7 @@
 #include "scenes/StoreEditing.h"
 
-#include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
-
-#include <QFile>
 
 #include <filesystem>
 #include <optional>
@@ -28,10 +25,7 @@ StoreResult removeFromStore(const QString& path) {
 // The file the scan reads into the classroom: NAME.presets, or another file of that name
 // ("Aula 1.copia.presets") when there is none.
 std::optional<QByteArray> fileReadInto(const QString& centre, const QString& classroom) {
-    const QString store = documentsPath(PresetsFolder);
-    if (store.isEmpty())
-        return std::nullopt;
-    const auto plan = planStoreScan(QFile::encodeName(store));
+    const auto plan = planStore();
     return plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
 }
 
@@ -130,10 +124,7 @@ StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const 
 
 bool reloadIfChangedOutside(SceneCatalogue& catalogue, const QString& centre,
                             const QString& classroom) {
-    const QString store = documentsPath(PresetsFolder);
-    if (store.isEmpty())
-        return false;
-    const auto plan = planStoreScan(QFile::encodeName(store));
+    const auto plan = planStore();
     if (!plan)
         return false;
     const auto file = classroomFile(*plan, centre, classroom);

@@ -1,6 +1,7 @@
 #include "scenes/StoreScan.h"
 
 #include "scenes/ConsoleLine.h"
+#include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
 
 #include <QFile>
@@ -137,6 +138,11 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath) {
         }
     }
     return plan;
+}
+
+std::optional<StorePlan> planStore() {
+    const QString store = documentsPath(PresetsFolder);
+    return store.isEmpty() ? std::nullopt : planStoreScan(QFile::encodeName(store));
 }
 
 std::optional<QByteArray> classroomFile(const StorePlan& plan, const QString& centre,

@@ -41,6 +41,9 @@ struct StorePlan {
 
 // Nothing when the store folder itself cannot be listed.
 std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath);
+// The plan of the store folder in the documents folder; nothing when there is no documents
+// folder or the store folder cannot be listed.
+std::optional<StorePlan> planStore();
 
 // The native path of the file that the scan would read last into the classroom (the one its
 // catalogue ends up holding), with names compared in their composed (NFC) forms; nothing
