@@ -13,8 +13,7 @@ bool validPosition(int64_t position, const QStringList& list) {
 } // namespace
 
 ContentView::ContentView() {
-    Gruposss = obtenerPresets();
-    actualizarGrupos();
+    reloadStore();
 }
 
 void ContentView::reloadStore() {
