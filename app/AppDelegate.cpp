@@ -49,7 +49,6 @@ void AppDelegate::applicationDidFinishLaunching() {
     window->setWindowTitle(QString::fromUtf8(app::kApplicationTitle));
 }
 
-// The menu commands below are filled in as the features behind them arrive.
 void AppDelegate::ImportPresets() {
     app::importPresets(myContentView ? &*myContentView : nullptr);
 }
