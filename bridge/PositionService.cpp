@@ -104,8 +104,7 @@ void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt) {
 void CameraErrorDialog() {
     // The alert's text is fixed; what the user can do about the cause goes to stderr once.
     const CameraAccessFailure& failure = lastCameraAccessFailure();
-    if (failure.cameraFound && failure.request.status != usb::Status::Ok &&
-        failure.request.status != usb::Status::Stall)
+    if (failure.cameraFound && usb::failedOnTheWay(failure.request.status))
         std::fprintf(stderr, "ERROR:  camera: %s\n", usb::failureText(failure.request).c_str());
     toolkit::AlertSpec alert;
     alert.messageText = "Error en la comunicación con la cámara";

@@ -23,7 +23,7 @@ int statusFor(const usb::Failure& failure) {
 // Whether a control could not be made because of the route to the camera, rather than the
 // camera lacking it.
 bool unreachable(const usb::Failure& failure) {
-    return failure.status != usb::Status::Ok && failure.status != usb::Status::Stall;
+    return usb::failedOnTheWay(failure.status);
 }
 
 // The camera the options name, or by default the last supported camera on the bus.

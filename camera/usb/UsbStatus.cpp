@@ -22,6 +22,10 @@ const char* statusName(Status status) {
     return "other";
 }
 
+bool failedOnTheWay(Status status) {
+    return status != Status::Ok && status != Status::Stall;
+}
+
 std::string failureText(const Failure& failure) {
     const std::string& node = failure.node;
     switch (failure.status) {

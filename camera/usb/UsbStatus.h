@@ -25,6 +25,10 @@ struct Failure {
     unsigned timeoutMs = 0; // the request time-out, 0 when the kernel driver's own
 };
 
+// Whether the request failed on its way to the camera (unplugged, no answer in time, no
+// right, busy, ...) rather than ending in success or in the camera's own refusal (a stall).
+bool failedOnTheWay(Status status);
+
 // "ok", "stall", "no device", "time-out", "access denied", "busy", "other".
 const char* statusName(Status status);
 
