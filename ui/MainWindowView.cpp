@@ -93,16 +93,16 @@ QWidget* MainWindowView::makeMovementColumn() {
     auto* column = new QWidget;
     int width = 0;
     for (size_t i = 0; i < kMovementButtons.size(); ++i) {
-        const MovementButton& spec = kMovementButtons[i];
-        auto* button = new QPushButton(QString::fromUtf8(spec.label), column);
+        const MovementButton& entry = kMovementButtons[i];
+        auto* button = new QPushButton(QString::fromUtf8(entry.label), column);
         button->setAccessibleName(button->text());
-        button->setAccessibleDescription(QString::fromUtf8(spec.description));
+        button->setAccessibleDescription(QString::fromUtf8(entry.description));
         button->setAutoDefault(false);
         button->setAutoRepeat(true);
         button->setAutoRepeatDelay(kRepeatDelayMs);
         button->setAutoRepeatInterval(kRepeatIntervalMs);
         connect(button, &QPushButton::clicked, this,
-                [move = spec.move] { runMove(move, MoveSize::Button); });
+                [move = entry.move] { runMove(move, MoveSize::Button); });
         movementButtons[i] = button;
         width = std::max(width, button->sizeHint().width());
     }
