@@ -22,13 +22,13 @@ void ContentView::reloadStore() {
 }
 
 const QString* ContentView::selectedCentreName() const {
-    return validPosition(selectedGrupo, ListaGrupos) ? &ListaGrupos[selectedGrupo] : nullptr;
+    return validPosition(selectedGrupo_, ListaGrupos) ? &ListaGrupos[selectedGrupo_] : nullptr;
 }
 
 const QString* ContentView::selectedClassroomName() const {
-    if (!selectedCentreName() || !validPosition(selectedSubgrupo, ListaSubgrupos))
+    if (!selectedCentreName() || !validPosition(selectedSubgrupo_, ListaSubgrupos))
         return nullptr;
-    return &ListaSubgrupos[selectedSubgrupo];
+    return &ListaSubgrupos[selectedSubgrupo_];
 }
 
 const QList<ManualPreset>* ContentView::selectedScenes() const {
@@ -47,7 +47,7 @@ void ContentView::actualizarGrupos() {
     QStringList names = Gruposss.keys();
     scenes::sortCentreNames(names);
     ListaGrupos = names;
-    selectedGrupo = 0;
+    selectedGrupo_ = 0;
     emit changed();
     actualizarSubgrupos();
 }
@@ -58,19 +58,19 @@ void ContentView::actualizarSubgrupos() {
     const QString* centre = selectedCentreName();
     const ClassroomMap classrooms = centre ? Gruposss.value(*centre) : ClassroomMap();
     if (classrooms.isEmpty()) {
-        ListaSubgrupoDisabled = ListaEscenasDisabled = buttonRemoveSubgrupoDisabled =
-            buttonAddEscenaDisabled = buttonRemoveEscenaDisabled = true;
+        ListaSubgrupoDisabled_ = ListaEscenasDisabled_ = buttonRemoveSubgrupoDisabled_ =
+            buttonAddEscenaDisabled_ = buttonRemoveEscenaDisabled_ = true;
         ListaEscenas.clear();
         emit changed();
         return;
     }
-    ListaSubgrupoDisabled = buttonRemoveSubgrupoDisabled = buttonAddEscenaDisabled = false;
+    ListaSubgrupoDisabled_ = buttonRemoveSubgrupoDisabled_ = buttonAddEscenaDisabled_ = false;
     for (auto classroom = classrooms.cbegin(); classroom != classrooms.cend(); ++classroom) {
         ListaSubgrupos.append(classroom.key());
         scenes::printLine(classroom.key());
     }
     scenes::sortClassroomNames(ListaSubgrupos);
-    selectedSubgrupo = 0;
+    selectedSubgrupo_ = 0;
     emit changed();
     actualizarEscenas();
 }
@@ -79,40 +79,40 @@ void ContentView::actualizarEscenas() {
     ListaEscenas.clear();
     const QList<ManualPreset>* scenes = selectedScenes();
     if (!scenes || scenes->isEmpty()) {
-        ListaEscenasDisabled = buttonRemoveEscenaDisabled = true;
+        ListaEscenasDisabled_ = buttonRemoveEscenaDisabled_ = true;
         emit changed();
         return;
     }
-    ListaEscenasDisabled = buttonRemoveEscenaDisabled = false;
+    ListaEscenasDisabled_ = buttonRemoveEscenaDisabled_ = false;
     for (const ManualPreset& scene : *scenes)
         ListaEscenas.append(scene.Name);
-    selectedEscena = 0;
+    selectedEscena_ = 0;
     emit changed();
     PickerEscenaChanged();
 }
 
 void ContentView::PickerEscenaChanged() {
     const QList<ManualPreset>* scenes = selectedScenes();
-    if (!scenes || selectedEscena < 0 || selectedEscena >= scenes->size())
+    if (!scenes || selectedEscena_ < 0 || selectedEscena_ >= scenes->size())
         return;
-    const ManualPreset scene = (*scenes)[selectedEscena];
+    const ManualPreset scene = (*scenes)[selectedEscena_];
     recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
 }
 
 void ContentView::grupoChosen(int64_t position) {
-    selectedGrupo = position;
+    selectedGrupo_ = position;
     emit changed();
     actualizarSubgrupos();
 }
 
 void ContentView::subgrupoChosen(int64_t position) {
-    selectedSubgrupo = position;
+    selectedSubgrupo_ = position;
     emit changed();
     actualizarEscenas();
 }
 
 void ContentView::escenaChosen(int64_t position) {
-    selectedEscena = position;
+    selectedEscena_ = position;
     emit changed();
     PickerEscenaChanged();
 }

@@ -21,15 +21,19 @@ public:
     // centre holds scenes, its first scene is recalled on the camera.
     ContentView();
 
-    // Written only by the state itself.
-    int64_t selectedGrupo = 0;
-    int64_t selectedSubgrupo = 0;
-    int64_t selectedEscena = 0;
-    bool ListaSubgrupoDisabled = true;
-    bool ListaEscenasDisabled = true;
-    bool buttonRemoveSubgrupoDisabled = true;
-    bool buttonAddEscenaDisabled = true;
-    bool buttonRemoveEscenaDisabled = true;
+    // The selection by position in the three name lists.
+    int64_t selectedGrupo() const { return selectedGrupo_; }
+    int64_t selectedSubgrupo() const { return selectedSubgrupo_; }
+    int64_t selectedEscena() const { return selectedEscena_; }
+    bool ListaSubgrupoDisabled() const { return ListaSubgrupoDisabled_; }
+    bool ListaEscenasDisabled() const { return ListaEscenasDisabled_; }
+    bool buttonRemoveSubgrupoDisabled() const { return buttonRemoveSubgrupoDisabled_; }
+    bool buttonAddEscenaDisabled() const { return buttonAddEscenaDisabled_; }
+    bool buttonRemoveEscenaDisabled() const { return buttonRemoveEscenaDisabled_; }
+    // The names the three pickers show, in picker order.
+    const QStringList& centreNames() const { return ListaGrupos; }
+    const QStringList& classroomNames() const { return ListaSubgrupos; }
+    const QStringList& sceneNames() const { return ListaEscenas; }
 
     void actualizarGrupos();
     void actualizarSubgrupos();
@@ -57,6 +61,15 @@ signals:
     void changed();
 
 private:
+    int64_t selectedGrupo_ = 0;
+    int64_t selectedSubgrupo_ = 0;
+    int64_t selectedEscena_ = 0;
+    bool ListaSubgrupoDisabled_ = true;
+    bool ListaEscenasDisabled_ = true;
+    bool buttonRemoveSubgrupoDisabled_ = true;
+    bool buttonAddEscenaDisabled_ = true;
+    bool buttonRemoveEscenaDisabled_ = true;
+
     // The selection, or nothing when the selected position is not in its list.
     const QString* selectedCentreName() const;
     const QString* selectedClassroomName() const;

@@ -128,14 +128,14 @@ void ContentView::eliminarEscena() {
     if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar la escena?"), {}))
         return;
     const QList<ManualPreset>* scenes = selectedScenes();
-    if (!scenes || selectedEscena < 0 || selectedEscena >= scenes->size())
+    if (!scenes || selectedEscena_ < 0 || selectedEscena_ >= scenes->size())
         return;
     const QString centre = *selectedCentreName();
     const QString classroom = *selectedClassroomName();
-    const QString name = (*scenes)[selectedEscena].Name;
+    const QString name = (*scenes)[selectedEscena_].Name;
     if (changedOutside(centre, classroom))
         return;
-    if (stored(scenes::removeScene(Gruposss, centre, classroom, selectedEscena),
+    if (stored(scenes::removeScene(Gruposss, centre, classroom, selectedEscena_),
                "No se pudo eliminar la escena \u00AB%1\u00BB", name))
         actualizarEscenas();
 }

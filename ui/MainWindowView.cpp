@@ -1,7 +1,6 @@
 #include "ui/MainWindowView.h"
 
 #include "bridge/MovementCommands.h"
-#include "scenes/SceneCatalogue.h"
 #include "ui/ContentView.h"
 #include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
@@ -142,18 +141,9 @@ QWidget* MainWindowView::makePickerColumn() {
         new PickerRow(QStringLiteral("Aula/Espacio"), QStringLiteral("aula o espacio"), column);
     sceneRow = new PickerRow(QStringLiteral("Escena"), QStringLiteral("escena"), column);
 
-    centreRow->chosen = [this](int64_t position) {
-        state.grupoChosen(position);
-        redraw();
-    };
-    classroomRow->chosen = [this](int64_t position) {
-        state.subgrupoChosen(position);
-        redraw();
-    };
-    sceneRow->chosen = [this](int64_t position) {
-        state.escenaChosen(position);
-        redraw();
-    };
+    centreRow->chosen = [this](int64_t position) { state.grupoChosen(position); };
+    classroomRow->chosen = [this](int64_t position) { state.subgrupoChosen(position); };
+    sceneRow->chosen = [this](int64_t position) { state.escenaChosen(position); };
     centreRow->addClicked = [this] { state.anadirGrupo(); };
     centreRow->removeClicked = [this] { state.eliminarGrupo(); };
     classroomRow->addClicked = [this] { state.anadirSubgrupo(); };
@@ -185,9 +175,9 @@ void MainWindowView::setTabOrder() {
 }
 
 void MainWindowView::redraw() {
-    centreRow->draw(ListaGrupos, state.selectedGrupo, false, false, false);
-    classroomRow->draw(ListaSubgrupos, state.selectedSubgrupo, state.ListaSubgrupoDisabled, false,
-                       state.buttonRemoveSubgrupoDisabled);
-    sceneRow->draw(ListaEscenas, state.selectedEscena, state.ListaEscenasDisabled,
-                   state.buttonAddEscenaDisabled, state.buttonRemoveEscenaDisabled);
+    centreRow->draw(state.centreNames(), state.selectedGrupo(), false, false, false);
+    classroomRow->draw(state.classroomNames(), state.selectedSubgrupo(),
+                       state.ListaSubgrupoDisabled(), false, state.buttonRemoveSubgrupoDisabled());
+    sceneRow->draw(state.sceneNames(), state.selectedEscena(), state.ListaEscenasDisabled(),
+                   state.buttonAddEscenaDisabled(), state.buttonRemoveEscenaDisabled());
 }

@@ -16,7 +16,7 @@ TEST_F(ContentViewTest, EmptyStoreDisablesEverythingAndLeavesTheCamera) {
     EXPECT_TRUE(ListaSubgrupos.isEmpty());
     EXPECT_TRUE(ListaEscenas.isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
-    EXPECT_EQ(state->selectedGrupo, 0);
+    EXPECT_EQ(state->selectedGrupo(), 0);
     EXPECT_EQ(takeLines(),
               QStringList({urlLine("Presets"), "Actualizando grupos", "Actualizando subgrupos"}));
     EXPECT_TRUE(camera->log().empty());
@@ -85,7 +85,7 @@ TEST_F(ContentViewTest, ScenesNamedAlikeStayApartInStoredOrder) {
     takeLines();
     const int before = changes;
     state->escenaChosen(1);
-    EXPECT_EQ(state->selectedEscena, 1);
+    EXPECT_EQ(state->selectedEscena(), 1);
     EXPECT_GT(changes, before);
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(-20, 7), "zoom 50"}));
     EXPECT_TRUE(takeLines().filter("Actualizando").isEmpty()) << "no list is rebuilt";
@@ -111,9 +111,9 @@ TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
 
     state->grupoChosen(1);
     EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "B vacio", "C"}));
-    EXPECT_EQ(state->selectedGrupo, 1);
-    EXPECT_EQ(state->selectedSubgrupo, 1);
-    EXPECT_EQ(state->selectedEscena, 1);
+    EXPECT_EQ(state->selectedGrupo(), 1);
+    EXPECT_EQ(state->selectedSubgrupo(), 1);
+    EXPECT_EQ(state->selectedEscena(), 1);
     EXPECT_TRUE(ListaSubgrupos.isEmpty());
     EXPECT_TRUE(ListaEscenas.isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
@@ -121,18 +121,18 @@ TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
 
     state->grupoChosen(2);
     EXPECT_EQ(ListaSubgrupos, QStringList({"X", "Y"}));
-    EXPECT_EQ(state->selectedSubgrupo, 0);
-    EXPECT_EQ(state->selectedEscena, 1);
+    EXPECT_EQ(state->selectedSubgrupo(), 0);
+    EXPECT_EQ(state->selectedEscena(), 1);
     EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
 
     state->subgrupoChosen(1);
-    EXPECT_EQ(state->selectedGrupo, 2);
-    EXPECT_EQ(state->selectedEscena, 0);
+    EXPECT_EQ(state->selectedGrupo(), 2);
+    EXPECT_EQ(state->selectedEscena(), 0);
     EXPECT_EQ(ListaEscenas, QStringList({"Y1"}));
 
     state->grupoChosen(0);
-    EXPECT_EQ(state->selectedSubgrupo, 0);
-    EXPECT_EQ(state->selectedEscena, 0);
+    EXPECT_EQ(state->selectedSubgrupo(), 0);
+    EXPECT_EQ(state->selectedEscena(), 0);
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(4, 4), "zoom 4",
                                                       panTiltWrite(1, 1), "zoom 1"}));
 }
@@ -152,7 +152,7 @@ TEST_F(ContentViewTest, ReloadReadsTheStoreAfresh) {
     store("Nuevo", "Aula", {scene("Vista", 1, 1, 1)});
     state->reloadStore();
     EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "Nuevo"}));
-    EXPECT_EQ(state->selectedGrupo, 0);
+    EXPECT_EQ(state->selectedGrupo(), 0);
 }
 
 } // namespace

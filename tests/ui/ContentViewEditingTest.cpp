@@ -160,7 +160,7 @@ TEST_F(Editing, AddingACentreCreatesItsFolderAndSelectsTheFirstCentre) {
     state->anadirGrupo();
     EXPECT_TRUE(QFileInfo(inDocuments("Presets/Centro Norte")).isDir());
     EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "Centro Norte", "Norte"}));
-    EXPECT_EQ(state->selectedGrupo, 0);
+    EXPECT_EQ(state->selectedGrupo(), 0);
     EXPECT_EQ(takeLines(), QStringList({"Centro Norte", urlLine("Presets/Centro Norte"),
                                         "Actualizando grupos", "Actualizando subgrupos", "Aula"}));
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(1, 1), "zoom 1"}));
@@ -172,7 +172,7 @@ TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLives) {
     state->anadirSubgrupo();
     EXPECT_TRUE(exists("Presets/Aula 2.presets"));
     EXPECT_EQ(ListaSubgrupos, QStringList({"Aula", "Aula 2"}));
-    EXPECT_EQ(state->selectedSubgrupo, 0);
+    EXPECT_EQ(state->selectedSubgrupo(), 0);
 
     state->grupoChosen(1);
     toolkit.answerAlert("OK", "Aula 2");
@@ -196,7 +196,7 @@ TEST_F(Editing, RemovingACentreRemovesItsFolderWithItsClassrooms) {
     EXPECT_FALSE(exists("Presets/Norte"));
     EXPECT_TRUE(exists("Presets/Aula.presets"));
     EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo}));
-    EXPECT_EQ(state->selectedGrupo, 0);
+    EXPECT_EQ(state->selectedGrupo(), 0);
 }
 
 TEST_F(Editing, RemovingAClassroomRemovesOnlyItsFile) {
@@ -239,7 +239,7 @@ TEST_F(Editing, AddingASceneAppendsItAndRecallsTheFirstScene) {
         EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(1, 1), "zoom 1"}));
     }
     EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Nueva", "Nueva"}));
-    EXPECT_EQ(state->selectedEscena, 0);
+    EXPECT_EQ(state->selectedEscena(), 0);
     // The camera was moved back to "Vista" after the first, so the second stores that.
     EXPECT_EQ(FileToPreset("Presets/Aula.presets"),
               QList<ManualPreset>(

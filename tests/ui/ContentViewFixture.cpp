@@ -41,9 +41,9 @@ QStringList ContentViewTest::takeLines() {
 }
 
 std::array<bool, 5> ContentViewTest::flags() const {
-    return {state->ListaSubgrupoDisabled, state->ListaEscenasDisabled,
-            state->buttonRemoveSubgrupoDisabled, state->buttonAddEscenaDisabled,
-            state->buttonRemoveEscenaDisabled};
+    return {state->ListaSubgrupoDisabled(), state->ListaEscenasDisabled(),
+            state->buttonRemoveSubgrupoDisabled(), state->buttonAddEscenaDisabled(),
+            state->buttonRemoveEscenaDisabled()};
 }
 
 std::vector<std::string> ContentViewTest::takeWrites() {
