@@ -5,8 +5,8 @@
 #include "bench/SceneStoreGenerator.h"
 
 #include "scenes/Documents.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFileSettings.h"
+#include "scenes/StoreScan.h"
 
 #include <QDirIterator>
 #include <QFile>

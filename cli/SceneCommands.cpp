@@ -5,11 +5,11 @@
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/NameOrder.h"
+#include "scenes/SceneCapture.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreEditing.h"
 #include "scenes/StoreScan.h"
-#include "ui/SceneCapture.h"
 
 #include <QFile>
 #include <QString>

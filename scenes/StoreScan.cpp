@@ -101,23 +101,6 @@ std::vector<FileRead> readFiles(const std::vector<const QByteArray*>& files, int
 
 } // namespace
 
-std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath) {
-    std::error_code error;
-    std::vector<FolderEntry> entries;
-    // The error-code forms throughout: a failing listing is an answer here, not an exception.
-    for (fs::directory_iterator entry(fs::path(nativePath.toStdString()), error), end;
-         !error && entry != end; entry.increment(error)) {
-        const QByteArray native = QByteArray::fromStdString(entry->path().filename().native());
-        entries.push_back({QFile::decodeName(native), native});
-    }
-    if (error)
-        return std::nullopt;
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
-        return a.name != b.name ? a.name < b.name : a.native < b.native;
-    });
-    return entries;
-}
-
 std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath) {
     const auto entries = listFolder(nativeStorePath);
     if (!entries)
@@ -196,4 +179,20 @@ SceneCatalogue readPlannedStore(const StorePlan& plan, int threads) {
     return catalogue;
 }
 
+SceneCatalogue scanStore(int threads) {
+    crearDirectorioSiNoExiste(PresetsFolder);
+    const auto plan = planStore();
+    if (!plan) {
+        printLine(QStringLiteral("No folder"));
+        SceneCatalogue catalogue;
+        catalogue.insert(UngroupedCentre, ClassroomMap());
+        return catalogue;
+    }
+    return readPlannedStore(*plan, threads);
+}
+
 } // namespace scenes
+
+SceneCatalogue obtenerPresets() {
+    return scenes::scanStore(0);
+}

@@ -5,6 +5,7 @@
 // catalogue, on several threads, or just the one a single classroom needs.
 
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreFolders.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,19 +14,14 @@
 #include <optional>
 #include <vector>
 
+// Reads the whole store, creating the store folder when it is missing. Always holds the
+// ungrouped centre; every unreadable entry is printed and passed over.
+SceneCatalogue obtenerPresets();
+
 namespace scenes {
 
-// One folder entry: the name as shown and matched, and the name the system gave, used to
-// open it (they differ when the name is not valid UTF-8).
-struct FolderEntry {
-    QString name;
-    QByteArray native;
-};
-
-// The entries in name order, so that the same store reads the same on every machine (the
-// order decides which of two files for one classroom wins); nothing when the folder cannot
-// be listed.
-std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath);
+// obtenerPresets, reading the classroom files on up to `threads` threads (0: one per core).
+SceneCatalogue scanStore(int threads);
 
 // The scan, step by step as the listings give it, before any classroom file is read.
 struct StorePlan {

@@ -3,6 +3,7 @@
 #include "bridge/PositionService.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
+#include "scenes/StoreScan.h"
 
 namespace {
 

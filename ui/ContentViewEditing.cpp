@@ -3,9 +3,9 @@
 #include "ui/ContentView.h"
 
 #include "scenes/ConsoleLine.h"
+#include "scenes/SceneCapture.h"
 #include "scenes/StoreEditing.h"
 #include "ui/Dialogs.h"
-#include "ui/SceneCapture.h"
 
 #include <optional>
 

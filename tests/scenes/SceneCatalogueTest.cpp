@@ -1,8 +1,8 @@
 #include "SceneStoreFixture.h"
 
 #include "scenes/ConsoleLine.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreScan.h"
 
 #include <QFile>
 

@@ -2,6 +2,7 @@
 
 #include "bridge/PositionService.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreScan.h"
 
 #include <QFileInfo>
 

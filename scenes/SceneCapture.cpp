@@ -1,4 +1,4 @@
-#include "ui/SceneCapture.h"
+#include "scenes/SceneCapture.h"
 
 #include "bridge/PositionService.h"
 #include "scenes/StoreEditing.h"

@@ -1,0 +1,35 @@
+#pragma once
+
+// The store's folders as the system sees them: listing one in a stable order, creating one,
+// and removing an entry of the store with everything in it.
+
+#include "scenes/StoreResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace scenes {
+
+// One folder entry: the name as shown and matched, and the name the system gave, used to
+// open it (they differ when the name is not valid UTF-8).
+struct FolderEntry {
+    QString name;
+    QByteArray native;
+};
+
+// The entries in name order, so that the same store reads the same on every machine (the
+// order decides which of two files for one classroom wins); nothing when the folder cannot
+// be listed.
+std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath);
+
+} // namespace scenes
+
+// Creates the folder and its missing parents unless it can already be listed.
+scenes::StoreResult crearDirectorioSiNoExiste(const QString& newPath);
+
+// Removes a file, or a folder with everything in it. Refuses anything that is not strictly
+// inside the store folder once the path is cleaned.
+scenes::StoreResult eliminarDirectorio(const QString& newPath);
