@@ -9,7 +9,7 @@
 #include "camera/usb/SystemHost.h"
 #include "camera/usb/V4l2ControlMap.h"
 #include "camera/usb/V4l2Host.h"
-#include "tests/v4l2/EmulatedV4l2Camera.h"
+#include "tests/camera/v4l2/EmulatedV4l2Camera.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "camera/usb/SystemHost.h"
 #include "camera/usb/VideoControlDescriptors.h"
 #include "tests/support/TestNames.h"
-#include "tests/v4l2/EmulatedV4l2Camera.h"
+#include "tests/camera/v4l2/EmulatedV4l2Camera.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

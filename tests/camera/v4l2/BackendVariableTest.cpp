@@ -2,7 +2,7 @@
 
 #include "camera/UVCController.h"
 #include "camera/usb/SystemHost.h"
-#include "tests/v4l2/EmulatedV4l2Camera.h"
+#include "tests/camera/v4l2/EmulatedV4l2Camera.h"
 
 #include <gtest/gtest.h>
 

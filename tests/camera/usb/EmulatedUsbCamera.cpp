@@ -1,4 +1,4 @@
-#include "tests/usb/EmulatedUsbCamera.h"
+#include "tests/camera/usb/EmulatedUsbCamera.h"
 
 #include "camera/usb/SimulatedCamera.h"
 

@@ -1,4 +1,4 @@
-#include "tests/v4l2/EmulatedV4l2Camera.h"
+#include "tests/camera/v4l2/EmulatedV4l2Camera.h"
 
 #include "camera/usb/V4l2ControlMap.h"
 

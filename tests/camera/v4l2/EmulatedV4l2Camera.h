@@ -8,7 +8,7 @@
 
 #include "camera/usb/SimulatedCamera.h"
 #include "tests/support/UmockdevTestbed.h"
-#include "tests/usb/EmulatedUsbCamera.h"
+#include "tests/camera/usb/EmulatedUsbCamera.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "camera/camera_access.h"
 #include "camera/usb/SimulatedCamera.h"
 #include "camera/usb/SystemHost.h"
-#include "tests/usb/EmulatedUsbCamera.h"
+#include "tests/camera/usb/EmulatedUsbCamera.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
