@@ -1,3 +1,5 @@
+// The catalogue's lookups, and which of its controls one device offers and its route reaches.
+
 #include "camera/UVCControllerControls.h"
 
 #include "camera/UVCController.h"

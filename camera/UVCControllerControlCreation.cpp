@@ -1,4 +1,5 @@
-// The controller's operations on one control, and its cache of control objects.
+// The controller's requests on one control, and the cache that creates each control object
+// once.
 
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"

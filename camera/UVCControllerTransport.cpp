@@ -1,3 +1,5 @@
+// Discovery on the bus, the walk of the class-specific descriptors and the raw request path.
+
 #include "camera/UVCController.h"
 
 #include "camera/UVCControl.h"
