@@ -66,27 +66,27 @@ void AppDelegate::PaginaMultimodal() {
 }
 
 // The menu's small steps; they act only once the window state exists.
-void AppDelegate::menuMove(int move) {
+void AppDelegate::menuMove(Move move) {
     if (myContentView)
-        runMove(static_cast<Move>(move), MoveSize::Menu);
+        runMove(move, MoveSize::Menu);
 }
 void AppDelegate::Mover_Izquierda_Delegate() {
-    menuMove(int(Move::Left));
+    menuMove(Move::Left);
 }
 void AppDelegate::Mover_Derecha_Delegate() {
-    menuMove(int(Move::Right));
+    menuMove(Move::Right);
 }
 void AppDelegate::Mover_Arriba_Delegate() {
-    menuMove(int(Move::Up));
+    menuMove(Move::Up);
 }
 void AppDelegate::Mover_Abajo_Delegate() {
-    menuMove(int(Move::Down));
+    menuMove(Move::Down);
 }
 void AppDelegate::Mover_ZoomIn_Delegate() {
-    menuMove(int(Move::ZoomIn));
+    menuMove(Move::ZoomIn);
 }
 void AppDelegate::Mover_ZoomOut_Delegate() {
-    menuMove(int(Move::ZoomOut));
+    menuMove(Move::ZoomOut);
 }
 
 void AppDelegate::applicationWillTerminate() {}

@@ -2,6 +2,7 @@
 
 // Starts the application, owns its one window and receives every menu command.
 
+#include "bridge/MovementCommands.h"
 #include "ui/ContentView.h"
 
 #include <QMainWindow>
@@ -39,5 +40,5 @@ public slots:
     void applicationWillTerminate();
 
 private:
-    void menuMove(int move);
+    void menuMove(Move move);
 };

@@ -35,9 +35,9 @@ void ZoomMove(int64_t avance) {
 
 void runMove(Move move, MoveSize size) {
     const bool button = size == MoveSize::Button;
-    const int64_t pan = button ? AvanceRapidoPan : 1;
-    const int64_t tilt = button ? AvanceRapidoTilt : 1;
-    const int64_t zoom = button ? AvanceRapidoZoom : 10;
+    const int64_t pan = button ? AvanceRapidoPan : AvanceLentoPan;
+    const int64_t tilt = button ? AvanceRapidoTilt : AvanceLentoTilt;
+    const int64_t zoom = button ? AvanceRapidoZoom : AvanceLentoZoom;
     switch (move) {
     case Move::Left:
         return MovePanTilt(-pan, 0);

@@ -7,8 +7,14 @@
 
 enum class Move { Left, Right, Up, Down, ZoomIn, ZoomOut };
 
-// The window's buttons take large steps (8, 5, 40), the menu commands small ones (1, 1, 10).
+// The window's buttons take large steps (AvanceRapidoPan, AvanceRapidoTilt, AvanceRapidoZoom),
+// the menu commands small ones.
 enum class MoveSize { Button, Menu };
+
+// The menu commands' steps: pan and tilt in position units, zoom in the camera's units.
+inline constexpr int64_t AvanceLentoPan = 1;
+inline constexpr int64_t AvanceLentoTilt = 1;
+inline constexpr int64_t AvanceLentoZoom = 10;
 
 // Pan or tilt by a signed amount in position units; the other axis is written back as read.
 void MovePanTilt(int64_t panDelta, int64_t tiltDelta);
