@@ -15,9 +15,7 @@ namespace {
 // the disk as the user wanted it; the catalogue follows the disk either way.
 StoreResult removeFromStore(const QString& path) {
     StoreResult result = eliminarDirectorio(path);
-    const QString missing = QString::fromStdString(
-        std::make_error_code(std::errc::no_such_file_or_directory).message());
-    if (!result && result.reason == missing)
+    if (!result && result.code == std::errc::no_such_file_or_directory)
         return {};
     return result;
 }
@@ -93,7 +91,7 @@ StoreResult removeClassroom(SceneCatalogue& catalogue, const QString& centre,
         std::error_code error;
         std::filesystem::remove(std::filesystem::path(readFrom->toStdString()), error);
         if (error && error != std::errc::no_such_file_or_directory)
-            result = StoreResult::failure(QString::fromStdString(error.message()));
+            result = StoreResult::failure(QString::fromStdString(error.message()), error);
     }
     if (!result)
         catalogue[centre].insert(classroom, std::move(removed));

@@ -68,7 +68,7 @@ scenes::StoreResult crearDirectorioSiNoExiste(const QString& newPath) {
         return {};
     const QString reason = QString::fromStdString(error.message());
     scenes::printLine(QStringLiteral("Unable to create directory ") + reason);
-    return scenes::StoreResult::failure(reason);
+    return scenes::StoreResult::failure(reason, error);
 }
 
 scenes::StoreResult eliminarDirectorio(const QString& newPath) {
@@ -89,5 +89,5 @@ scenes::StoreResult eliminarDirectorio(const QString& newPath) {
         return {};
     const QString reason = QString::fromStdString(error.message());
     scenes::printLine(reason);
-    return scenes::StoreResult::failure(reason);
+    return scenes::StoreResult::failure(reason, error);
 }
