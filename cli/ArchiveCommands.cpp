@@ -1,5 +1,7 @@
 #include "cli/ArchiveCommands.h"
 
+#include "cli/CommandTable.h"
+
 #include "scenes/Documents.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneCatalogue.h"
@@ -18,10 +20,6 @@ QByteArray local(const QString& text) {
 
 // The archive's path and the documents folder, or an exit status after a message.
 int prepare(const CommandLine& line, const char* command, QString& archive, QString& documents) {
-    if (line.arguments.size() != 1) {
-        std::fprintf(stderr, "usage: %s FILE\n", command);
-        return kUsage;
-    }
     archive = QFileInfo(QString::fromLocal8Bit(line.arguments[0].c_str())).absoluteFilePath();
     documents = scenes::documentsFolder();
     if (documents.isEmpty()) {
@@ -66,6 +64,16 @@ int importScenes(const CommandLine& line) {
     }
     std::printf("imported %s into %s\n", sceneFiles(result.files).constData(), store.constData());
     return kSuccess;
+}
+
+std::span<const Command> archiveCommands() {
+    static const Command rows[] = {
+        {"export", "FILE", 1, "the whole scene store as a .prs archive", exportScenes},
+        {"import", "FILE", 1,
+         "unpack a .prs archive into the scene store,\nreplacing classrooms of the same name",
+         importScenes},
+    };
+    return rows;
 }
 
 } // namespace cli

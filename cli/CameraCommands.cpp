@@ -1,5 +1,7 @@
 #include "cli/CameraCommands.h"
 
+#include "cli/CommandTable.h"
+
 #include "bridge/MovementCommands.h"
 #include "bridge/PositionService.h"
 #include "camera/UVCControl.h"
@@ -69,12 +71,7 @@ struct ChosenControl {
 };
 
 // The control NAME of the chosen camera, with the exit status when there is none.
-ChosenControl chosenControl(const CommandLine& line, size_t argumentCount) {
-    if (line.arguments.size() != argumentCount) {
-        std::fprintf(stderr, "%s takes %zu argument%s\n", line.command.c_str(), argumentCount,
-                     argumentCount == 1 ? "" : "s");
-        return {kUsage, nullptr};
-    }
+ChosenControl chosenControl(const CommandLine& line) {
     const std::string& name = line.arguments[0];
     if (!knownControlName(name))
         return {kUsage, nullptr};
@@ -164,7 +161,7 @@ int listControls(const CommandLine& line) {
 }
 
 int getControl(const CommandLine& line) {
-    ChosenControl chosen = chosenControl(line, 1);
+    ChosenControl chosen = chosenControl(line);
     if (!chosen.control)
         return chosen.status;
     auto value = chosen.control->currentValue();
@@ -186,7 +183,7 @@ int getControl(const CommandLine& line) {
 }
 
 int setControl(const CommandLine& line) {
-    ChosenControl chosen = chosenControl(line, 2);
+    ChosenControl chosen = chosenControl(line);
     if (!chosen.control)
         return chosen.status;
     const std::string& text = line.arguments[1];
@@ -201,7 +198,7 @@ int setControl(const CommandLine& line) {
 }
 
 int resetControl(const CommandLine& line) {
-    ChosenControl chosen = chosenControl(line, 1);
+    ChosenControl chosen = chosenControl(line);
     if (!chosen.control)
         return chosen.status;
     if (!chosen.control->hasDefaultValue()) {
@@ -230,11 +227,10 @@ int printPosition(const CommandLine& line) {
 }
 
 int move(const CommandLine& line) {
-    const auto delta = line.arguments.size() == 2 ? parseSigned(line.arguments[1]) : std::nullopt;
-    const std::string axis = line.arguments.empty() ? "" : line.arguments[0];
+    const auto delta = parseSigned(line.arguments[1]);
+    const std::string& axis = line.arguments[0];
     if (!delta || (axis != "pan" && axis != "tilt" && axis != "zoom")) {
-        std::fprintf(stderr, "usage: move pan|tilt|zoom DELTA (a whole number)\n");
-        return kUsage;
+        return usageError("move", " (a whole number)");
     }
     // value_or rather than *: GCC's optimiser cannot see the check above and warns.
     const int64_t amount = delta.value_or(0);
@@ -243,6 +239,23 @@ int move(const CommandLine& line) {
     else
         MovePanTilt(axis == "pan" ? amount : 0, axis == "tilt" ? amount : 0);
     return kSuccess;
+}
+
+std::span<const Command> cameraCommands() {
+    static const Command rows[] = {
+        {"list", "", 0, "every UVC camera found", listCameras, true, true},
+        {"controls", "", 0, "the controls the camera offers, with their ranges", listControls, true,
+         true},
+        {"get", "NAME", 1, "the current value of a control", getControl, true, true},
+        {"set", "NAME VALUE", 2,
+         "set a control (\"{100,-200}\", \"{pan=0,tilt=0}\",\n\"0.5\", \"default\", "
+         "\"minimum\", \"maximum\", ...)",
+         setControl, true},
+        {"reset", "NAME", 1, "set a control to its default", resetControl, true},
+        {"position", "", 0, "pan, tilt (position units) and zoom", printPosition, false, true},
+        {"move", "pan|tilt|zoom DELTA", 2, "move like a window button, by DELTA", move},
+    };
+    return rows;
 }
 
 int cameraFailureStatus() {

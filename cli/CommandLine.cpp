@@ -8,44 +8,6 @@
 
 namespace cli {
 
-const char* const kUsageText =
-    "usage: norq-camctl [options] COMMAND [ARGUMENTS]\n"
-    "\n"
-    "commands:\n"
-    "  list                              every UVC camera found\n"
-    "  controls                          the controls the camera offers, with their ranges\n"
-    "  get NAME                          the current value of a control\n"
-    "  set NAME VALUE                    set a control (\"{100,-200}\", \"{pan=0,tilt=0}\",\n"
-    "                                    \"0.5\", \"default\", \"minimum\", \"maximum\", ...)\n"
-    "  reset NAME                        set a control to its default\n"
-    "  position                          pan, tilt (position units) and zoom\n"
-    "  move pan|tilt|zoom DELTA          move like a window button, by DELTA\n"
-    "  scenes                            every stored scene: centre, classroom, scene,\n"
-    "                                    pan, tilt, zoom (tab-separated; a tab, newline,\n"
-    "                                    carriage return or backslash in a name is\n"
-    "                                    written \\t, \\n, \\r, \\\\)\n"
-    "  recall CENTRE CLASSROOM SCENE     drive the camera to a stored scene\n"
-    "  export FILE                       the whole scene store as a .prs archive\n"
-    "  import FILE                       unpack a .prs archive into the scene store,\n"
-    "                                    replacing classrooms of the same name\n"
-    "  save CENTRE CLASSROOM SCENE       store the camera's position as a new scene at the\n"
-    "                                    end of an existing classroom\n"
-    "\n"
-    "options (for list, controls, get, set and reset):\n"
-    "  --location-id ID                  the camera at this USB location\n"
-    "  --vendor-id ID --product-id ID    the first camera with these USB IDs\n"
-    "  --json                            for list, controls, get, position and scenes: one\n"
-    "                                    JSON document (UTF-8) instead of text\n"
-    "  --help, --version\n"
-    "\n"
-    "Without options the supported camera (2574:09C0) is used. Exit status: 0 success,\n"
-    "1 no camera or control (scenes, recall: the store folder cannot be listed),\n"
-    "2 usage error (recall, save: no such centre, classroom or scene),\n"
-    "3 the camera refused or the value did not scan,\n"
-    "4 the archive could not be written, or was refused or damaged on import,\n"
-    "5 the scene could not be saved.\n"
-    "The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).\n";
-
 std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t limit) {
     if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ')
         return std::nullopt;
@@ -117,10 +79,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
     }
     if (line.locationId && line.vendorId) {
         std::fprintf(stderr, "choose the camera either by location or by IDs\n");
-        return std::nullopt;
-    }
-    if (line.command.empty() && !line.help && !line.version) {
-        std::fprintf(stderr, "%s", kUsageText);
         return std::nullopt;
     }
     return line;

@@ -39,6 +39,4 @@ std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t limit);
 // A whole signed decimal number.
 std::optional<int64_t> parseSigned(const std::string& text);
 
-extern const char* const kUsageText;
-
 } // namespace cli

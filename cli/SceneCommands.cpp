@@ -1,5 +1,7 @@
 #include "cli/SceneCommands.h"
 
+#include "cli/CommandTable.h"
+
 #include "bridge/PositionService.h"
 #include "cli/JsonOutput.h"
 #include "scenes/ConsoleLine.h"
@@ -177,10 +179,6 @@ int listScenes(const CommandLine& line) {
 }
 
 int recallScene(const CommandLine& line) {
-    if (line.arguments.size() != 3) {
-        std::fprintf(stderr, "usage: recall CENTRE CLASSROOM SCENE\n");
-        return kUsage;
-    }
     const QString centre = QString::fromStdString(line.arguments[0]);
     const QString classroom = QString::fromStdString(line.arguments[1]);
     const QString name = QString::fromStdString(line.arguments[2]);
@@ -215,10 +213,6 @@ int recallScene(const CommandLine& line) {
 }
 
 int saveScene(const CommandLine& line) {
-    if (line.arguments.size() != 3) {
-        std::fprintf(stderr, "usage: save CENTRE CLASSROOM SCENE\n");
-        return kUsage;
-    }
     const QString name = QString::fromStdString(line.arguments[2]);
     if (!scenes::isSceneName(name)) {
         std::fprintf(stderr, "a scene name cannot be empty\n");
@@ -240,6 +234,20 @@ int saveScene(const CommandLine& line) {
         return kNotSaved;
     }
     return kSuccess;
+}
+
+std::span<const Command> sceneCommands() {
+    static const Command rows[] = {
+        {"scenes", "", 0,
+         "every stored scene: centre, classroom, scene,\npan, tilt, zoom (tab-separated; a tab, "
+         "newline,\ncarriage return or backslash in a name is\nwritten \\t, \\n, \\r, \\\\)",
+         listScenes, false, true},
+        {"recall", "CENTRE CLASSROOM SCENE", 3, "drive the camera to a stored scene", recallScene},
+        {"save", "CENTRE CLASSROOM SCENE", 3,
+         "store the camera's position as a new scene at the\nend of an existing classroom",
+         saveScene},
+    };
+    return rows;
 }
 
 } // namespace cli
