@@ -245,10 +245,6 @@ QByteArray String_decrypt(QStringView text) {
 
 namespace scenes {
 
-QByteArray decipherText(QByteArrayView text) {
-    return decipher(decodeBase64Skipping(text).value_or(QByteArray()));
-}
-
 QByteArray decipherCipherBytes(QByteArrayView cipher) {
     return decipherMarked(cipher);
 }

@@ -14,6 +14,7 @@
 // Adds `shift` to every byte (writing passes +S).
 QByteArray caesarDataToData(const QByteArray& arrayInicial, int shift);
 
+// Kept as the reference read path, which the tests hold the one-pass reader against.
 // The first `size` bytes of `value`, each shifted and taken as one character (reading passes
 // -S). Bytes below S wrap around to characters from U+FFB8 up, outside the base64 alphabet.
 QString caesarDataToString(const QByteArray& value, qsizetype size, int shift);
@@ -22,6 +23,7 @@ QString caesarDataToString(const QByteArray& value, qsizetype size, int shift);
 // itself fails (for example when the system's crypto policy forbids Triple-DES).
 QString String_encrypt(QByteArrayView bytes);
 
+// Kept as the reference read path, which the tests hold the one-pass reader against.
 // The base64 text deciphered into a zero-filled work area of the input rounded up past the
 // next multiple of 8, with every 0xC2 byte left out. Damaged input is not an error here: it
 // leaves garbage or zeros that the later layers reject.
@@ -29,11 +31,7 @@ QByteArray String_decrypt(QStringView text);
 
 namespace scenes {
 
-// String_decrypt for a file's bytes that are valid UTF-8: no character outside ASCII can be
-// part of the base64, so the bytes need no decoding into text first.
-QByteArray decipherText(QByteArrayView text);
-
-// The Triple-DES layer of decipherText, on bytes already out of their base64: the work area
+// The Triple-DES layer of String_decrypt, on bytes already out of their base64: the work area
 // with its 0xC2 markers still in, for decodeShiftedBase64 to pass over.
 QByteArray decipherCipherBytes(QByteArrayView cipher);
 
