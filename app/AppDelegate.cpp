@@ -46,7 +46,17 @@ void AppDelegate::applicationDidFinishLaunching() {
     window->show();
     window->raise();
     window->activateWindow();
-    window->setWindowTitle(QString::fromUtf8(app::kApplicationTitle));
+    showTitle();
+    connect(&*myContentView, &ContentView::changed, this, &AppDelegate::showTitle);
+}
+
+void AppDelegate::showTitle() {
+    // The lock is what a teacher must see at a glance before touching anything.
+    QString title = QString::fromUtf8(app::kApplicationTitle);
+    if (myContentView && myContentView->locked())
+        title += tr(" — bloqueada");
+    if (window)
+        window->setWindowTitle(title);
 }
 
 void AppDelegate::ImportPresets() {
@@ -68,7 +78,7 @@ void AppDelegate::PaginaMultimodal() {
 // The menu's small steps; they act only once the window state exists.
 void AppDelegate::menuMove(Move move) {
     if (myContentView)
-        runMove(move, MoveSize::Menu);
+        myContentView->manualMove(move, MoveSize::Menu);
 }
 void AppDelegate::Mover_Izquierda_Delegate() {
     menuMove(Move::Left);

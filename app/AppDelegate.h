@@ -41,4 +41,6 @@ public slots:
 
 private:
     void menuMove(Move move);
+    // "Norq. Control de cámara", with " — bloqueada" while movements are locked.
+    void showTitle();
 };

@@ -10,11 +10,29 @@
 
 namespace {
 
-void addCommand(QMenu& menu, const QString& title, AppDelegate& delegate,
-                void (AppDelegate::*command)(), const QKeySequence& shortcut = {}) {
+QAction* addCommand(QMenu& menu, const QString& title, AppDelegate& delegate,
+                    void (AppDelegate::*command)(), const QKeySequence& shortcut = {}) {
     QAction* action = menu.addAction(title);
     action->setShortcut(shortcut);
     QObject::connect(action, &QAction::triggered, &delegate, command);
+    return action;
+}
+
+// "Bloquear movimientos": checked while the state is locked, and the moves greyed with it.
+void addLock(QMenu& camera, const QList<QAction*>& moves, ContentView& state) {
+    QAction* lock =
+        camera.addAction(QCoreApplication::translate("MainMenu", "Bloquear &movimientos"));
+    lock->setCheckable(true);
+    lock->setShortcut(Qt::CTRL | Qt::Key_L);
+    QObject::connect(lock, &QAction::triggered, &state,
+                     [&state](bool checked) { state.setLocked(checked); });
+    auto follow = [lock, moves, &state] {
+        lock->setChecked(state.locked());
+        for (QAction* move : moves)
+            move->setEnabled(!state.locked());
+    };
+    QObject::connect(&state, &ContentView::changed, lock, follow);
+    follow();
 }
 
 } // namespace
@@ -32,19 +50,27 @@ void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
     QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     QMenu* camera = bar->addMenu(QStringLiteral("&Cámara"));
-    addCommand(*camera, QStringLiteral("&Izquierda"), delegate,
-               &AppDelegate::Mover_Izquierda_Delegate, Qt::CTRL | Qt::Key_Left);
-    addCommand(*camera, QStringLiteral("&Derecha"), delegate, &AppDelegate::Mover_Derecha_Delegate,
-               Qt::CTRL | Qt::Key_Right);
-    addCommand(*camera, QStringLiteral("A&rriba"), delegate, &AppDelegate::Mover_Arriba_Delegate,
-               Qt::CTRL | Qt::Key_Up);
-    addCommand(*camera, QStringLiteral("A&bajo"), delegate, &AppDelegate::Mover_Abajo_Delegate,
-               Qt::CTRL | Qt::Key_Down);
+    const QList<QAction*> moves = {
+        addCommand(*camera, QStringLiteral("&Izquierda"), delegate,
+                   &AppDelegate::Mover_Izquierda_Delegate, Qt::CTRL | Qt::Key_Left),
+        addCommand(*camera, QStringLiteral("&Derecha"), delegate,
+                   &AppDelegate::Mover_Derecha_Delegate, Qt::CTRL | Qt::Key_Right),
+        addCommand(*camera, QStringLiteral("A&rriba"), delegate,
+                   &AppDelegate::Mover_Arriba_Delegate, Qt::CTRL | Qt::Key_Up),
+        addCommand(*camera, QStringLiteral("A&bajo"), delegate, &AppDelegate::Mover_Abajo_Delegate,
+                   Qt::CTRL | Qt::Key_Down),
+    };
     camera->addSeparator();
-    addCommand(*camera, QStringLiteral("A&cercar"), delegate, &AppDelegate::Mover_ZoomIn_Delegate,
-               QKeySequence::ZoomIn);
-    addCommand(*camera, QStringLiteral("A&lejar"), delegate, &AppDelegate::Mover_ZoomOut_Delegate,
-               QKeySequence::ZoomOut);
+    const QList<QAction*> zooms = {
+        addCommand(*camera, QStringLiteral("A&cercar"), delegate,
+                   &AppDelegate::Mover_ZoomIn_Delegate, QKeySequence::ZoomIn),
+        addCommand(*camera, QStringLiteral("A&lejar"), delegate,
+                   &AppDelegate::Mover_ZoomOut_Delegate, QKeySequence::ZoomOut),
+    };
+    if (delegate.myContentView) {
+        camera->addSeparator();
+        addLock(*camera, moves + zooms, *delegate.myContentView);
+    }
 
     QMenu* help = bar->addMenu(QStringLiteral("A&yuda"));
     addCommand(*help, QStringLiteral("Página web de &Norq"), delegate, &AppDelegate::PaginaNorq);

@@ -4,6 +4,7 @@
 #include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 #include "scenes/StoreScan.h"
+#include "ui/LockSetting.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ bool validPosition(int64_t position, const QStringList& list) {
 
 } // namespace
 
-ContentView::ContentView() {
+ContentView::ContentView() : locked_(savedLock()) {
     reloadStore();
 }
 
@@ -94,10 +95,13 @@ void ContentView::actualizarEscenas() {
 
 void ContentView::PickerEscenaChanged() {
     const QList<ManualPreset>* scenes = selectedScenes();
-    if (!scenes || selectedEscena_ < 0 || selectedEscena_ >= scenes->size())
+    if (locked_ || !scenes || selectedEscena_ < 0 || selectedEscena_ >= scenes->size())
         return;
     const ManualPreset scene = (*scenes)[selectedEscena_];
     recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
+    lastScene_ = scene.Name;
+    cameraStatus_ = CameraStatus::AtScene;
+    emit changed();
 }
 
 void ContentView::grupoChosen(int64_t position) {

@@ -6,6 +6,7 @@
 // "Eliminar" buttons. No widgets: the view redraws from the fields and the lists on
 // changed() and hands clicks and choices back here.
 
+#include "bridge/MovementCommands.h"
 #include "scenes/SceneCatalogue.h"
 
 #include <QObject>
@@ -56,6 +57,15 @@ public:
     // Reads the store afresh (after an import) and runs the cascade from the top.
     void reloadStore();
 
+    // The on-air lock: while set, nothing here sends the camera anywhere; choices and scene
+    // keys only select. Kept in the user's settings across starts.
+    bool locked() const { return locked_; }
+    void setLocked(bool locked);
+    // A movement button or menu move; nothing while locked.
+    void manualMove(Move move, MoveSize size);
+    // What the camera last did, for the line under the window's content.
+    QString statusText() const;
+
 signals:
     // After every field change and every rebuild of a name list.
     void changed();
@@ -69,6 +79,10 @@ private:
     bool buttonRemoveSubgrupoDisabled_ = true;
     bool buttonAddEscenaDisabled_ = true;
     bool buttonRemoveEscenaDisabled_ = true;
+    bool locked_ = false;
+    // The scene the camera was last sent to, and whether it has been moved by hand since.
+    QString lastScene_;
+    enum class CameraStatus { Unknown, AtScene, Moved } cameraStatus_ = CameraStatus::Unknown;
 
     // The selection, or nothing when the selected position is not in its list.
     const QString* selectedCentreName() const;

@@ -1,11 +1,11 @@
 #include "ui/MainWindowView.h"
 
-#include "bridge/MovementCommands.h"
 #include "ui/ContentView.h"
 #include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
 #include "ui/PickerRow.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -64,12 +64,29 @@ MainWindowView::MainWindowView(ContentView& state, QWidget* parent)
     content->setFixedHeight(kHeight);
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto* outer = new QHBoxLayout(this);
+    auto* outer = new QHBoxLayout;
     outer->setContentsMargins(0, 0, 0, 0);
     // Spacers that grow only after the content has reached its maximum keep it centred.
     outer->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     outer->addWidget(content, 0, Qt::AlignVCenter);
     outer->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+
+    // The status line sits under the content; as much room above it, given up first when the
+    // window is short, keeps the content centred.
+    status = new QLabel(this);
+    status->setObjectName(QStringLiteral("status"));
+    status->setAlignment(Qt::AlignCenter);
+    const int statusHeight = status->fontMetrics().height() + 2 * kColumnSpacing;
+    status->setFixedHeight(statusHeight);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addStretch(1);
+    page->addSpacerItem(
+        new QSpacerItem(0, statusHeight, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    page->addLayout(outer);
+    page->addWidget(status);
+    page->addStretch(1);
 
     auto* columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +118,7 @@ QWidget* MainWindowView::makeMovementColumn() {
         button->setAutoRepeatDelay(kRepeatDelayMs);
         button->setAutoRepeatInterval(kRepeatIntervalMs);
         connect(button, &QPushButton::clicked, this,
-                [move = entry.move] { runMove(move, MoveSize::Button); });
+                [this, move = entry.move] { state.manualMove(move, MoveSize::Button); });
         movementButtons[i] = button;
         width = std::max(width, button->sizeHint().width());
     }
@@ -174,7 +191,21 @@ void MainWindowView::setTabOrder() {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+int MainWindowView::statusHeight() const {
+    return status->height();
+}
+
 void MainWindowView::redraw() {
+    for (QPushButton* button : movementButtons)
+        button->setEnabled(!state.locked());
+    const QString text = state.statusText();
+    if (status->text() != text) {
+        status->setText(text);
+        // The label's accessible name is its text; screen readers hear the new line without
+        // the focus moving to it.
+        QAccessibleEvent event(status, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     centreRow->draw(state.centreNames(), state.selectedGrupo(), false, false, false);
     classroomRow->draw(state.classroomNames(), state.selectedSubgrupo(),
                        state.ListaSubgrupoDisabled(), false, state.buttonRemoveSubgrupoDisabled());

@@ -10,9 +10,12 @@
 
 class ContentView;
 class PickerRow;
+class QLabel;
 class QPushButton;
 
 class MainWindowView final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit MainWindowView(ContentView& state, QWidget* parent = nullptr);
 
@@ -20,6 +23,9 @@ public:
     static constexpr int kMinimumWidth = 600;
     static constexpr int kMaximumWidth = 800;
     static constexpr int kHeight = 200;
+
+    // The height of the status line under the content.
+    int statusHeight() const;
 
 private:
     QWidget* makeMovementColumn();
@@ -33,4 +39,5 @@ private:
     PickerRow* centreRow = nullptr;
     PickerRow* classroomRow = nullptr;
     PickerRow* sceneRow = nullptr;
+    QLabel* status = nullptr;
 };

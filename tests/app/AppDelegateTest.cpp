@@ -118,7 +118,10 @@ TEST_F(AppDelegateTest, WindowIsNeverSmallerThanItsContent) {
     QMainWindow& window = *delegate.window;
     window.resize(300, 120);
     QApplication::sendPostedEvents();
-    EXPECT_EQ(window.centralWidget()->size(), QSize(600, 200));
+    // The content and the status line under it.
+    EXPECT_EQ(window.centralWidget()->size(), window.centralWidget()->minimumSizeHint());
+    EXPECT_EQ(window.centralWidget()->width(), 600);
+    EXPECT_GT(window.centralWidget()->height(), 200);
 }
 
 TEST_F(AppDelegateTest, DamagedSavedFrameIsIgnored) {
@@ -144,10 +147,51 @@ TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
             if (item->menuRole() == QAction::QuitRole)
                 quit = item;
         }
-    // Eleven commands of the delegate and the quit command.
-    EXPECT_EQ(titles.size(), 12u);
+    // Eleven commands of the delegate, the lock and the quit command.
+    EXPECT_EQ(titles.size(), 13u);
     ASSERT_TRUE(quit) << "no quit command";
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// "Cámara > Bloquear movimientos" locks the state, greys the six moves and marks the title;
+// the lock comes back at the next start.
+TEST_F(AppDelegateTest, LockCommandLocksTheStateAndMarksTheTitle) {
+    QList<QAction*> camera;
+    auto launch = [&camera](AppDelegate& delegate) {
+        delegate.applicationDidFinishLaunching();
+        camera = delegate.window->menuBar()->actions().at(1)->menu()->actions();
+    };
+    auto lockAction = [&camera]() -> QAction* {
+        for (QAction* item : camera)
+            if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_L))
+                return item;
+        return nullptr;
+    };
+    {
+        AppDelegate delegate;
+        launch(delegate);
+        QAction* lock = lockAction();
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock->text(), QStringLiteral("Bloquear &movimientos"));
+        EXPECT_TRUE(lock->isCheckable());
+        EXPECT_FALSE(lock->isChecked());
+        lock->trigger();
+        EXPECT_TRUE(delegate.myContentView->locked());
+        EXPECT_EQ(delegate.window->windowTitle(),
+                  QString::fromUtf8("Norq. Control de cámara — bloqueada"));
+        int disabled = 0;
+        for (QAction* item : camera)
+            disabled += !item->isSeparator() && !item->isEnabled();
+        EXPECT_EQ(disabled, 6);
+    }
+    AppDelegate delegate;
+    launch(delegate);
+    ASSERT_TRUE(lockAction());
+    EXPECT_TRUE(lockAction()->isChecked());
+    lockAction()->trigger();
+    EXPECT_EQ(delegate.window->windowTitle(), QString::fromUtf8("Norq. Control de cámara"));
+    for (QAction* item : camera)
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 
 // Without a menu bar outside the window, a process left running after its window closed

@@ -94,7 +94,8 @@ TEST_F(MainWindowOnScreen, ShowsEveryControlAndTheKeyboardRecallsAScene) {
         EXPECT_EQ(widget->visibleRegion(), QRegion(widget->rect())) << name << " is clipped";
         EXPECT_GE(textRoom(widget), textNeed(widget)) << name << " cuts its text";
     }
-    EXPECT_EQ(controls, 6 + 3 * 4);
+    // The movement buttons, three rows of four and the status line.
+    EXPECT_EQ(controls, 6 + 3 * 4 + 1);
 
     auto& camera = *usb::simulatedHost().cameras.at(0);
     auto* scenes = window.centralWidget()->findChild<QComboBox*>();

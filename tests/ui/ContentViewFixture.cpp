@@ -5,11 +5,14 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QSettings>
 
 #include <utility>
 
 void ContentViewTest::SetUp() {
     SceneStoreTest::SetUp();
+    // The window's settings (the lock) in the test's own home, never the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home() + "/.config");
     camera = bus.addCamera(testsupport::kFineCamera);
     installed.emplace(toolkit);
     sink.emplace([this](const QString& line) { lines.append(line); });

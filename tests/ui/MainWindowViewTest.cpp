@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -175,12 +176,40 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(enabledControls(), allRows + QString::fromUtf8("Añadir escena"));
 }
 
+TEST_F(MainWindowViewTest, LockGreysTheMovesAndTheStatusLineSaysSo) {
+    writeSmallStore();
+    open();
+    auto* status = view->findChild<QLabel*>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    picker("Centro")->setCurrentIndex(1);
+    state->grupoChosen(1);
+    EXPECT_EQ(status->text(), QString::fromUtf8("Cámara en «Pizarra»"));
+    button("Derecha")->click();
+    EXPECT_EQ(status->text(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
+    takeWrites();
+
+    state->setLocked(true);
+    EXPECT_EQ(status->text(), QString::fromUtf8("Movimientos bloqueados"));
+    EXPECT_EQ(enabledControls(), QString::fromUtf8("Centro, Añadir centro, Eliminar centro, "
+                                                   "Aula/Espacio, Añadir aula o espacio, "
+                                                   "Eliminar aula o espacio, Escena, Añadir "
+                                                   "escena, Eliminar escena"));
+    button("Derecha")->click();
+    EXPECT_EQ(takeWrites(), Writes{});
+    state->setLocked(false);
+    EXPECT_TRUE(button("Derecha")->isEnabled());
+}
+
 TEST_F(MainWindowViewTest, ContentIsClampedToItsWidthsAndAlwaysTwoHundredHigh) {
     open();
     QWidget* content = view->findChild<QWidget*>(QStringLiteral("content"));
     ASSERT_TRUE(content);
-    EXPECT_EQ(view->minimumSizeHint(), QSize(600, 200));
-    for (QSize window : {QSize(600, 200), QSize(700, 300), QSize(800, 250), QSize(1200, 700)}) {
+    // The status line under the content is all the height the view adds.
+    const int status = view->statusHeight();
+    EXPECT_GT(status, 0);
+    EXPECT_EQ(view->minimumSizeHint(), QSize(600, 200 + status));
+    for (QSize window :
+         {QSize(600, 200 + 2 * status), QSize(700, 300), QSize(800, 250), QSize(1200, 700)}) {
         view->resize(window);
         QApplication::sendPostedEvents();
         const QRect shown = content->geometry();

@@ -1,0 +1,107 @@
+// The on-air lock and the status line: while locked no path sends the camera anywhere,
+// start-up included, and the lock outlives the state.
+
+#include "tests/ui/ContentViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kSinGrupo = QStringLiteral(" Sin grupo");
+using Writes = std::vector<std::string>;
+
+// " Sin grupo" with "Aula" (two scenes), "Norte" with "Aula 1" (one scene).
+class Lock : public ContentViewTest {
+protected:
+    void SetUp() override {
+        ContentViewTest::SetUp();
+        store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1), scene("Pizarra", 2, 2, 2)});
+        store("Norte", "Aula 1", {scene("Puerta", 3, 3, 3)});
+    }
+    // Nothing at all reached the camera since the last look: no write, no read, no open.
+    void expectCameraUntouched() {
+        EXPECT_TRUE(camera->log().empty()) << camera->log().size() << " camera events";
+        camera->clearLog();
+    }
+};
+
+TEST_F(Lock, StatusLineSaysWhatTheCameraLastDid) {
+    makeState();
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara en «Vista»"));
+    state->escenaChosen(1);
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara en «Pizarra»"));
+    const int before = changes;
+    state->manualMove(Move::Left, MoveSize::Button);
+    EXPECT_GT(changes, before);
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
+    state->setLocked(true);
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Movimientos bloqueados"));
+    state->setLocked(false);
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
+}
+
+TEST_F(ContentViewTest, StatusLineBeforeAnyRecall) {
+    makeState();
+    EXPECT_EQ(state->statusText(), QString());
+    state->manualMove(Move::ZoomIn, MoveSize::Menu);
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara movida"));
+}
+
+TEST_F(Lock, WhileLockedEveryPathOnlySelects) {
+    makeState();
+    camera->clearLog();
+    state->setLocked(true);
+    expectCameraUntouched();
+
+    state->escenaChosen(1);
+    EXPECT_EQ(state->selectedEscena(), 1);
+    state->grupoChosen(1);
+    EXPECT_EQ(ListaEscenas, QStringList({"Puerta"}));
+    state->subgrupoChosen(0);
+    for (Move move : {Move::Left, Move::Right, Move::Up, Move::Down, Move::ZoomIn, Move::ZoomOut})
+        for (MoveSize size : {MoveSize::Button, MoveSize::Menu})
+            state->manualMove(move, size);
+    state->reloadStore();
+    expectCameraUntouched();
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Movimientos bloqueados"));
+
+    // Unlocking moves nothing; the next choice does.
+    state->setLocked(false);
+    expectCameraUntouched();
+    state->escenaChosen(1);
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(2, 2), "zoom 2"}));
+}
+
+TEST_F(Lock, IsKeptAcrossStartsAndStartUpOnlySelects) {
+    makeState().setLocked(true);
+    state.reset();
+    camera->clearLog();
+
+    makeState();
+    EXPECT_TRUE(state->locked());
+    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Pizarra"}));
+    EXPECT_EQ(state->selectedEscena(), 0);
+    expectCameraUntouched();
+
+    state->setLocked(false);
+    state.reset();
+    makeState();
+    EXPECT_FALSE(state->locked());
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(1, 1), "zoom 1"}));
+}
+
+TEST_F(Lock, AddingASceneStillReadsThePosition) {
+    makeState().setLocked(true);
+    testsupport::setZoomOf(*camera, 120);
+    camera->clearLog();
+    toolkit.answerAlert("OK", "Nueva");
+    state->anadirEscena();
+    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"].size(), 3);
+    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"].last().Zoom, 120);
+    EXPECT_TRUE(takeWrites().empty()) << "only reads while locked";
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+// The on-air lock, the manual moves it stops, and the status line they feed.
+
+#include "ui/ContentView.h"
+
+#include "ui/LockSetting.h"
+
+void ContentView::setLocked(bool locked) {
+    if (locked == locked_)
+        return;
+    locked_ = locked;
+    saveLock(locked);
+    emit changed();
+}
+
+void ContentView::manualMove(Move move, MoveSize size) {
+    if (locked_)
+        return;
+    runMove(move, size);
+    cameraStatus_ = CameraStatus::Moved;
+    emit changed();
+}
+
+QString ContentView::statusText() const {
+    if (locked_)
+        return tr("Movimientos bloqueados");
+    switch (cameraStatus_) {
+    case CameraStatus::AtScene:
+        return tr("Cámara en «%1»").arg(lastScene_);
+    case CameraStatus::Moved:
+        return lastScene_.isEmpty() ? tr("Cámara movida")
+                                    : tr("Cámara movida desde «%1»").arg(lastScene_);
+    case CameraStatus::Unknown:
+        break;
+    }
+    return {};
+}
