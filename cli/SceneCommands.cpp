@@ -19,9 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace cli {
 namespace {
@@ -81,14 +79,6 @@ QString escapedField(const QString& name) {
     return text;
 }
 
-// The catalogue's own spelling of a name typed in a shell, or nothing.
-template <typename Map> std::optional<QString> storedName(const Map& map, const QString& typed) {
-    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
-        if (sameName(entry.key(), typed))
-            return entry.key();
-    return std::nullopt;
-}
-
 // Names as a script would type them back: quoted, escaped as in the rows of `scenes`.
 QByteArray nameList(QStringList names) {
     names.removeDuplicates();
@@ -138,11 +128,42 @@ QStringList plannedClassrooms(const scenes::StorePlan& plan, const QString& cent
 // which a script could not tell from an empty store.
 bool storeFolderListed() {
     const QString folder = scenes::documentsPath(PresetsFolder);
-    if (folder.isEmpty())
-        return false;
-    std::error_code error;
-    std::filesystem::directory_iterator listing(QFile::encodeName(folder).toStdString(), error);
-    return !error;
+    return !folder.isEmpty() && scenes::canListFolder(QFile::encodeName(folder));
+}
+
+// A classroom named on the command line, with the centre and classroom names as the store
+// spells them and the one file the scan would read into it.
+struct FoundClassroom {
+    QString centre, classroom;
+    QByteArray file;
+};
+
+// Lists the named centre's folder alone (the store folder for the ungrouped centre, or when
+// the name needs looking up): a large store, or an unreadable folder of another centre, costs
+// nothing here. Nothing when there is no such classroom; `failure` is then the exit status,
+// its message printed.
+std::optional<FoundClassroom> findClassroom(const CommandLine& line, int& failure) {
+    const QString centre = QString::fromStdString(line.arguments[0]);
+    const QString classroom = QString::fromStdString(line.arguments[1]);
+    auto plan = scenes::planCentreOnly(centre);
+    // Only a store folder that is not there is worth creating (and announcing).
+    if (!plan && crearDirectorioSiNoExiste(PresetsFolder))
+        plan = scenes::planCentreOnly(centre);
+    if (!plan) {
+        scenes::printLine(QStringLiteral("No folder"));
+        failure = kNoStoreFolder;
+        return std::nullopt;
+    }
+    const scenes::StorePlan::Step* step = scenes::classroomStep(*plan, centre, classroom);
+    if (step)
+        return FoundClassroom{scenes::centreOf(*plan, *step), step->classroom, step->file};
+    const QStringList centres = plannedCentres(*plan);
+    if (std::none_of(centres.cbegin(), centres.cend(),
+                     [&](const QString& held) { return sameName(held, centre); }))
+        failure = notFound(noCentre(line), "centres", centres);
+    else
+        failure = notFound(noClassroom(line), "classrooms", plannedClassrooms(*plan, centre));
+    return std::nullopt;
 }
 
 } // namespace
@@ -179,28 +200,15 @@ int listScenes(const CommandLine& line) {
 }
 
 int recallScene(const CommandLine& line) {
-    const QString centre = QString::fromStdString(line.arguments[0]);
-    const QString classroom = QString::fromStdString(line.arguments[1]);
     const QString name = QString::fromStdString(line.arguments[2]);
     scenes::ScopedLineSink toStderr(printToStderr);
-    crearDirectorioSiNoExiste(PresetsFolder);
-    const auto plan = scenes::planStore();
-    if (!plan) {
-        scenes::printLine(QStringLiteral("No folder"));
-        return kNoStoreFolder;
-    }
-    // Only the one file the scan would hold for the classroom is read.
-    const auto file = scenes::classroomFile(*plan, centre, classroom);
-    if (!file) {
-        const QStringList centres = plannedCentres(*plan);
-        if (std::none_of(centres.cbegin(), centres.cend(),
-                         [&](const QString& held) { return sameName(held, centre); }))
-            return notFound(noCentre(line), "centres", centres);
-        return notFound(noClassroom(line), "classrooms", plannedClassrooms(*plan, centre));
-    }
+    int failure = kSuccess;
+    const auto found = findClassroom(line, failure);
+    if (!found)
+        return failure;
     QStringList sceneNames;
     // The first of several scenes with one name, as the scene picker lists them.
-    for (const ManualPreset& scene : scenes::readClassroomFile(*file)) {
+    for (const ManualPreset& scene : scenes::readClassroomFile(found->file)) {
         if (sameName(scene.Name, name)) {
             recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
             return kSuccess;
@@ -219,15 +227,14 @@ int saveScene(const CommandLine& line) {
         return kUsage;
     }
     scenes::ScopedLineSink toStderr(printToStderr);
-    SceneCatalogue catalogue = obtenerPresets();
-    const auto centre = storedName(catalogue, QString::fromStdString(line.arguments[0]));
-    if (!centre)
-        return notFound(noCentre(line), "centres", centreNames(catalogue));
-    const auto classroom =
-        storedName(catalogue[*centre], QString::fromStdString(line.arguments[1]));
-    if (!classroom)
-        return notFound(noClassroom(line), "classrooms", classroomNames(catalogue[*centre]));
-    const scenes::StoreResult result = storeCurrentPosition(catalogue, *centre, *classroom, name);
+    int failure = kSuccess;
+    const auto found = findClassroom(line, failure);
+    if (!found)
+        return failure;
+    SceneCatalogue catalogue;
+    catalogue[found->centre][found->classroom] = scenes::readClassroomFile(found->file);
+    const scenes::StoreResult result =
+        storeCurrentPosition(catalogue, found->centre, found->classroom, name);
     if (!result) {
         std::fprintf(stderr, "the scene could not be saved: %s\n",
                      result.reason.toUtf8().constData());

@@ -23,7 +23,7 @@ StoreResult removeFromStore(const QString& path) {
 // The file the scan reads into the classroom: NAME.presets, or another file of that name
 // ("Aula 1.copia.presets") when there is none.
 std::optional<QByteArray> fileReadInto(const QString& centre, const QString& classroom) {
-    const auto plan = planStore();
+    const auto plan = planCentreOnly(centre);
     return plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
 }
 
@@ -122,7 +122,7 @@ StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const 
 
 bool reloadIfChangedOutside(SceneCatalogue& catalogue, const QString& centre,
                             const QString& classroom) {
-    const auto plan = planStore();
+    const auto plan = planCentreOnly(centre);
     if (!plan)
         return false;
     const auto file = classroomFile(*plan, centre, classroom);

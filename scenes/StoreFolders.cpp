@@ -53,13 +53,19 @@ std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath)
     return entries;
 }
 
+bool canListFolder(const QByteArray& nativePath) {
+    std::error_code error;
+    fs::directory_iterator listing(fs::path(nativePath.toStdString()), error);
+    return !error;
+}
+
 } // namespace scenes
 
 scenes::StoreResult crearDirectorioSiNoExiste(const QString& newPath) {
     const auto target = scenes::storeTarget(newPath);
     if (!target)
         return scenes::StoreResult::failure(scenes::noDocumentsFolder());
-    if (scenes::listFolder(QFile::encodeName(*target)))
+    if (scenes::canListFolder(QFile::encodeName(*target)))
         return {};
     printUrl(*target);
     std::error_code error;

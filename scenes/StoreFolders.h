@@ -25,6 +25,10 @@ struct FolderEntry {
 // be listed.
 std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath);
 
+// Whether the folder can be listed, without reading its entries: a store of thousands of
+// files answers as fast as an empty one.
+bool canListFolder(const QByteArray& nativePath);
+
 } // namespace scenes
 
 // Creates the folder and its missing parents unless it can already be listed.

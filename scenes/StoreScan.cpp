@@ -3,6 +3,7 @@
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
+#include "scenes/UsableCores.h"
 
 #include <QFile>
 #include <QSet>
@@ -84,7 +85,7 @@ void readInto(const QByteArray& file, FileRead& read) {
 std::vector<FileRead> readFiles(const std::vector<const QByteArray*>& files, int threads) {
     std::vector<FileRead> reads(files.size());
     if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        threads = usableCores();
     const int workers =
         files.size() <= size_t(kSerialScanFiles) ? 1 : std::min(threads, int(files.size()));
     std::atomic<size_t> next = 0;
@@ -99,9 +100,9 @@ std::vector<FileRead> readFiles(const std::vector<const QByteArray*>& files, int
     return reads;
 }
 
-} // namespace
-
-std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath) {
+// With `onlyCentre`, the folders of other centres are named in the plan but not listed.
+std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath,
+                                       const std::optional<QString>& onlyCentre) {
     const auto entries = listFolder(nativeStorePath);
     if (!entries)
         return std::nullopt;
@@ -115,7 +116,8 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath) {
             continue;
         if (parts.size() == 1) {
             plan.centres.append(parts.first());
-            planCentre(plan, nativeStorePath + '/' + entry.native);
+            if (!onlyCentre || composed(parts.first()) == *onlyCentre)
+                planCentre(plan, nativeStorePath + '/' + entry.native);
         } else if (parts.last() == kPresetsExtension) {
             ungrouped.enter(parts.first(), entry, nativeStorePath);
         }
@@ -123,13 +125,49 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath) {
     return plan;
 }
 
+// The spellings under which a typed centre name may be the folder's own name on disk.
+QStringList folderSpellings(const QString& centre) {
+    QStringList spellings{centre, composed(centre),
+                          centre.normalized(QString::NormalizationForm_D)};
+    spellings.removeDuplicates();
+    return spellings;
+}
+
+} // namespace
+
+std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath) {
+    return planStoreScan(nativeStorePath, std::nullopt);
+}
+
 std::optional<StorePlan> planStore() {
     const QString store = documentsPath(PresetsFolder);
     return store.isEmpty() ? std::nullopt : planStoreScan(QFile::encodeName(store));
 }
 
-std::optional<QByteArray> classroomFile(const StorePlan& plan, const QString& centre,
-                                        const QString& classroom) {
+std::optional<StorePlan> planCentreOnly(const QString& centre) {
+    const QString store = documentsPath(PresetsFolder);
+    if (store.isEmpty())
+        return std::nullopt;
+    const QByteArray nativeStore = QFile::encodeName(store);
+    // The usual case: the centre's folder under its own name, found without listing the store.
+    // A name the scan would not take as a folder's ("I.E.S.", the ungrouped centre) goes the
+    // long way round, and so does a folder named with stray dots (".Norte").
+    if (centre != UngroupedCentre && nameParts(centre) == QStringList{centre}) {
+        for (const QString& spelling : folderSpellings(centre)) {
+            const QByteArray folder = nativeStore + '/' + QFile::encodeName(spelling);
+            if (!listFolder(folder))
+                continue;
+            StorePlan plan;
+            plan.centres.append(spelling);
+            planCentre(plan, folder);
+            return plan;
+        }
+    }
+    return planStoreScan(nativeStore, composed(centre));
+}
+
+const StorePlan::Step* classroomStep(const StorePlan& plan, const QString& centre,
+                                     const QString& classroom) {
     // The catalogue takes the last centre folder of a name, and the ungrouped classrooms over
     // a folder named like the ungrouped centre.
     const QString wantedCentre = composed(centre);
@@ -138,16 +176,26 @@ std::optional<QByteArray> classroomFile(const StorePlan& plan, const QString& ce
         if (composed(plan.centres[i]) == wantedCentre)
             lastCentre = i;
     const QString wantedClassroom = composed(classroom);
-    std::optional<QByteArray> inCentre, ungrouped;
+    const StorePlan::Step *inCentre = nullptr, *ungrouped = nullptr;
     for (const StorePlan::Step& step : plan.steps) {
         if (step.file.isEmpty() || composed(step.classroom) != wantedClassroom)
             continue;
         if (step.centre == lastCentre)
-            inCentre = step.file;
+            inCentre = &step;
         else if (step.centre == -1 && wantedCentre == composed(UngroupedCentre))
-            ungrouped = step.file;
+            ungrouped = &step;
     }
     return ungrouped ? ungrouped : inCentre;
+}
+
+std::optional<QByteArray> classroomFile(const StorePlan& plan, const QString& centre,
+                                        const QString& classroom) {
+    const StorePlan::Step* step = classroomStep(plan, centre, classroom);
+    return step ? std::optional(step->file) : std::nullopt;
+}
+
+QString centreOf(const StorePlan& plan, const StorePlan::Step& step) {
+    return step.centre < 0 ? UngroupedCentre : plan.centres[step.centre];
 }
 
 SceneCatalogue readPlannedStore(const StorePlan& plan, int threads) {

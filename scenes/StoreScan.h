@@ -20,7 +20,8 @@ SceneCatalogue obtenerPresets();
 
 namespace scenes {
 
-// obtenerPresets, reading the classroom files on up to `threads` threads (0: one per core).
+// obtenerPresets, reading the classroom files on up to `threads` threads (0: one per core the
+// process may use).
 SceneCatalogue scanStore(int threads);
 
 // The scan, step by step as the listings give it, before any classroom file is read.
@@ -41,17 +42,29 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath);
 // folder or the store folder cannot be listed.
 std::optional<StorePlan> planStore();
 
+// The plan for finding one centre's classrooms: its own folder's listing and no other when the
+// folder is there under the name given (in either composed form); otherwise the store
+// folder's listing (always for the ungrouped centre), still without listing other centres'
+// folders, whose names are in `centres`. Nothing when the store folder cannot be listed.
+std::optional<StorePlan> planCentreOnly(const QString& centre);
+
 // The native path of the file that the scan would read last into the classroom (the one its
 // catalogue ends up holding), with names compared in their composed (NFC) forms; nothing
 // when the store has no such classroom.
 std::optional<QByteArray> classroomFile(const StorePlan& plan, const QString& centre,
                                         const QString& classroom);
+// The step of that file; nullptr when there is none.
+const StorePlan::Step* classroomStep(const StorePlan& plan, const QString& centre,
+                                     const QString& classroom);
+// The centre a step's classroom belongs to, as the store spells it.
+QString centreOf(const StorePlan& plan, const StorePlan::Step& step);
 
 // Below this many files one thread reads them all: starting threads would cost more.
 inline constexpr int kSerialScanFiles = 8;
 
-// Reads every classroom file of the plan, on up to `threads` threads (0: one per core), and
-// prints each step's lines in plan order once all are read, as a scan on one thread would.
+// Reads every classroom file of the plan, on up to `threads` threads (0: one per core the
+// process may use), and prints each step's lines in plan order once all are read, as a scan
+// on one thread would.
 SceneCatalogue readPlannedStore(const StorePlan& plan, int threads);
 
 } // namespace scenes

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -14,8 +15,12 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -671,6 +676,79 @@ TEST_F(SceneListing, RecallReadsOnlyTheClassroomItNames) {
         EXPECT_EQ(r.err.find("No folder"), std::string::npos) << r.err;
     }
     EXPECT_FALSE(QFile::exists(inStore("Centro Sur/Laboratorio.presets.damaged")));
+}
+
+// Which of the watched folders were opened while the watch ran (inotify's IN_OPEN), so a test
+// can tell that a command left a folder alone.
+class OpenedFolders {
+public:
+    OpenedFolders() : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~OpenedFolders() { ::close(fd); }
+    void watch(const QString& folder) {
+        const int wd = inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_OPEN);
+        ASSERT_GE(wd, 0) << folder.toStdString();
+        names[wd] = QFileInfo(QDir::cleanPath(folder)).fileName().toStdString();
+    }
+    std::set<std::string> opened() {
+        std::set<std::string> seen;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                // A watched folder reports its own opening with no name, its files' with one.
+                if ((event->mask & IN_OPEN) && event->len == 0)
+                    seen.insert(names[event->wd]);
+                at += sizeof(inotify_event) + event->len;
+            }
+        return seen;
+    }
+
+private:
+    int fd;
+    std::map<int, std::string> names;
+};
+
+// recall and save look up one classroom in a store of any size: only the named centre's folder
+// is listed (for the ungrouped centre, the store folder), and one file is read. Another
+// centre's folder that cannot be listed (a link to itself, so even root cannot) does not
+// matter, and neither does a damaged file of another centre.
+TEST_F(SceneListing, RecallAndSaveOpenOnlyTheNamedCentresFolder) {
+    folder("Norte");
+    folder("Sur");
+    classroom("Norte/Aula.presets", {{"Pizarra", "", "", "", 1, 2, 3}});
+    classroom("Sur/Aula.presets", {{"Pizarra", "", "", "", 4, 5, 6}});
+    bytes("Sur/Roto.presets", "garbage");
+    classroom("Sala.presets", {{"Pizarra", "", "", "", 7, 8, 9}});
+    // Stored decomposed (as a Mac writes it), typed composed.
+    const QString decomposed = QString::fromUtf8("Pu\u0301blico");
+    folder(decomposed);
+    classroom(decomposed + "/Aula.presets", {{"Pizarra", "", "", "", 0, 0, 0}});
+    ASSERT_TRUE(QFile::link("Oeste", inStore("Oeste")));
+    struct Lookup {
+        QStringList arguments;
+        std::set<std::string> opened;
+    };
+    const Lookup lookups[] = {
+        {{"recall", "Norte", "Aula", "Pizarra"}, {"Norte"}},
+        {{"save", "Norte", "Aula", "Nueva"}, {"Norte"}},
+        {{"recall", UngroupedCentre, "Sala", "Pizarra"}, {"Presets"}},
+        {{"save", UngroupedCentre, "Sala", "Nueva"}, {"Presets"}},
+        {{"recall", QString::fromUtf8("P\u00FAblico"), "Aula", "Pizarra"},
+         {decomposed.toStdString()}},
+    };
+    for (const Lookup& lookup : lookups) {
+        OpenedFolders folders;
+        for (const QString& each : {QString("Norte"), QString("Sur"), decomposed, QString()})
+            folders.watch(inStore(each));
+        const ToolRun r = run(lookup.arguments);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(folders.opened(), lookup.opened) << lookup.arguments.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(inStore("Sur/Roto.presets.damaged")));
+    // Both saves landed after the scenes already there.
+    EXPECT_EQ(FileToPreset("Presets/Norte/Aula.presets").size(), 2);
+    EXPECT_EQ(FileToPreset("Presets/Sala.presets").size(), 2);
 }
 
 } // namespace
