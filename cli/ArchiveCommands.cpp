@@ -29,8 +29,8 @@ int prepare(const CommandLine& line, const char* command, QString& archive, QStr
     return kSuccess;
 }
 
-QByteArray sceneFiles(int count) {
-    return QByteArray::number(count) + (count == 1 ? " scene file" : " scene files");
+QByteArray classroomFiles(int count) {
+    return QByteArray::number(count) + (count == 1 ? " classroom file" : " classroom files");
 }
 
 } // namespace
@@ -44,7 +44,7 @@ int exportScenes(const CommandLine& line) {
         std::fprintf(stderr, "export failed: %s\n", local(result.reason).constData());
         return kArchive;
     }
-    std::printf("exported %s from %s to %s\n", sceneFiles(result.files).constData(),
+    std::printf("exported %s from %s to %s\n", classroomFiles(result.files).constData(),
                 local(documents + '/' + PresetsFolder).constData(), local(archive).constData());
     return kSuccess;
 }
@@ -62,7 +62,8 @@ int importScenes(const CommandLine& line) {
                          : "the scene store is unchanged");
         return kArchive;
     }
-    std::printf("imported %s into %s\n", sceneFiles(result.files).constData(), store.constData());
+    std::printf("imported %s into %s\n", classroomFiles(result.files).constData(),
+                store.constData());
     return kSuccess;
 }
 

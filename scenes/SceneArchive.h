@@ -10,20 +10,19 @@
 
 namespace scenes {
 
-// An archive to import may unpack to no more than this in all: a real store is a few
-// hundred KiB, so anything near it is a zip bomb, not scenes.
-inline constexpr int64_t kMaxImportBytes = int64_t(256) * 1024 * 1024;
-// No entry may expand beyond this many times its compressed size (scene files barely
-// compress at all)...
-inline constexpr int64_t kMaxExpansionRatio = 100;
-// ...unless it is this small, where the ratio says nothing.
-inline constexpr int64_t kRatioFreeBytes = 1024 * 1024;
+// Caps sized to scene stores: 20,000 classroom files unpack to about 10 MiB, and no scene
+// file comes near a MiB, so an archive beyond these is a zip bomb, not scenes, whatever its
+// compression ratio.
+inline constexpr int64_t kMaxImportBytes = int64_t(64) * 1024 * 1024;
+inline constexpr int64_t kMaxEntryBytes = int64_t(8) * 1024 * 1024;
+// Each entry is a file to create; a store has a few thousand at most.
+inline constexpr int64_t kMaxImportEntries = 100000;
 
 struct ArchiveResult {
     bool ok = false;
     // Why it failed, in the users' language, naming the entry or file at fault.
     QString reason;
-    // Files packed (export) or placed in the store (import).
+    // Classroom (".presets") files packed (export) or placed in the store (import).
     int files = 0;
     // Import only: files went into the store (always so after a success, and possibly
     // when it failed half-way), so the catalogue must read the store again.
@@ -36,12 +35,14 @@ struct ArchiveResult {
 ArchiveResult exportStore(const QString& documents, const QString& archivePath);
 
 // Unpacks the archive into the store folder, replacing files of the same name and creating
-// missing folders. An archive whose entries all lie under "Presets/" (what the export
-// writes) loses that first component; any other is unpacked as it stands. A name lands on
-// the store's folder or file that is the same name with its accents composed otherwise,
-// and is written composed (NFC) where the store has none. Every entry is
-// checked before anything is written, and everything is extracted into a temporary folder
-// in the documents folder before the first file is moved into the store.
+// missing folders. Other desktops' metadata (__MACOSX, AppleDouble, .DS_Store, Thumbs.db,
+// desktop.ini) is passed over. An archive whose entries all lie under "Presets/" (what the
+// export writes) loses that first component; one with none there is unpacked as it stands;
+// one with both is refused. A name lands on the store's folder or file that is the same name
+// with its accents composed otherwise, and is written composed (NFC) where the store has
+// none. Every entry is checked before anything is written; every file is then written
+// under a hidden name beside its target, and only then renamed into place under a journal
+// that the next reader of the store finishes if the process is stopped half-way.
 ArchiveResult importStore(const QString& archivePath, const QString& documents);
 
 } // namespace scenes

@@ -3,103 +3,226 @@
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/ZipDirectory.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace scenes {
 namespace {
 
+// Made on Windows (MS-DOS, NTFS or VFAT hosts): "\" separates, attribute 0x10 is a folder.
+constexpr uint8_t kWindowsSystems[] = {ZIP_OPSYS_DOS, ZIP_OPSYS_WINDOWS_NTFS, ZIP_OPSYS_VFAT};
+constexpr uint32_t kDosFolderAttribute = 0x10;
+
 QString entryFault(const QString& name, const char* fault) {
     return QStringLiteral("la entrada %1 %2").arg(quoted(name), QString::fromUtf8(fault));
 }
 
-// The first reason this entry may not be unpacked, or nothing; fills in `entry` as it goes.
-std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, ArchiveEntry& entry,
-                                  QStringList& parts, int64_t& total) {
-    entry.index = index;
-    // The raw bytes: libzip would otherwise turn a name that is not UTF-8 into one that is.
-    const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
-    if (!raw)
-        return QStringLiteral("el archivo está dañado (%1)")
-            .arg(zipErrorText(zip_get_error(archive)));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    entry.name = utf8(QByteArray(raw));
-    if (utf8.hasError())
-        return entryFault(entry.name, "no tiene un nombre UTF-8 válido");
+// What macOS and Windows put beside the content when they pack a folder: resource forks,
+// Finder and Explorer settings, thumbnails, custom icons. None of it is a centre or a
+// classroom, and a "__MACOSX" folder would otherwise be unpacked as a centre.
+bool isPlatformMetadata(const QStringList& parts, bool folder) {
+    if (parts.contains(QStringLiteral("__MACOSX")))
+        return true;
+    if (folder || parts.isEmpty())
+        return false;
+    const QString& last = parts.last();
+    return last.startsWith(QStringLiteral("._")) || last == QStringLiteral(".DS_Store") ||
+           last == QStringLiteral("Icon\r") ||
+           last.compare(QStringLiteral("Thumbs.db"), Qt::CaseInsensitive) == 0 ||
+           last.compare(QStringLiteral("desktop.ini"), Qt::CaseInsensitive) == 0;
+}
 
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
-    const mode_t type = system == ZIP_OPSYS_UNIX ? (attributes >> 16) & S_IFMT : 0;
+bool hasControlCharacter(const QString& name) {
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// The entry's name as text: the Unicode Path field when there is one; else the bytes as
+// UTF-8; else, when the entry does not claim UTF-8, code page 437 (what Windows writes).
+std::optional<QString> decodedName(zip_t* archive, zip_uint64_t index,
+                                   const ZipDirectoryEntry& raw) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString name = utf8(raw.unicodePath.value_or(raw.rawName));
+    if (!utf8.hasError())
+        return name;
+    if (raw.unicodePath || (raw.flags & kZipUtf8Flag))
+        return std::nullopt;
+    return QString::fromUtf8(zip_get_name(archive, index, ZIP_FL_ENC_STRICT));
+}
+
+struct Entry {
+    ArchiveEntry entry;
+    QStringList parts;
+};
+
+// The first reason this entry may not be unpacked, or nothing; fills in `checked`, and
+// clears `content` for platform metadata, which is passed over unchecked and never written.
+std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, const ZipDirectoryEntry& raw,
+                                  Entry& checked, bool& content) {
+    ArchiveEntry& entry = checked.entry;
+    entry.index = index;
+    const auto name = decodedName(archive, index, raw);
+    if (!name)
+        return entryFault(QString::fromUtf8(raw.rawName), "no tiene un nombre UTF-8 válido");
+    entry.name = *name;
+
+    const bool windows = std::find(std::begin(kWindowsSystems), std::end(kWindowsSystems),
+                                   raw.system) != std::end(kWindowsSystems);
+    QString path = entry.name;
+    if (windows || (path.contains(u'\\') && !path.contains(u'/')))
+        path.replace(u'\\', u'/');
+    const mode_t type = raw.system == ZIP_OPSYS_UNIX ? (raw.externalAttributes >> 16) & S_IFMT : 0;
+    entry.folder = path.endsWith(u'/') || type == S_IFDIR ||
+                   (windows && (raw.externalAttributes & kDosFolderAttribute));
+    QStringList& parts = checked.parts;
+    parts = path.split(u'/', Qt::SkipEmptyParts);
+    parts.removeAll(QStringLiteral("."));
+    if (isPlatformMetadata(parts, entry.folder)) {
+        content = false;
+        return std::nullopt;
+    }
+
+    // A NUL would cut the name short for the system; any other control character makes
+    // two names that look the same.
+    if (raw.rawName.contains('\0') || hasControlCharacter(entry.name))
+        return entryFault(entry.name, "tiene caracteres de control en su nombre");
     if (type == S_IFLNK)
         return entryFault(entry.name, "es un enlace simbólico");
     if (type != 0 && type != S_IFREG && type != S_IFDIR)
         return entryFault(entry.name, "es un fichero especial");
-
-    if (entry.name.startsWith(u'/'))
+    const bool driveLetter =
+        windows && !parts.isEmpty() && parts.front().size() == 2 && parts.front()[1] == u':';
+    if (path.startsWith(u'/') || driveLetter)
         return entryFault(entry.name, "tiene una ruta absoluta");
-    parts = entry.name.split(u'/', Qt::SkipEmptyParts);
-    parts.removeAll(QStringLiteral("."));
     if (parts.contains(QStringLiteral("..")))
         return entryFault(entry.name, "sale de la carpeta de escenas");
-    entry.folder = entry.name.endsWith(u'/') || type == S_IFDIR;
     if (parts.isEmpty() && !entry.folder)
         return entryFault(entry.name, "no tiene un nombre de fichero válido");
+    // Every other tool trims such a name, or shows it as another one.
+    for (const QString& part : parts)
+        if (part.front().isSpace() || part.back().isSpace())
+            return entryFault(entry.name, "tiene un nombre que empieza o acaba en un espacio");
 
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) < 0)
         return QStringLiteral("el archivo está dañado (%1)")
             .arg(zipErrorText(zip_get_error(archive)));
+    // libzip read the same directory as ZipDirectory, or the checks there were about
+    // other entries than the ones extracted.
+    if (!(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size != raw.compressedSize)
+        return QStringLiteral("el archivo está dañado (su directorio central es incoherente)");
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
         return entryFault(entry.name, "está cifrada");
-    if (entry.folder)
-        return std::nullopt;
-    entry.size = stat.size;
-    if (entry.size > zip_uint64_t(kMaxImportBytes - total))
-        return QStringLiteral("el archivo ocuparía más de %1 MiB al descomprimirlo")
-            .arg(kMaxImportBytes / (1024 * 1024));
-    total += int64_t(entry.size);
-    const zip_uint64_t compressed = stat.comp_size > 0 ? stat.comp_size : 1;
-    if (entry.size > zip_uint64_t(kRatioFreeBytes) &&
-        entry.size / compressed > zip_uint64_t(kMaxExpansionRatio))
-        return entryFault(entry.name, "se descomprime a un tamaño desproporcionado");
+    if (!entry.folder)
+        entry.size = stat.size;
+    if (entry.size > zip_uint64_t(kMaxEntryBytes))
+        return entryFault(entry.name, "ocuparía más de 8 MiB al descomprimirla");
     return std::nullopt;
+}
+
+bool underStoreFolder(const Entry& entry) {
+    return !entry.parts.isEmpty() && entry.parts.front() == PresetsFolder &&
+           (entry.parts.size() > 1 || entry.entry.folder);
+}
+
+// The store holds centre folders with classroom files and nothing deeper; the scan never
+// sees anything below, so it would be written and never shown.
+bool tooDeep(const Entry& entry) {
+    return entry.parts.size() > (entry.entry.folder ? 1 : 2);
 }
 
 } // namespace
 
-std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, QString& reason) {
+bool isClassroomFile(const QString& path) {
+    const QStringList parts = path.section(u'/', -1).split(u'.', Qt::SkipEmptyParts);
+    return parts.size() > 1 && parts.last() == QStringLiteral("presets");
+}
+
+std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString& archivePath,
+                                                  QString& reason) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count <= 0) {
         reason = QStringLiteral("el archivo está vacío");
         return std::nullopt;
     }
-    QList<ArchiveEntry> entries;
-    QList<QStringList> paths;
+    if (count > kMaxImportEntries) {
+        reason = QStringLiteral("el archivo tiene más de %1 entradas").arg(kMaxImportEntries);
+        return std::nullopt;
+    }
+    const auto directory = readZipDirectory(archivePath, reason);
+    if (!directory)
+        return std::nullopt;
+    if (directory->size() != size_t(count)) {
+        reason = QStringLiteral("el archivo está dañado (su directorio central es incoherente)");
+        return std::nullopt;
+    }
+
+    QList<Entry> entries;
     int64_t total = 0;
-    bool allUnderStoreFolder = true;
     for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
-        ArchiveEntry entry;
-        QStringList parts;
-        if (auto fault = checkEntry(archive, index, entry, parts, total)) {
+        Entry entry;
+        bool content = true;
+        if (auto fault = checkEntry(archive, index, (*directory)[index], entry, content)) {
             reason = *fault;
             return std::nullopt;
         }
-        allUnderStoreFolder = allUnderStoreFolder && !parts.isEmpty() &&
-                              parts.front() == PresetsFolder && (parts.size() > 1 || entry.folder);
+        if (!content)
+            continue;
+        total += int64_t(entry.entry.size);
+        if (total > kMaxImportBytes) {
+            reason = QStringLiteral("el archivo ocuparía más de %1 MiB al descomprimirlo")
+                         .arg(kMaxImportBytes / (1024 * 1024));
+            return std::nullopt;
+        }
         entries.append(entry);
-        paths.append(parts);
     }
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (allUnderStoreFolder)
-            paths[i].removeFirst();
-        entries[i].path = paths[i].join(u'/');
+
+    if (entries.isEmpty()) {
+        reason = QStringLiteral("el archivo está vacío");
+        return std::nullopt;
     }
-    return entries;
+    const auto outside = std::find_if(entries.cbegin(), entries.cend(),
+                                      [](const Entry& e) { return !underStoreFolder(e); });
+    const bool anyInside = std::any_of(entries.cbegin(), entries.cend(), underStoreFolder);
+    if (anyInside && outside != entries.cend()) {
+        reason = QStringLiteral("la entrada %1 está fuera de la carpeta «%2» que tienen las demás")
+                     .arg(quoted(outside->entry.name), PresetsFolder);
+        return std::nullopt;
+    }
+
+    QList<ArchiveEntry> checked;
+    QHash<QString, qsizetype> byComposedPath;
+    for (Entry& entry : entries) {
+        if (anyInside)
+            entry.parts.removeFirst();
+        if (tooDeep(entry)) {
+            reason = entryFault(entry.entry.name, "está más honda que un aula de un centro");
+            return std::nullopt;
+        }
+        entry.entry.path = entry.parts.join(u'/');
+        // Two spellings of one name (NFC and NFD) land on one file: which one wins would
+        // depend on the order of the entries.
+        const QString key = entry.entry.path.normalized(QString::NormalizationForm_C);
+        if (const auto found = byComposedPath.constFind(key); found != byComposedPath.cend()) {
+            const ArchiveEntry& earlier = checked[*found];
+            if (!(earlier.folder && entry.entry.folder)) {
+                reason = QStringLiteral("las entradas %1 y %2 son el mismo nombre")
+                             .arg(quoted(earlier.name), quoted(entry.entry.name));
+                return std::nullopt;
+            }
+        } else {
+            byComposedPath.insert(key, checked.size());
+        }
+        checked.append(entry.entry);
+    }
+    return checked;
 }
 
 } // namespace scenes

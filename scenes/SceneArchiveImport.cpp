@@ -1,23 +1,26 @@
-// Import: check every entry, extract them all into a temporary folder beside the store, and
-// only then move the files into the store, so that a refused or damaged archive, a full
-// disk or a write error leaves the store as it was.
+// Import: check every entry, write every file under a hidden name beside its target, and
+// only then rename them into place under a journal, so that a refused or damaged archive, a
+// full disk, a write error or a killed process leaves the store as it was, or wholly
+// imported.
 
+#include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveEntries.h"
 #include "scenes/SceneArchiveNames.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreStaging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace scenes {
 namespace {
@@ -29,6 +32,10 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
         return archive;
     const int systemError = errno;
     switch (code) {
+    case ZIP_ER_MULTIDISK:
+        reason = QStringLiteral("el archivo está dividido en varias partes; únalo con «zip -s 0» "
+                                "y vuelva a importarlo");
+        break;
     case ZIP_ER_NOZIP:
         reason =
             QStringLiteral("%1 no es un archivo zip, o está incompleto").arg(quoted(archivePath));
@@ -45,8 +52,9 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
     return nullptr;
 }
 
-// Copies one entry's bytes to `target`, insisting on exactly the size the archive declared.
-bool extractFile(zip_t* archive, const ArchiveEntry& entry, const QString& target,
+// Copies one entry's bytes to a new file at `slot`, insisting on exactly the size the
+// archive declared.
+bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::FileSlot& slot,
                  QString& reason) {
     const auto writeFault = [&](const QString& why) {
         reason = QStringLiteral("no se puede escribir la entrada %1 en el disco: %2")
@@ -62,15 +70,16 @@ bool extractFile(zip_t* archive, const ArchiveEntry& entry, const QString& targe
             QStringLiteral("la entrada %1 no tiene el tamaño que declara").arg(quoted(entry.name));
         return false;
     };
-    if (!QDir().mkpath(QFileInfo(target).path()))
-        return writeFault(QStringLiteral("no se puede crear su carpeta"));
     ZipFile in(zip_fopen_index(archive, entry.index, 0));
     if (!in)
         return damaged(zipErrorText(zip_get_error(archive)));
     // Unbuffered, so that a full disk or a size limit shows at the write that meets it.
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    QFile out(slot.path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return writeFault(out.errorString());
+    // The file it replaces may be private (0600); an import must not open it to others.
+    if (slot.mode && ::fchmod(out.handle(), *slot.mode) != 0)
+        return writeFault(QString::fromLocal8Bit(std::strerror(errno)));
     std::array<char, 64 * 1024> buffer;
     zip_uint64_t written = 0;
     for (;;) {
@@ -148,37 +157,19 @@ std::optional<QString> placementFault(const Placement& placement, const QString&
     return std::nullopt;
 }
 
-void moveIntoStore(const Placement& placement, const QString& staging, const QString& store,
-                   ArchiveResult& result) {
-    result.storeChanged = true;
-    for (const QString& folder : QStringList{QString()} + placement.folders) {
-        const QString path = folder.isEmpty() ? store : store + u'/' + folder;
-        if (!QDir().mkpath(path)) {
-            result.reason = QStringLiteral("no se puede crear la carpeta %1").arg(quoted(path));
-            return;
-        }
-    }
-    for (const QString& file : placement.files) {
-        // rename() replaces an existing file in one step; both lie on the same file system.
-        if (std::rename(QFile::encodeName(staging + u'/' + file).constData(),
-                        QFile::encodeName(store + u'/' + file).constData()) != 0) {
-            result.reason = QStringLiteral("no se puede poner %1 en la carpeta de escenas: %2")
-                                .arg(quoted(file), QString::fromLocal8Bit(std::strerror(errno)));
-            return;
-        }
-        ++result.files;
-    }
-    result.ok = true;
-}
-
 } // namespace
 
 ArchiveResult importStore(const QString& archivePath, const QString& documents) {
     ArchiveResult result;
+    // The store's write lock, once there is one, is taken here and held to the last rename.
+    if (auto fault = recoverStore(documents)) {
+        result.reason = *fault;
+        return result;
+    }
     ZipArchive archive = openArchive(archivePath, result.reason);
     if (!archive)
         return result;
-    auto entries = checkedEntries(archive.get(), result.reason);
+    auto entries = checkedEntries(archive.get(), archivePath, result.reason);
     if (!entries)
         return result;
 
@@ -190,23 +181,40 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
         return result;
     }
 
-    // Hidden and outside the store folder, so that the store's scan never sees it.
-    if (!QDir().mkpath(documents)) {
-        result.reason = QStringLiteral("no se puede crear la carpeta %1").arg(quoted(documents));
+    // An empty store folder is what every start makes anyway; it goes again when nothing
+    // could be imported into it.
+    const bool madeStore = !QFileInfo(store).isDir();
+    if (madeStore && !QDir().mkpath(store)) {
+        result.reason = QStringLiteral("no se puede crear la carpeta %1").arg(quoted(store));
         return result;
     }
-    QTemporaryDir staging(documents + QStringLiteral("/.norq-import-XXXXXX"));
-    if (!staging.isValid()) {
-        result.reason = QStringLiteral("no se puede crear una carpeta temporal en %1: %2")
-                            .arg(quoted(documents), staging.errorString());
-        return result;
+    {
+        StoreStaging staging(store);
+        for (const QString& folder : placement.folders)
+            if (auto fault = staging.addFolder(folder)) {
+                result.reason = *fault;
+                break;
+            }
+        for (const ArchiveEntry& entry : *entries) {
+            if (!result.reason.isEmpty())
+                break;
+            if (!entry.folder &&
+                extractFile(archive.get(), entry, staging.addFile(entry.path), result.reason))
+                result.files += isClassroomFile(entry.path);
+        }
+        if (result.reason.isEmpty()) {
+            int replaced = 0;
+            const auto fault = staging.commit(replaced);
+            result.storeChanged = replaced > 0;
+            result.ok = !fault;
+            if (fault)
+                result.reason = *fault;
+        }
     }
-    for (const ArchiveEntry& entry : *entries)
-        if (!entry.folder &&
-            !extractFile(archive.get(), entry, staging.path() + u'/' + entry.path, result.reason))
-            return result;
-
-    moveIntoStore(placement, staging.path(), store, result);
+    if (!result.ok)
+        result.files = 0;
+    if (madeStore && !result.storeChanged)
+        QDir().rmdir(store);
     return result;
 }
 

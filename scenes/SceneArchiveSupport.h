@@ -30,9 +30,20 @@ inline QString zipErrorText(zip_error_t* error) {
     return QString::fromUtf8(zip_error_strerror(error));
 }
 
-// Names in messages stand out from the sentence around them.
+// Names in messages stand out from the sentence around them. A long one is cut in the
+// middle, keeping its beginning and the file name at its end, so that the message still
+// fits an alert.
+inline constexpr qsizetype kQuotedNameLength = 80;
 inline QString quoted(const QString& name) {
-    return QStringLiteral("«%1»").arg(name);
+    if (name.size() <= kQuotedNameLength)
+        return QStringLiteral("«%1»").arg(name);
+    qsizetype head = kQuotedNameLength / 2 - 1;
+    qsizetype tail = kQuotedNameLength / 2;
+    if (name[head - 1].isHighSurrogate())
+        --head;
+    if (name[name.size() - tail].isLowSurrogate())
+        --tail;
+    return QStringLiteral("«%1…%2»").arg(name.left(head), name.right(tail));
 }
 
 inline QString zipErrorText(int code) {

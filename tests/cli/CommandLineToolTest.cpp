@@ -465,24 +465,24 @@ TEST_F(CommandLineTool, ExportAndImportCarryTheStoreToAnotherComputer) {
     const QString archive = home.filePath("copia de aula.prs");
     ToolRun exported = run({"export", archive});
     EXPECT_EQ(exported.status, 0) << exported.err;
-    EXPECT_EQ(exported.out, "exported 2 scene files from " + home.path().toStdString() +
+    EXPECT_EQ(exported.out, "exported 2 classroom files from " + home.path().toStdString() +
                                 "/Documents/Presets to " + archive.toStdString() + "\n");
 
     ASSERT_TRUE(QDir(home.filePath("Documents/Presets")).removeRecursively());
     ToolRun imported = run({"import", archive});
     EXPECT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.out,
-              "imported 2 scene files into " + home.path().toStdString() + "/Documents/Presets\n");
+    EXPECT_EQ(imported.out, "imported 2 classroom files into " + home.path().toStdString() +
+                                "/Documents/Presets\n");
     EXPECT_EQ(run({"scenes"}).out, listed);
 }
 
-TEST_F(CommandLineTool, OneSceneFileIsCountedInTheSingular) {
+TEST_F(CommandLineTool, OneClassroomFileIsCountedInTheSingular) {
     storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
     const QString archive = home.filePath("escenas.prs");
     const std::string store = home.path().toStdString() + "/Documents/Presets";
     EXPECT_EQ(run({"export", archive}).out,
-              "exported 1 scene file from " + store + " to " + archive.toStdString() + "\n");
-    EXPECT_EQ(run({"import", archive}).out, "imported 1 scene file into " + store + "\n");
+              "exported 1 classroom file from " + store + " to " + archive.toStdString() + "\n");
+    EXPECT_EQ(run({"import", archive}).out, "imported 1 classroom file into " + store + "\n");
 }
 
 TEST_F(CommandLineTool, ArchiveFailuresEndWithStatus4AndLeaveTheStore) {

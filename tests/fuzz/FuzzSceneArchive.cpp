@@ -1,9 +1,12 @@
-// The archive reader on hostile bytes: the entry checks, the extraction into a temporary
-// folder and the moves into the store. Whatever the bytes, nothing may land outside the
-// store, no link may appear in it, no temporary folder may stay behind, a refusal must leave
-// the store untouched, and a success must have placed exactly the files it counts.
+// The archive reader on hostile bytes: the directory and entry checks, the staged files
+// beside their targets and the renames into the store. Whatever the bytes, nothing may land
+// outside the store, no link may appear in it, no staged file or journal may stay behind, a
+// refusal must leave the store untouched, and a success must have placed exactly the
+// classroom files it counts.
 
+#include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
+#include "scenes/SceneArchiveEntries.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -52,9 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          it.hasNext();) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (info.isSymLink() || !(info.isFile() || info.isDir()))
+        if (info.isSymLink() || !(info.isFile() || info.isDir()) ||
+            scenes::isStagingName(info.fileName()))
             std::abort();
-        files += info.isFile();
+        files += info.isFile() && scenes::isClassroomFile(info.fileName());
     }
     if (result.ok && files != result.files)
         std::abort();

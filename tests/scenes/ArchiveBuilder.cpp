@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <zip.h>
 
 ArchiveBuilder& ArchiveBuilder::file(const QByteArray& name, const QByteArray& content,
@@ -73,25 +74,74 @@ void write32(QByteArray& bytes, qsizetype at, uint32_t value) {
 
 } // namespace
 
-QByteArray withDeclaredSize(QByteArray archive, const QByteArray& name, uint32_t size) {
-    // Local header: size at 22, name length at 26, name at 30. Central: 24, 28, 46.
-    struct Header {
-        QByteArray signature;
-        qsizetype sizeAt, nameLengthAt, nameAt;
-    };
-    const Header headers[] = {{QByteArray("PK\x03\x04", 4), 22, 26, 30},
-                              {QByteArray("PK\x01\x02", 4), 24, 28, 46}};
-    int patched = 0;
-    for (const Header& header : headers)
-        for (qsizetype at = archive.indexOf(header.signature); at >= 0;
-             at = archive.indexOf(header.signature, at + 1))
-            if (archive.mid(at + header.nameAt, read16(archive, at + header.nameLengthAt)) ==
-                name) {
-                write32(archive, at + header.sizeAt, size);
-                ++patched;
+namespace {
+
+void write16(QByteArray& bytes, qsizetype at, uint16_t value) {
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+}
+
+enum class Field { Flags, CompressedSize, UncompressedSize, Name };
+
+// Where a field lies in a local header (signature PK\3\4) and a central one (PK\1\2).
+qsizetype offsetOf(Field field, bool central) {
+    switch (field) {
+    case Field::Flags:
+        return central ? 8 : 6;
+    case Field::CompressedSize:
+        return central ? 20 : 18;
+    case Field::UncompressedSize:
+        return central ? 24 : 22;
+    case Field::Name:
+        return central ? 46 : 30;
+    }
+    return 0;
+}
+
+// Calls `patch` with the position of `field` in every header of `name`.
+QByteArray patched(QByteArray archive, const QByteArray& name, Headers headers, Field field,
+                   const std::function<void(QByteArray&, qsizetype)>& patch) {
+    int count = 0;
+    for (const bool central : {false, true}) {
+        if ((central && headers == Headers::Local) || (!central && headers == Headers::Central))
+            continue;
+        const QByteArray signature(central ? "PK\x01\x02" : "PK\x03\x04", 4);
+        const qsizetype nameLengthAt = central ? 28 : 26;
+        for (qsizetype at = archive.indexOf(signature); at >= 0;
+             at = archive.indexOf(signature, at + 1))
+            if (archive.mid(at + offsetOf(Field::Name, central),
+                            read16(archive, at + nameLengthAt)) == name) {
+                patch(archive, at + offsetOf(field, central));
+                ++count;
             }
-    EXPECT_EQ(patched, 2) << name.constData();
+    }
+    EXPECT_EQ(count, headers == Headers::Both ? 2 : 1) << name.constData();
     return archive;
+}
+
+} // namespace
+
+QByteArray withDeclaredSize(QByteArray archive, const QByteArray& name, uint32_t size) {
+    return patched(std::move(archive), name, Headers::Both, Field::UncompressedSize,
+                   [&](QByteArray& bytes, qsizetype at) { write32(bytes, at, size); });
+}
+
+QByteArray withUtf8Flag(QByteArray archive, const QByteArray& name) {
+    return patched(
+        std::move(archive), name, Headers::Both, Field::Flags,
+        [](QByteArray& bytes, qsizetype at) { write16(bytes, at, read16(bytes, at) | 0x800); });
+}
+
+QByteArray renamed(QByteArray archive, const QByteArray& name, const QByteArray& to,
+                   Headers headers) {
+    EXPECT_EQ(name.size(), to.size());
+    return patched(std::move(archive), name, headers, Field::Name,
+                   [&](QByteArray& bytes, qsizetype at) { bytes.replace(at, to.size(), to); });
+}
+
+QByteArray withCentralCompressedSize(QByteArray archive, const QByteArray& name, uint32_t size) {
+    return patched(std::move(archive), name, Headers::Central, Field::CompressedSize,
+                   [&](QByteArray& bytes, qsizetype at) { write32(bytes, at, size); });
 }
 
 std::string checksum(const QByteArray& bytes) {

@@ -34,6 +34,15 @@ QByteArray emptyArchive();
 
 // Rewrites the uncompressed size the local and central headers declare for `name`.
 QByteArray withDeclaredSize(QByteArray archive, const QByteArray& name, uint32_t size);
+// Sets the UTF-8 flag (general-purpose bit 11) of `name` in both headers.
+QByteArray withUtf8Flag(QByteArray archive, const QByteArray& name);
+// Overwrites the name bytes (same length) in the local header, the central one, or both.
+enum class Headers { Local, Central, Both };
+QByteArray renamed(QByteArray archive, const QByteArray& name, const QByteArray& to,
+                   Headers headers);
+// Rewrites the compressed size in the central header only: the entry then claims the bytes
+// that follow its own, up to `size`.
+QByteArray withCentralCompressedSize(QByteArray archive, const QByteArray& name, uint32_t size);
 
 // SHA-256 of the bytes, in hexadecimal.
 std::string checksum(const QByteArray& bytes);

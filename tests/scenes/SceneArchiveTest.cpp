@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include <csignal>
 #include <functional>
@@ -168,18 +170,91 @@ TEST_F(SceneArchiveTest, ImportReplacesFilesOfTheSameNameAndKeepsTheOthers) {
     expectNoLeftovers();
 }
 
-TEST_F(SceneArchiveTest, AnArchiveMadeByZipImports) {
-    const QString elsewhere = home() + "/otro";
-    writeFile(elsewhere + "/Presets/Aula 1.presets", "una");
-    writeFile(elsewhere + "/Presets/Colegio Ñ/Sala B.presets", "dos");
-    ASSERT_TRUE(QDir().mkpath(elsewhere + "/Presets/Vacío"));
-    ASSERT_EQ(runTool("zip", {"-q", "-r", "escenas.prs", "Presets"}, elsewhere).status, 0);
-
-    const scenes::ArchiveResult result =
-        scenes::importStore(elsewhere + "/escenas.prs", documents());
-    ASSERT_TRUE(result.ok) << result.reason.toStdString();
-    EXPECT_EQ(storeTree(), treeChecksums(elsewhere + "/Presets"));
+// What make_interop_archive.py and the zip cases below put in a classroom file.
+QByteArray classroomContent(const QString& storePath) {
+    return "escenas de " + storePath.normalized(QString::NormalizationForm_C).toUtf8();
 }
+
+struct InteropCase {
+    const char* name;
+    // Writes the archive in the folder given and returns its path.
+    std::function<QString(const QString&)> archive;
+    QStringList store; // every path the store holds afterwards; folders end in "/"
+};
+
+QString interopArchive(const char* kind, const QString& folder) {
+    const QString path = folder + "/" + kind + ".prs";
+    QProcess python;
+    python.start("python3", {NORQ_INTEROP_ARCHIVE, kind, path});
+    EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
+    return path;
+}
+
+// Info-ZIP's zip -r, run in `from` (inside the store folder, or the folder holding it).
+QString zipArchive(const QString& folder, const QString& from, const QStringList& what) {
+    const QString source = folder + "/fuente/Presets";
+    for (const char* path : {"Colegio Ñ/Sala B.presets", "Aula 1.presets"})
+        writeFile(source + '/' + QString::fromUtf8(path),
+                  classroomContent(QString::fromUtf8(path)));
+    EXPECT_TRUE(QDir().mkpath(source + "/Vacío"));
+    const QString archive = folder + "/zip.prs";
+    QProcess zip;
+    zip.setWorkingDirectory(folder + "/fuente/" + from);
+    zip.start("zip", QStringList{"-q", "-r", archive} + what);
+    EXPECT_TRUE(zip.waitForFinished() && zip.exitCode() == 0) << "zip is needed";
+    return archive;
+}
+
+const QStringList kZipStore{"Aula 1.presets", "Colegio Ñ/", "Colegio Ñ/Sala B.presets", "Vacío/"};
+
+class Interop : public SceneArchiveTest, public ::testing::WithParamInterface<InteropCase> {};
+
+TEST_P(Interop, ImportsAsTheStoreItHoldsAndNothingElse) {
+    const scenes::ArchiveResult result =
+        scenes::importStore(GetParam().archive(home()), documents());
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    Tree expected;
+    int classrooms = 0;
+    for (const QString& path : GetParam().store) {
+        if (path.endsWith('/')) {
+            expected[path.chopped(1).toStdString()] = "/";
+        } else {
+            expected[path.toStdString()] = checksum(classroomContent(path));
+            ++classrooms;
+        }
+    }
+    EXPECT_EQ(storeTree(), expected);
+    EXPECT_EQ(result.files, classrooms);
+    expectNoLeftovers();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, Interop,
+    ::testing::Values(
+        InteropCase{"MacOsFinderOnThePresetsFolder",
+                    [](const QString& folder) { return interopArchive("macos-finder", folder); },
+                    {"Aula Ñ.presets", "Colegio Público/", "Colegio Público/Aula María.presets"}},
+        InteropCase{"MacOsFinderInsideThePresetsFolder",
+                    [](const QString& folder) { return interopArchive("macos-inside", folder); },
+                    {"Aula Ñ.presets", "Colegio Público/", "Colegio Público/Aula María.presets"}},
+        InteropCase{"WindowsCompressedFolder",
+                    [](const QString& folder) { return interopArchive("windows", folder); },
+                    {"Niño/", "Niño/Aula Música.presets", "Sala única.presets"}},
+        InteropCase{"InfoZipUnicodePathWins",
+                    [](const QString& folder) { return interopArchive("unicode-path", folder); },
+                    {"Aula Ω.presets", "Cañada/", "Cañada/Aula Ω.presets"}},
+        InteropCase{"NoFolderEntries",
+                    [](const QString& folder) { return interopArchive("no-folders", folder); },
+                    {"Aula 1.presets", "Centro/", "Centro/Aula.presets", "Centro B/",
+                     "Centro B/Sala.presets"}},
+        InteropCase{"ZipFromTheFolderHoldingTheStore",
+                    [](const QString& folder) { return zipArchive(folder, "", {"Presets"}); },
+                    kZipStore},
+        InteropCase{"ZipInsideTheStoreFolder",
+                    [](const QString& folder) { return zipArchive(folder, "Presets", {"."}); },
+                    kZipStore}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneArchiveTest, OurArchiveUnpacksWithUnzipToTheSameTree) {
     fillStore();
@@ -225,12 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
                            .file("Aula.presets", "a");
                    },
                    {{"Aula.presets", "a"}, {"Centro", "/"}, {"Centro/Sala.presets", "b"}}},
-        LayoutCase{
-            "PresetsBesideOtherEntriesIsACentre",
-            [] {
-                return ArchiveBuilder().file("Presets/Sala.presets", "b").file("Aula.presets", "a");
-            },
-            {{"Aula.presets", "a"}, {"Presets", "/"}, {"Presets/Sala.presets", "b"}}},
         LayoutCase{"DotAndDoubledSlashesAreDropped",
                    [] { return ArchiveBuilder().file("./Presets//Centro/./Sala.presets", "b"); },
                    {{"Centro", "/"}, {"Centro/Sala.presets", "b"}}}),
@@ -304,14 +373,6 @@ INSTANTIATE_TEST_SUITE_P(
             {{nfd("Colegio Público/Aula María.presets"), "viejo"}},
             [] { return ArchiveBuilder().file("Colegio Público/Aula María.presets", "nuevo"); },
             {{nfd("Colegio Público/Aula María.presets"), "nuevo"}}},
-        CompositionCase{"BothSpellingsInOneArchiveGiveOneFileTheLaterWins",
-                        {},
-                        [] {
-                            return ArchiveBuilder()
-                                .file(nfd("Aula María.presets"), "primera")
-                                .file("Aula María.presets", "segunda");
-                        },
-                        {{"Aula María.presets", "segunda"}}},
         // A store that already holds both spellings (copied together from two disks).
         CompositionCase{
             "TheByteIdenticalNameWinsOverAnotherSpelling",
@@ -339,6 +400,32 @@ QByteArray sizeLie(qsizetype holds, uint32_t declares) {
     const QByteArray name = "Presets/Aula 1.presets";
     return withDeclaredSize(harmlessFirst().file(name, QByteArray(holds, 'a')).bytes(), name,
                             declares);
+}
+
+// Two entries whose headers are honest but the first one's data runs into the second's:
+// the shape of an archive that unpacks one stream many times.
+QByteArray overlapping() {
+    const QByteArray bytes =
+        harmlessFirst().file("Presets/A.presets", "a").file("Presets/B.presets", "b").bytes();
+    const qsizetype a = bytes.lastIndexOf("PK\x03\x04", bytes.indexOf("Presets/A.presets"));
+    const qsizetype b = bytes.lastIndexOf("PK\x03\x04", bytes.indexOf("Presets/B.presets"));
+    EXPECT_GT(a, 0);
+    EXPECT_GT(b, a);
+    const uint32_t intoB = uint32_t(b + 10 - (a + 30 + qsizetype(strlen("Presets/A.presets"))));
+    return withCentralCompressedSize(bytes, "Presets/A.presets", intoB);
+}
+
+// The last part of an archive that Info-ZIP split with -s, as a user would pick it.
+QByteArray splitArchive() {
+    QTemporaryDir folder;
+    writeFile(folder.path() + "/Presets/Grande.presets", incompressible(200 << 10));
+    QProcess zip;
+    zip.setWorkingDirectory(folder.path());
+    zip.start("zip", {"-q", "-r", "-s", "64k", "partes.zip", "Presets"});
+    EXPECT_TRUE(zip.waitForFinished() && zip.exitCode() == 0) << "zip is needed";
+    QFile last(folder.path() + "/partes.zip");
+    EXPECT_TRUE(last.open(QIODevice::ReadOnly));
+    return last.readAll();
 }
 
 class HostileArchive : public SceneArchiveTest,
@@ -379,9 +466,115 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"DeviceFile",
                     [] { return harmlessFirst().file("Presets/tty", "", S_IFCHR | 0666).bytes(); },
                     "«Presets/tty» es un fichero especial"},
+        // Claims UTF-8 and is not: no other reading of the bytes is the one meant, and libzip
+        // refuses the whole archive before its entries can be named.
         HostileCase{"NameNotUtf8",
-                    [] { return harmlessFirst().file("Presets/\xff\xfe.presets", "x").bytes(); },
-                    "no tiene un nombre UTF-8 válido"},
+                    [] {
+                        return withUtf8Flag(
+                            harmlessFirst().file("Presets/\xff\xfe.presets", "x").bytes(),
+                            "Presets/\xff\xfe.presets");
+                    },
+                    "el archivo está dañado"},
+        HostileCase{"NulInName",
+                    [] {
+                        return renamed(harmlessFirst().file("Presets/Zafra_.presets", "x").bytes(),
+                                       "Presets/Zafra_.presets",
+                                       QByteArray("Presets/Zafra\0.presets", 22), Headers::Both);
+                    },
+                    "tiene caracteres de control en su nombre"},
+        HostileCase{"ControlCharacterInName",
+                    [] { return harmlessFirst().file("Presets/Aula\t1.presets", "x").bytes(); },
+                    "«Presets/Aula\t1.presets» tiene caracteres de control en su nombre"},
+        HostileCase{
+            "ComponentBeginsWithASpace",
+            [] { return harmlessFirst().file("Presets/ Zafra/Aula.presets", "x").bytes(); },
+            "«Presets/ Zafra/Aula.presets» tiene un nombre que empieza o acaba en un espacio"},
+        HostileCase{"ComponentEndsWithASpace",
+                    [] { return harmlessFirst().file("Presets/Aula 2 .presets ", "x").bytes(); },
+                    "tiene un nombre que empieza o acaba en un espacio"},
+        HostileCase{"LocalNameDiffersFromTheCentralOne",
+                    [] {
+                        return renamed(harmlessFirst().file("Presets/Aula 1.presets", "x").bytes(),
+                                       "Presets/Aula 1.presets", "Presets/../../.profile",
+                                       Headers::Local);
+                    },
+                    "«Presets/Aula 1.presets» tiene otro nombre en su cabecera local"},
+        HostileCase{"EntriesSharingTheirData", [] { return overlapping(); },
+                    "las entradas «Presets/A.presets» y «Presets/B.presets» comparten sus datos"},
+        HostileCase{
+            "DeeperThanAClassroomFile",
+            [] { return harmlessFirst().file("Presets/Centro/Aula/x.presets", "x").bytes(); },
+            "«Presets/Centro/Aula/x.presets» está más honda que un aula de un centro"},
+        HostileCase{"TwoHundredNestedFolders",
+                    [] {
+                        QByteArray name = "Presets/";
+                        for (int i = 0; i < 200; ++i)
+                            name += "c/";
+                        return harmlessFirst().folder(name).bytes();
+                    },
+                    "está más honda que un aula de un centro"},
+        HostileCase{"NfcAndNfdCopiesOfOneName",
+                    [] {
+                        return harmlessFirst()
+                            .file(nfd("Presets/Aula María.presets"), "primera")
+                            .file("Presets/Aula María.presets", "segunda")
+                            .bytes();
+                    },
+                    "y «Presets/Aula María.presets» son el mismo nombre"},
+        HostileCase{"FileAndFolderOfOneName",
+                    [] {
+                        return harmlessFirst()
+                            .folder("Presets/Centro 9/")
+                            .file("Presets/Centro 9", "x")
+                            .bytes();
+                    },
+                    "son el mismo nombre"},
+        HostileCase{"PresetsBesideOtherClassroomContent",
+                    [] { return harmlessFirst().file("Aula.presets", "a").bytes(); },
+                    "la entrada «Aula.presets» está fuera de la carpeta «Presets» que tienen las "
+                    "demás"},
+        HostileCase{"OverTheTotalCap",
+                    [] {
+                        ArchiveBuilder archive = harmlessFirst();
+                        for (int i = 0; i < 9; ++i)
+                            archive.file("Presets/Aula " + QByteArray::number(i) + ".presets", "x");
+                        QByteArray bytes = archive.bytes();
+                        for (int i = 0; i < 9; ++i)
+                            bytes = withDeclaredSize(
+                                bytes, "Presets/Aula " + QByteArray::number(i) + ".presets",
+                                uint32_t(scenes::kMaxEntryBytes - 1));
+                        return bytes;
+                    },
+                    "el archivo ocuparía más de 64 MiB al descomprimirlo"},
+        HostileCase{"TooManyEntries",
+                    [] {
+                        ArchiveBuilder archive;
+                        for (int i = 0; i <= scenes::kMaxImportEntries; ++i)
+                            archive.folder("Presets/" + QByteArray::number(i) + "/");
+                        return archive.bytes();
+                    },
+                    "el archivo tiene más de 100000 entradas"},
+        HostileCase{"SplitIntoParts", [] { return splitArchive(); },
+                    "el archivo está dividido en varias partes; únalo con «zip -s 0» y vuelva a "
+                    "importarlo"},
+        HostileCase{"OnlyPlatformMetadata",
+                    [] {
+                        return ArchiveBuilder()
+                            .folder("__MACOSX/")
+                            .file("__MACOSX/._Aula.presets", "x")
+                            .file(".DS_Store", "x")
+                            .bytes();
+                    },
+                    "el archivo está vacío"},
+        // Cut in the middle: the alert stays readable and still shows the file name.
+        HostileCase{"LongNameIsCut",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/" + QByteArray(150, 'a') + "/../x.presets", "x")
+                            .bytes();
+                    },
+                    "«Presets/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaaaaaa/../"
+                    "x.presets» sale de la carpeta de escenas"},
         HostileCase{"NameWithMarkup",
                     [] { return harmlessFirst().file("<b>x</b>/../../y", "x").bytes(); },
                     "«<b>x</b>/../../y» sale"},
@@ -391,14 +584,14 @@ INSTANTIATE_TEST_SUITE_P(
                             harmlessFirst().file("Presets/Grande.presets", "x").bytes(),
                             "Presets/Grande.presets", 0xFFFFFF00u);
                     },
-                    "más de 256 MiB"},
-        HostileCase{"ZipBombRatio",
+                    "«Presets/Grande.presets» ocuparía más de 8 MiB al descomprimirla"},
+        HostileCase{"EntryOverItsCap",
                     [] {
                         return harmlessFirst()
                             .file("Presets/Ceros.presets", QByteArray(20 << 20, '\0'))
                             .bytes();
                     },
-                    "«Presets/Ceros.presets» se descomprime a un tamaño desproporcionado"},
+                    "«Presets/Ceros.presets» ocuparía más de 8 MiB al descomprimirla"},
         HostileCase{"DeclaresLessThanItHolds", [] { return sizeLie(5000, 100); },
                     "«Presets/Aula 1.presets» no tiene el tamaño que declara"},
         HostileCase{"DeclaresMoreThanItHolds", [] { return sizeLie(50, 5000); },

@@ -1,0 +1,168 @@
+#include "scenes/ImportJournal.h"
+
+#include "scenes/FileSync.h"
+#include "scenes/SceneArchiveSupport.h"
+#include "scenes/SceneCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace scenes {
+namespace {
+
+const QString kStagingPrefix = QStringLiteral(".norq-import");
+const QString kJournalName = QStringLiteral(".norq-import.journal");
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString parentOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+QString inStore(const QString& store, const QString& relative) {
+    return relative.isEmpty() ? store : store + u'/' + relative;
+}
+
+// A journal is only followed inside the store folder and only from staged names, whoever
+// wrote it.
+bool plausible(const Replacement& replacement) {
+    const auto inside = [](const QString& path) {
+        const QStringList parts = path.split(u'/');
+        return !path.isEmpty() && !parts.contains(QString()) &&
+               !parts.contains(QStringLiteral("..")) && !parts.contains(QStringLiteral("."));
+    };
+    return inside(replacement.staged) && inside(replacement.target) &&
+           isStagingName(replacement.staged.section(u'/', -1)) &&
+           parentOf(replacement.staged) == parentOf(replacement.target);
+}
+
+std::optional<QList<Replacement>> readJournal(const QString& path, QString& reason) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("no se puede leer %1: %2").arg(quoted(path), file.errorString());
+        return std::nullopt;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    QList<Replacement> replacements;
+    for (const QJsonValue& value :
+         document.object().value(QStringLiteral("replacements")).toArray()) {
+        const QJsonObject item = value.toObject();
+        const Replacement replacement{item.value(QStringLiteral("staged")).toString(),
+                                      item.value(QStringLiteral("target")).toString()};
+        if (!plausible(replacement)) {
+            reason = QStringLiteral("%1 no es un registro de importación válido").arg(quoted(path));
+            return std::nullopt;
+        }
+        replacements.append(replacement);
+    }
+    return replacements;
+}
+
+std::optional<QString> finishJournal(const QString& store) {
+    const QString journal = store + u'/' + kJournalName;
+    if (!QFileInfo::exists(journal))
+        return std::nullopt;
+    QString reason;
+    const auto replacements = readJournal(journal, reason);
+    if (!replacements)
+        return reason;
+    QSet<QString> folders;
+    for (const Replacement& replacement : *replacements) {
+        const QByteArray staged = QFile::encodeName(inStore(store, replacement.staged));
+        struct stat status;
+        if (::lstat(staged.constData(), &status) != 0)
+            continue; // renamed before the import stopped
+        if (std::rename(staged.constData(),
+                        QFile::encodeName(inStore(store, replacement.target)).constData()) != 0)
+            return QStringLiteral("no se puede terminar la importación anterior en %1: %2")
+                .arg(quoted(inStore(store, replacement.target)), systemError());
+        folders.insert(inStore(store, parentOf(replacement.target)));
+    }
+    for (const QString& folder : folders)
+        syncToDisk(folder);
+    return removeJournal(store);
+}
+
+void removeStaged(const QString& folder) {
+    const QFileInfoList found = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                           QDir::Hidden | QDir::System);
+    for (const QFileInfo& item : found) {
+        if (!isStagingName(item.fileName()))
+            continue;
+        if (item.isDir() && !item.isSymLink())
+            QDir(item.filePath()).removeRecursively();
+        else
+            QFile::remove(item.filePath());
+    }
+}
+
+} // namespace
+
+QString stagingName() {
+    return kStagingPrefix + u'.' +
+           QString::number(QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFull, 16)
+               .rightJustified(12, u'0');
+}
+
+bool isStagingName(const QString& name) {
+    return name.startsWith(kStagingPrefix);
+}
+
+std::optional<QString> writeJournal(const QString& store, const QList<Replacement>& replacements) {
+    QJsonArray items;
+    for (const Replacement& replacement : replacements)
+        items.append(QJsonObject{{QStringLiteral("staged"), replacement.staged},
+                                 {QStringLiteral("target"), replacement.target}});
+    const QString path = store + u'/' + kJournalName;
+    // QSaveFile syncs the journal before renaming it into place; the folder sync below
+    // makes the rename itself last.
+    QSaveFile journal(path);
+    const QByteArray text =
+        QJsonDocument(QJsonObject{{QStringLiteral("replacements"), items}}).toJson();
+    if (!journal.open(QIODevice::WriteOnly) || journal.write(text) != text.size() ||
+        !journal.commit())
+        return QStringLiteral("no se puede escribir %1: %2")
+            .arg(quoted(path), journal.errorString());
+    if (!syncToDisk(store))
+        return QStringLiteral("no se puede escribir en la carpeta %1: %2")
+            .arg(quoted(store), systemError());
+    return std::nullopt;
+}
+
+std::optional<QString> removeJournal(const QString& store) {
+    const QString path = store + u'/' + kJournalName;
+    if (!QFile::remove(path) && QFileInfo::exists(path))
+        return QStringLiteral("no se puede borrar %1").arg(quoted(path));
+    syncToDisk(store);
+    return std::nullopt;
+}
+
+std::optional<QString> recoverStore(const QString& documents) {
+    const QString store = documents + u'/' + PresetsFolder;
+    if (auto fault = finishJournal(store))
+        return fault;
+    removeStaged(documents);
+    removeStaged(store);
+    const QFileInfoList centres =
+        QDir(store).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& centre : centres)
+        removeStaged(centre.filePath());
+    return std::nullopt;
+}
+
+} // namespace scenes

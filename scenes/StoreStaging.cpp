@@ -1,0 +1,125 @@
+#include "scenes/StoreStaging.h"
+
+#include "scenes/FileSync.h"
+#include "scenes/SceneArchiveSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace scenes {
+namespace {
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString parentOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+QString join(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? name : folder + u'/' + name;
+}
+
+} // namespace
+
+StoreStaging::~StoreStaging() {
+    for (qsizetype i = committed; i < replacements.size(); ++i) {
+        const QString staged = store + u'/' + replacements[i].staged;
+        if (QFileInfo(staged).isDir())
+            QDir(staged).removeRecursively();
+        else
+            QFile::remove(staged);
+    }
+}
+
+QString StoreStaging::location(const QString& folder) const {
+    if (folder.isEmpty())
+        return store;
+    return newFolders.value(folder, store + u'/' + folder);
+}
+
+void StoreStaging::stageBeside(const QString& folder, const QString& target,
+                               const QString& staged) {
+    replacements.append({join(folder, staged), target});
+    touchedFolders.insert(location(folder));
+}
+
+std::optional<QString> StoreStaging::addFolder(const QString& path) {
+    if (path.isEmpty() || newFolders.contains(path) || QFileInfo(store + u'/' + path).isDir())
+        return std::nullopt;
+    const QString parent = parentOf(path);
+    QString built;
+    if (newFolders.contains(parent)) {
+        built = newFolders[parent] + u'/' + path.section(u'/', -1);
+    } else {
+        const QString staged = stagingName();
+        built = location(parent) + u'/' + staged;
+        stageBeside(parent, path, staged);
+    }
+    // Permissions from the umask, as for any folder the user makes.
+    if (::mkdir(QFile::encodeName(built).constData(), 0777) != 0)
+        return QStringLiteral("no se puede crear la carpeta %1: %2")
+            .arg(quoted(store + u'/' + path), systemError());
+    newFolders.insert(path, built);
+    touchedFolders.insert(built);
+    return std::nullopt;
+}
+
+StoreStaging::FileSlot StoreStaging::addFile(const QString& path) {
+    const QString folder = parentOf(path);
+    FileSlot slot;
+    if (newFolders.contains(folder)) {
+        slot.path = newFolders[folder] + u'/' + path.section(u'/', -1);
+    } else {
+        const QString staged = stagingName();
+        slot.path = location(folder) + u'/' + staged;
+        stageBeside(folder, path, staged);
+        struct stat status;
+        if (::stat(QFile::encodeName(store + u'/' + path).constData(), &status) == 0)
+            slot.mode = status.st_mode & 07777;
+    }
+    stagedFiles.append(slot.path);
+    return slot;
+}
+
+std::optional<QString> StoreStaging::commit(int& replaced) {
+    replaced = 0;
+    // Synced after all are written: the disk then takes them in a few large writes.
+    for (const QString& file : std::as_const(stagedFiles))
+        if (!syncToDisk(file))
+            return QStringLiteral("no se puede escribir %1 en el disco: %2")
+                .arg(quoted(file), systemError());
+    for (const QString& folder : std::as_const(touchedFolders))
+        if (!syncToDisk(folder))
+            return QStringLiteral("no se puede escribir en la carpeta %1: %2")
+                .arg(quoted(folder), systemError());
+    if (auto fault = writeJournal(store, replacements))
+        return fault;
+    std::optional<QString> fault;
+    for (; committed < replacements.size(); ++committed) {
+        const Replacement& replacement = replacements[committed];
+        if (std::rename(QFile::encodeName(store + u'/' + replacement.staged).constData(),
+                        QFile::encodeName(store + u'/' + replacement.target).constData()) != 0) {
+            fault = QStringLiteral("no se puede poner %1 en la carpeta de escenas: %2")
+                        .arg(quoted(replacement.target), systemError());
+            break;
+        }
+        ++replaced;
+    }
+    for (const QString& folder : std::as_const(touchedFolders))
+        syncToDisk(folder);
+    // A failed rename is not retried at the next start: what stopped it would stop it again.
+    if (auto removed = removeJournal(store); removed && !fault)
+        fault = removed;
+    return fault;
+}
+
+} // namespace scenes
