@@ -4,6 +4,7 @@
 // its class-specific descriptors read, and every class request carried to it.
 
 #include "camera/usb/UsbHost.h"
+#include "camera/usb/VideoControlEntities.h"
 
 #include <cstdint>
 #include <map>
@@ -47,19 +48,18 @@ public:
     uint32_t locationId() const { return _locationId; }
     uint16_t vendorId() const { return _vendorId; }
     uint16_t productId() const { return _productId; }
-    uint16_t uvcVersion() const { return _uvcVersion; }
+    uint16_t uvcVersion() const { return _entities.uvcVersion; }
     uint8_t videoInterfaceIndex() const { return _videoInterfaceIndex; }
     bool isInterfaceOpen() const { return _isInterfaceOpen; }
     // How the last request ended (the open's status when that failed first), with the node
     // it went to: the cause a caller names when a request fails.
     usb::Failure lastFailure() const;
     void setIsInterfaceOpen(bool isInterfaceOpen);
-    const std::optional<std::vector<uint8_t>>& terminalControlsAvailable() const {
-        return _terminalControlsAvailable;
-    }
-    const std::optional<std::vector<uint8_t>>& processingUnitControlsAvailable() const {
-        return _processingUnitControlsAvailable;
-    }
+    // The bmControls of the camera terminal and the processing unit that serve; nothing when
+    // the device has no such unit.
+    std::optional<std::vector<uint8_t>> terminalControlsAvailable() const;
+    std::optional<std::vector<uint8_t>> processingUnitControlsAvailable() const;
+    const usb::VideoControlEntities& entities() const { return _entities; }
 
     std::string description() const;
 
@@ -70,8 +70,12 @@ public:
     // kUVCNotFound for a name that is not a control name (names are case-sensitive).
     static uint64_t controlIndexForString(const std::string& name);
     static const std::vector<std::string>& controlStrings();
-    // True when the device's bmControls do not offer the control, or the name is unknown.
+    // True when the device's bmControls do not offer the control, the device lacks the
+    // control's unit, or the name is unknown.
     bool controlIsNotAvailable(const std::string& name) const;
+    // The unit ID the requests of the control at `controlIndex` carry on this device (the
+    // descriptors' ID of its unit); nothing when the device lacks that unit.
+    std::optional<uint8_t> unitIdFor(uint64_t controlIndex) const;
     // False when the route to the device cannot carry the control's requests at all
     // (uvcvideo offers no V4L2 control for it), or the name is unknown.
     bool controlIsReachable(const std::string& name) const;
@@ -98,7 +102,6 @@ public:
 
 private:
     UVCController(uint32_t locationId, uint16_t vendorId, uint16_t productId);
-    void readClassSpecificDescriptors(const std::vector<uint8_t>& block);
 
     std::optional<std::string> _deviceName;
     uint32_t _locationId;
@@ -110,7 +113,6 @@ private:
     uint8_t _videoInterfaceIndex = 0;
     // A null entry is the not-available marker.
     std::map<std::string, std::unique_ptr<UVCControl>> _controls;
-    uint16_t _uvcVersion = 0;
-    std::optional<std::vector<uint8_t>> _terminalControlsAvailable;
-    std::optional<std::vector<uint8_t>> _processingUnitControlsAvailable;
+    // bcdUVC, and the camera terminal's and processing unit's IDs each beside its bmControls.
+    usb::VideoControlEntities _entities;
 };

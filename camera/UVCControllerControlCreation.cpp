@@ -6,25 +6,28 @@
 #include "camera/UVCControllerControls.h"
 #include "camera/UVCValue.h"
 
-bool UVCController::capabilities(uint64_t& capabilities, uint64_t controlIndex) {
-    if (controlIndex >= UVCControllerControls.size())
-        return false;
-    const auto& row = UVCControllerControls[controlIndex];
-    uint8_t info = 0;
-    if (!getData(&info, usb::GET_INFO, 1, int(row.selector), int(row.unitId)))
-        return false;
-    capabilities = info;
-    return true;
-}
-
 namespace {
+
+// Where the requests of one control go: its selector, at its unit's ID on this device.
+struct ControlAddress {
+    int selector;
+    int unitId;
+};
+
+// Nothing when the index is no row or the device lacks the row's unit: then nothing is asked.
+std::optional<ControlAddress> addressOf(const UVCController& controller, uint64_t controlIndex) {
+    const auto unitId = controller.unitIdFor(controlIndex);
+    if (!unitId)
+        return std::nullopt;
+    return ControlAddress{int(UVCControllerControls[controlIndex].selector), *unitId};
+}
 
 // A GET answer arrives in USB byte order whatever the value's flag says, so the type's
 // conversion is applied directly.
 bool getInto(UVCController& controller, UVCValue& value, uint8_t request,
-             const UVCControllerControl& row) {
-    if (!controller.getData(value.valuePtr(), request, int(value.byteSize()), int(row.selector),
-                            int(row.unitId)))
+             const ControlAddress& address) {
+    if (!controller.getData(value.valuePtr(), request, int(value.byteSize()), address.selector,
+                            address.unitId))
         return false;
     value.valueType()->byteSwapUSBToHostEndian(value.valuePtr());
     return true;
@@ -32,20 +35,33 @@ bool getInto(UVCController& controller, UVCValue& value, uint8_t request,
 
 } // namespace
 
+bool UVCController::capabilities(uint64_t& capabilities, uint64_t controlIndex) {
+    const auto address = addressOf(*this, controlIndex);
+    if (!address)
+        return false;
+    uint8_t info = 0;
+    if (!getData(&info, usb::GET_INFO, 1, address->selector, address->unitId))
+        return false;
+    capabilities = info;
+    return true;
+}
+
 void UVCController::getLowValue(std::shared_ptr<UVCValue>& low, std::shared_ptr<UVCValue>& high,
                                 std::shared_ptr<UVCValue>& stepSize,
                                 std::shared_ptr<UVCValue>& defaultValue, uint64_t& capabilities,
                                 uint64_t controlIndex) {
-    if (controlIndex >= UVCControllerControls.size()) {
+    const auto found = addressOf(*this, controlIndex);
+    if (!found) {
         low.reset();
         high.reset();
         stepSize.reset();
         defaultValue.reset();
         return;
     }
-    const auto& row = UVCControllerControls[controlIndex];
+    const ControlAddress& address = *found;
     if (low && high) {
-        if (getInto(*this, *low, usb::GET_MIN, row) && getInto(*this, *high, usb::GET_MAX, row)) {
+        if (getInto(*this, *low, usb::GET_MIN, address) &&
+            getInto(*this, *high, usb::GET_MAX, address)) {
             capabilities |= kHasRange;
         } else {
             low.reset();
@@ -53,13 +69,13 @@ void UVCController::getLowValue(std::shared_ptr<UVCValue>& low, std::shared_ptr<
         }
     }
     if (stepSize) {
-        if (getInto(*this, *stepSize, usb::GET_RES, row))
+        if (getInto(*this, *stepSize, usb::GET_RES, address))
             capabilities |= kHasStepSize;
         else
             stepSize.reset();
     }
     if (defaultValue) {
-        if (getInto(*this, *defaultValue, usb::GET_DEF, row))
+        if (getInto(*this, *defaultValue, usb::GET_DEF, address))
             capabilities |= kHasDefaultValue;
         else
             defaultValue.reset();
@@ -67,18 +83,17 @@ void UVCController::getLowValue(std::shared_ptr<UVCValue>& low, std::shared_ptr<
 }
 
 bool UVCController::getValue(UVCValue& value, uint64_t controlIndex) {
-    if (controlIndex >= UVCControllerControls.size())
-        return false;
-    return getInto(*this, value, usb::GET_CUR, UVCControllerControls[controlIndex]);
+    const auto address = addressOf(*this, controlIndex);
+    return address && getInto(*this, value, usb::GET_CUR, *address);
 }
 
 bool UVCController::setValue(UVCValue& value, uint64_t controlIndex) {
-    if (controlIndex >= UVCControllerControls.size())
+    const auto address = addressOf(*this, controlIndex);
+    if (!address)
         return false;
-    const auto& row = UVCControllerControls[controlIndex];
     value.byteSwapHostToUSBEndian();
     const bool sent =
-        setData(value.valuePtr(), int(value.byteSize()), int(row.selector), int(row.unitId));
+        setData(value.valuePtr(), int(value.byteSize()), address->selector, address->unitId);
     value.byteSwapUSBToHostEndian();
     return sent;
 }

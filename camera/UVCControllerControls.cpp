@@ -68,31 +68,26 @@ bool UVCController::controlIsNotAvailable(const std::string& name) const {
     const uint64_t index = controlIndexForString(name);
     if (index == kUVCNotFound)
         return true;
-    const uint32_t unitId = UVCControllerControls[index].unitId;
-    const std::optional<std::vector<uint8_t>>* available = nullptr;
-    const std::map<std::string, uint32_t>* enableBits = nullptr;
-    if (unitId == kUVCProcessingUnitUnitId) {
-        available = &_processingUnitControlsAvailable;
-        enableBits = &processingUnitControlEnableMapping();
-    } else if (unitId == kUVCCameraTerminalUnitId) {
-        available = &_terminalControlsAvailable;
-        enableBits = &terminalControlEnableMapping();
-    } else {
-        return true;
-    }
-    // Without the descriptor the device's answer to GET_INFO decides.
-    if (!*available)
+    // Without the descriptors the device's answer to GET_INFO decides.
+    if (!_entities.hasHeader)
         return false;
-    const auto bit = enableBits->find(name);
-    if (bit == enableBits->end())
-        return true;
-    return !bitIsSet(**available, bit->second);
+    const auto& row = UVCControllerControls[index];
+    const usb::VideoControlEntity* unit = usb::entityOf(_entities, uint8_t(row.unitId));
+    return !unit || !bitIsSet(unit->bmControls, row.enableBit);
 }
 
+std::optional<uint8_t> UVCController::unitIdFor(uint64_t controlIndex) const {
+    if (controlIndex >= UVCControllerControls.size())
+        return std::nullopt;
+    return usb::unitIdOnDevice(_entities, uint8_t(UVCControllerControls[controlIndex].unitId));
+}
+
+// A control of a unit the device lacks is not the route's to carry or refuse.
 bool UVCController::controlIsReachable(const std::string& name) const {
     const uint64_t index = controlIndexForString(name);
     if (index == kUVCNotFound || !_controllerInterface)
         return false;
-    const auto& row = UVCControllerControls[index];
-    return _controllerInterface->reaches(uint8_t(row.unitId), uint8_t(row.selector));
+    const auto unitId = unitIdFor(index);
+    return !unitId ||
+           _controllerInterface->reaches(*unitId, uint8_t(UVCControllerControls[index].selector));
 }

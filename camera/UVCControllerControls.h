@@ -1,9 +1,11 @@
 #pragma once
 
 // The 35 UVC controls the layer knows: 17 of the camera terminal (unit 1) and 18 of the
-// processing unit (unit 2), each with its selector, value layout and bmControls bit.
+// processing unit (unit 2), each with its selector, value layout and bmControls bit. A
+// device numbers its units as it likes: requests carry the ID its descriptors give the unit.
 
 #include "camera/UVCType.h"
+#include "camera/usb/VideoControlEntities.h"
 
 #include <array>
 #include <cstdint>
@@ -56,8 +58,8 @@ struct UVCControllerControl {
     uint32_t enableBit;
 };
 
-inline constexpr uint32_t kUVCCameraTerminalUnitId = 1;
-inline constexpr uint32_t kUVCProcessingUnitUnitId = 2;
+inline constexpr uint32_t kUVCCameraTerminalUnitId = usb::kCatalogueCameraTerminal;
+inline constexpr uint32_t kUVCProcessingUnitUnitId = usb::kCatalogueProcessingUnit;
 
 inline constexpr std::array<UVCControllerControl, 35> UVCControllerControls = {{
     {UVCTerminalControlScanningMode, 1, 0x01, "{B}", 0},

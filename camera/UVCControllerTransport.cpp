@@ -4,16 +4,9 @@
 
 #include "camera/UVCControl.h"
 #include "camera/UVCText.h"
-#include "camera/usb/LittleEndian.h"
 #include "camera/usb/SystemHost.h"
 
 #include <cstdio>
-
-namespace {
-
-constexpr uint8_t kHeader = 0x01, kInputTerminal = 0x02, kProcessingUnit = 0x05;
-
-} // namespace
 
 std::optional<UVCController::ControllerList> UVCController::uvcControllers() {
     auto devices = usb::systemHost().devices();
@@ -73,50 +66,20 @@ bool UVCController::findControllerInterfaceForServiceObject(usb::Device& device)
         return false;
     _controllerInterface = interface;
     _videoInterfaceIndex = interface->interfaceNumber();
-    readClassSpecificDescriptors(interface->classSpecificDescriptors());
+    _entities = usb::readVideoControlEntities(interface->classSpecificDescriptors());
     return true;
 }
 
-// The block comes from the device. The walk goes on while a descriptor starts before the
-// header's wTotalLength; what a descriptor's own fields may read is bounded by the bytes
-// actually handed over. A descriptor too short for the fields looked at, or whose
-// bControlSize runs past its bLength, is skipped; only a bLength too short to hold the
-// descriptor's own three header bytes (0 among them) ends the walk.
-void UVCController::readClassSpecificDescriptors(const std::vector<uint8_t>& block) {
-    const uint8_t* data = block.data();
-    const size_t size = block.size();
-    if (size < 3 || data[1] != usb::kClassSpecificInterface || data[2] != kHeader)
-        return;
-    // bcdUVC and wTotalLength end at offset 7; a shorter header holds neither.
-    if (data[0] < 7 || size < 7)
-        return;
-    _uvcVersion = uint16_t(usb::loadLittleEndian(data + 3, 2, false));
-    const size_t end = size_t(usb::loadLittleEndian(data + 5, 2, false));
+std::optional<std::vector<uint8_t>> UVCController::terminalControlsAvailable() const {
+    if (const auto& terminal = _entities.cameraTerminal)
+        return terminal->bmControls;
+    return std::nullopt;
+}
 
-    // bmControls of the descriptor at `d` (of `length` bytes): `countAt` holds their count,
-    // they start right after it.
-    auto controlsOf = [](const uint8_t* d, size_t length,
-                         size_t countAt) -> std::optional<std::vector<uint8_t>> {
-        if (length <= countAt || d[countAt] == 0 || countAt + 1 + d[countAt] > length)
-            return std::nullopt;
-        return std::vector<uint8_t>(d + countAt + 1, d + countAt + 1 + d[countAt]);
-    };
-    for (size_t at = data[0]; at < end && at + 3 <= size;) {
-        const uint8_t* d = data + at;
-        const size_t length = d[0];
-        if (length < 3)
-            break;
-        if (at + length > size)
-            break; // runs past the data: nothing of it can be trusted, and nothing follows
-        if (d[1] == usb::kClassSpecificInterface && d[2] == kInputTerminal) {
-            if (auto controls = controlsOf(d, length, 14))
-                _terminalControlsAvailable = std::move(controls);
-        } else if (d[1] == usb::kClassSpecificInterface && d[2] == kProcessingUnit) {
-            if (auto controls = controlsOf(d, length, 7))
-                _processingUnitControlsAvailable = std::move(controls);
-        }
-        at += length;
-    }
+std::optional<std::vector<uint8_t>> UVCController::processingUnitControlsAvailable() const {
+    if (const auto& unit = _entities.processingUnit)
+        return unit->bmControls;
+    return std::nullopt;
 }
 
 bool UVCController::sendControlRequest(usb::ControlRequest& request) {
@@ -178,6 +141,6 @@ std::string UVCController::description() const {
                                "location-id=0x%08x; uvc-version: 0x%04x interface-index: %d%s }",
                                static_cast<const void*>(this),
                                _deviceName ? _deviceName->c_str() : "(null)", _vendorId, _productId,
-                               _locationId, _uvcVersion, _videoInterfaceIndex,
+                               _locationId, _entities.uvcVersion, _videoInterfaceIndex,
                                _isInterfaceOpen ? " ; is-open" : "");
 }

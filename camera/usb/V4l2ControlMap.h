@@ -43,8 +43,8 @@ struct V4l2Mapping {
     size_t byteSize() const;
 };
 
-// The mapping of the camera terminal (unit 1) or processing unit (unit 2) control with that
-// selector; nullptr when uvcvideo offers no V4L2 control for it.
+// The mapping of the catalogue's camera terminal (unit 1) or processing unit (unit 2) control with
+// that selector; nullptr when uvcvideo offers no V4L2 control for it.
 const V4l2Mapping* v4l2MappingFor(uint8_t unitId, uint8_t selector);
 
 // Every mapping, in catalogue order.

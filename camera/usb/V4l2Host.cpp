@@ -1,6 +1,7 @@
 #include "camera/usb/V4l2Host.h"
 
 #include "camera/usb/V4l2ControlMap.h"
+#include "camera/usb/VideoControlEntities.h"
 
 #include <linux/videodev2.h>
 
@@ -76,7 +77,7 @@ public:
     V4l2Interface(std::string node, uint8_t number, std::vector<uint8_t> descriptors,
                   int discoveredFd)
         : node_(std::move(node)), number_(number), descriptors_(std::move(descriptors)),
-          fd_(discoveredFd) {}
+          entities_(readVideoControlEntities(descriptors_)), fd_(discoveredFd) {}
     ~V4l2Interface() override {
         if (fd_ >= 0)
             ::close(fd_);
@@ -107,7 +108,7 @@ public:
     }
 
     bool reaches(uint8_t unitId, uint8_t selector) const override {
-        return v4l2MappingFor(unitId, selector) != nullptr;
+        return mappingFor(unitId, selector) != nullptr;
     }
 
     // A request with no V4L2 counterpart fails as a stall, without asking the node.
@@ -117,7 +118,7 @@ public:
         if ((request.bmRequestType & ~kDeviceToHost) != kSetRequestType ||
             (request.wIndex & 0xFF) != number_ || !request.data)
             return Status::Stall;
-        const V4l2Mapping* mapping = v4l2MappingFor(request.wIndex >> 8, request.wValue >> 8);
+        const V4l2Mapping* mapping = mappingFor(request.wIndex >> 8, request.wValue >> 8);
         if (!mapping)
             return Status::Stall;
         const bool toHost = request.bmRequestType & kDeviceToHost;
@@ -143,6 +144,13 @@ public:
     }
 
 private:
+    // uvcvideo numbers nothing itself: a request reaches a V4L2 control only when its unit ID
+    // is the one the descriptors give the camera terminal or the processing unit.
+    const V4l2Mapping* mappingFor(uint8_t unitId, uint8_t selector) const {
+        const auto unit = catalogueUnitOf(entities_, unitId);
+        return unit ? v4l2MappingFor(*unit, selector) : nullptr;
+    }
+
     // The control's description; a disabled control is one the camera lacks.
     Status query(uint32_t id, v4l2_queryctrl& answer) const {
         answer = {};
@@ -248,6 +256,7 @@ private:
     std::string node_;
     uint8_t number_;
     std::vector<uint8_t> descriptors_;
+    VideoControlEntities entities_;
     int fd_ = -1;
     bool open_ = false;
 };

@@ -18,7 +18,9 @@
 namespace cameratest {
 
 // The descriptor builders, under the names the camera tests use.
+using usb::extensionUnit;
 using usb::inputTerminal;
+using usb::outputTerminal;
 using usb::processingUnit;
 using usb::videoControlBlock;
 

@@ -108,8 +108,11 @@ EmulatedUsbCamera::EmulatedUsbCamera(UmockdevTestbed& testbed, Options options)
         options_.videoControlBlock = usb::SimulatedCamera::ptzDescriptors();
     // The simulated camera's ranges and starting values for the two PTZ controls.
     const auto model = usb::SimulatedCamera::ptzCamera();
-    for (uint8_t selector : {uint8_t(0x0D), uint8_t(0x0B)})
-        controls_[{1, selector}] = *model->control(1, selector);
+    if (options_.controls.empty())
+        for (uint8_t selector : {uint8_t(0x0D), uint8_t(0x0B)})
+            controls_[{1, selector}] = *model->control(1, selector);
+    else
+        controls_ = options_.controls;
 
     std::string path = "/devices/pci0000:00/0000:00:14.0/usb" + std::to_string(options_.busNumber);
     std::string sysName = std::to_string(options_.busNumber) + "-";
@@ -145,6 +148,8 @@ EmulatedUsbCamera::~EmulatedUsbCamera() {
 }
 
 std::vector<uint8_t> EmulatedUsbCamera::descriptors() const {
+    if (!options_.rawDescriptors.empty())
+        return options_.rawDescriptors;
     std::vector<uint8_t> all =
         deviceDescriptor(0xEF, options_.vendorId, options_.productId, options_.product ? 2 : 0);
     std::vector<uint8_t> body;

@@ -45,6 +45,12 @@ public:
         std::vector<uint8_t> videoControlBlock;
         // False: the device has only a video-streaming interface, no video control.
         bool hasVideoControl = true;
+        // The whole sysfs descriptors file (a real camera's); empty: built from the options
+        // above. The IDs given above still name the device in sysfs.
+        std::vector<uint8_t> rawDescriptors;
+        // The controls the camera answers, at (unit ID, selector); every other one stalls.
+        // Empty: the simulated camera's pan-tilt and zoom at unit 1.
+        std::map<std::pair<uint8_t, uint8_t>, usb::SimulatedControl> controls;
         // Bound to the video-control interface until detached; empty: no driver.
         std::string kernelDriver = "uvcvideo";
     };

@@ -3,9 +3,11 @@
 
 #include "camera/usb/LibusbHost.h"
 #include "camera/UVCController.h"
+#include "camera/UVCControllerControls.h"
 #include "camera/camera_access.h"
 #include "camera/usb/SimulatedCamera.h"
 #include "camera/usb/SystemHost.h"
+#include "tests/camera/RealCameras.h"
 #include "tests/camera/usb/EmulatedUsbCamera.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +16,8 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <set>
+#include <string>
 #include <thread>
 
 using ::testing::ElementsAre;
@@ -415,5 +419,43 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"descriptor", "PTZ Pro Camera", false, "PTZ Pro Camera"},
                       NameCase{"none", std::nullopt, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
+
+namespace {
+
+// Real webcams through real libusb: the configuration as the camera reports it, a camera
+// that answers only at its own units, and the controls listed exactly as its bits advertise.
+TEST_F(LibusbBackend, RealCamerasListWhatTheyAdvertiseAtTheirOwnUnits) {
+    for (const auto& real : cameratest::realCameras()) {
+        SCOPED_TRACE(real.file);
+        EmulatedUsbCamera::Options options;
+        options.vendorId = real.vendorId;
+        options.productId = real.productId;
+        options.rawDescriptors = cameratest::fixtureBytes(real.file);
+        options.controls = cameratest::answeringControls(real);
+        ASSERT_FALSE(options.rawDescriptors.empty());
+        auto camera = plug(std::move(options));
+        auto controller = UVCController::uvcControllerWithVendorId(real.vendorId, real.productId);
+        ASSERT_TRUE(controller);
+        controller->setIsInterfaceOpen(true);
+        std::set<std::string> made;
+        for (const auto& row : UVCControllerControls)
+            if (controller->controlWithName(row.name))
+                made.insert(row.name);
+        controller.reset();
+        EXPECT_EQ(made, std::set<std::string>(real.controls.begin(), real.controls.end()));
+        for (const auto& event : camera->events()) {
+            if (event.kind != Kind::Control)
+                continue;
+            // wIndex: the interface number (0 in all three), then the entity ID.
+            EXPECT_EQ(event.setup[4], 0);
+            EXPECT_TRUE(event.setup[5] == real.terminalId ||
+                        event.setup[5] == real.processingUnitId)
+                << int(event.setup[5]);
+            EXPECT_TRUE(event.answered);
+        }
+    }
+}
 
 } // namespace

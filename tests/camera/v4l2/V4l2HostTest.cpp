@@ -4,13 +4,15 @@
 #include "camera/usb/V4l2Host.h"
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"
+#include "camera/UVCControllerControls.h"
 #include "camera/camera_access.h"
 #include "camera/usb/AutoHost.h"
 #include "camera/usb/LibusbHost.h"
 #include "camera/usb/SystemHost.h"
 #include "camera/usb/VideoControlDescriptors.h"
-#include "tests/support/TestNames.h"
+#include "tests/camera/RealCameras.h"
 #include "tests/camera/v4l2/EmulatedV4l2Camera.h"
+#include "tests/support/TestNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,6 +25,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -524,6 +528,57 @@ TEST_F(V4l2Backend, AutomaticChoiceListsEachCameraOnceByItsRoute) {
     EXPECT_TRUE(held.usbDevice().events().empty()) << "the held camera went through usbfs";
     ASSERT_TRUE(get(*(*controllers)[1], usb::GET_CUR, kPanTilt, kCameraTerminal, 8));
     EXPECT_FALSE(other.events().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The real webcams while uvcvideo holds them: the driver shows a V4L2 control for every
+// advertised control it maps, and the route reaches them at the descriptors' own unit IDs;
+// a request to any other unit (the unit 2 that is an output terminal or does not exist)
+// stalls without a word to the node.
+TEST_F(V4l2Backend, RealCamerasListWhatTheyAdvertiseAtTheirOwnUnits) {
+    for (const auto& real : cameratest::realCameras()) {
+        SCOPED_TRACE(real.file);
+        EmulatedV4l2Camera::Options options;
+        options.usb.vendorId = real.vendorId;
+        options.usb.productId = real.productId;
+        options.usb.rawDescriptors = cameratest::fixtureBytes(real.file);
+        // The driver's controls, which it numbers by kind, not by the camera's unit IDs.
+        cameratest::RealCamera asTheDriverNumbers = real;
+        asTheDriverNumbers.terminalId = 1;
+        asTheDriverNumbers.processingUnitId = 2;
+        options.model = std::make_shared<usb::SimulatedCamera>(usb::SimulatedCamera::Identity{},
+                                                               std::vector<uint8_t>{});
+        for (const auto& [address, control] : cameratest::answeringControls(asTheDriverNumbers))
+            options.model->setControl(address.first, address.second, control);
+        auto& camera = plug(std::move(options));
+        auto controller = UVCController::uvcControllerWithVendorId(real.vendorId, real.productId);
+        ASSERT_TRUE(controller);
+        std::set<std::string> made, reachable;
+        for (const auto& row : UVCControllerControls)
+            if (controller->controlWithName(row.name))
+                made.insert(row.name);
+        for (const char* name : real.controls)
+            if (controller->controlIsReachable(name))
+                reachable.insert(name);
+        EXPECT_EQ(made, reachable);
+        EXPECT_GE(made.size(), real.controls.size() - 2) << "only a few have no V4L2 control";
+
+        if (real.processingUnitId != 2) {
+            camera.clearCalls();
+            EXPECT_EQ(get(*controller, usb::GET_CUR, 0x02, 2, 2), std::nullopt);
+            EXPECT_TRUE(camera.calls().empty());
+        }
+        auto brightness = controller->controlWithName("brightness");
+        ASSERT_NE(brightness, nullptr);
+        ASSERT_TRUE(brightness->setCurrentValueFromCString("1", 0));
+        ASSERT_TRUE(brightness->writeFromCurrentValue());
+        EXPECT_EQ(camera.value(V4L2_CID_BRIGHTNESS), 1);
+        controller.reset();
+        cameras.clear();
+    }
 }
 
 } // namespace
