@@ -143,6 +143,11 @@ int listControls(const CommandLine& line) {
             std::fprintf(stderr, "cannot reach %s: %s\n", row.name,
                          usb::failureText(failure).c_str());
             return statusFor(failure);
+        } else if (!camera->controlIsNotAvailable(row.name) &&
+                   camera->controlIsReachable(row.name)) {
+            // Its bit says the camera has it, yet the camera refused to describe it.
+            std::fprintf(stderr, "advertised but refused: %s: %s\n", row.name,
+                         usb::failureText(failure).c_str());
         }
     }
     if (line.json) {

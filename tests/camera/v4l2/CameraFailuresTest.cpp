@@ -222,4 +222,24 @@ TEST(CameraControlsListing, NamesWhatTheRouteCannotReach) {
     EXPECT_NE(libusb.out.find("pan-tilt-abs {"), std::string::npos);
 }
 
+// A control whose bit is set but whose description the camera refuses is named on stderr,
+// one line each, and the listing still succeeds. Through libusb the emulated camera answers
+// only pan-tilt and zoom, so the four other controls its processing unit advertises are
+// refused; over V4L2 the driver lacks the one control taken away.
+TEST(CameraControlsListing, NamesWhatIsAdvertisedButRefused) {
+    EmulatedV4l2Camera camera(testsupport::sharedTestbed());
+    const ToolRun libusb = runTool({"controls"}, "libusb", false);
+    EXPECT_EQ(libusb.status, 0);
+    EXPECT_EQ(libusb.err, "advertised but refused: brightness: the camera refused the request\n"
+                          "advertised but refused: contrast: the camera refused the request\n"
+                          "advertised but refused: saturation: the camera refused the request\n"
+                          "advertised but refused: sharpness: the camera refused the request\n");
+
+    camera.removeControl(V4L2_CID_BRIGHTNESS);
+    const ToolRun v4l2 = runTool({"controls"}, "v4l2", false);
+    EXPECT_EQ(v4l2.status, 0);
+    EXPECT_EQ(v4l2.err, "advertised but refused: brightness: the camera refused the request\n");
+    EXPECT_NE(v4l2.out.find("contrast {"), std::string::npos);
+}
+
 } // namespace
