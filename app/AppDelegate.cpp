@@ -8,6 +8,7 @@
 #include "bridge/MovementCommands.h"
 #include "ui/MainWindowView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QRect>
@@ -24,6 +25,8 @@ AppDelegate::~AppDelegate() {
 
 void AppDelegate::applicationDidFinishLaunching() {
     myContentView.emplace();
+    storeWatcher.emplace(*myContentView,
+                         [] { return QApplication::activeModalWidget() != nullptr; });
 
     window = std::make_unique<QMainWindow>(
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

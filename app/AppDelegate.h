@@ -4,6 +4,7 @@
 
 #include "bridge/MovementCommands.h"
 #include "ui/ContentView.h"
+#include "ui/StoreWatcher.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -22,6 +23,8 @@ public:
     // Built at launch, before the window: its first recall may end the process, and then no
     // window has been shown.
     std::optional<ContentView> myContentView;
+    // Brings changes made to the store from outside into the window's state.
+    std::optional<StoreWatcher> storeWatcher;
 
 public slots:
     // Builds and shows the main window; called once, when the event loop runs.

@@ -95,7 +95,8 @@ void ContentView::actualizarEscenas() {
 
 void ContentView::PickerEscenaChanged() {
     const QList<ManualPreset>* scenes = selectedScenes();
-    if (locked_ || !scenes || selectedEscena_ < 0 || selectedEscena_ >= scenes->size())
+    if (locked_ || recallHeld_ || !scenes || selectedEscena_ < 0 ||
+        selectedEscena_ >= scenes->size())
         return;
     const ManualPreset scene = (*scenes)[selectedEscena_];
     recallPosition(scene.Pan, scene.Tilt, scene.Zoom);

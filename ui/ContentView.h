@@ -10,6 +10,7 @@
 #include "scenes/SceneCatalogue.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -56,6 +57,11 @@ public:
 
     // Reads the store afresh (after an import) and runs the cascade from the top.
     void reloadStore();
+    // After a change to the store from outside (the tool, an import, another computer on the
+    // same network home): reads it again and, when the catalogue differs, takes it, keeps the
+    // selection by name where it still exists and never moves the camera. Whether anything
+    // changed; the window's own writes change nothing.
+    bool followStore();
 
     // The on-air lock: while set, nothing here sends the camera anywhere; choices and scene
     // keys only select. Kept in the user's settings across starts.
@@ -83,6 +89,10 @@ private:
     // The scene the camera was last sent to, and whether it has been moved by hand since.
     QString lastScene_;
     enum class CameraStatus { Unknown, AtScene, Moved } cameraStatus_ = CameraStatus::Unknown;
+    // While set, the cascade selects scenes without sending the camera to them.
+    bool recallHeld_ = false;
+    // The store's lines of the last reading that followed the disk.
+    QSet<QString> followLines_;
 
     // The selection, or nothing when the selected position is not in its list.
     const QString* selectedCentreName() const;
@@ -93,4 +103,7 @@ private:
     bool changedOutside(const QString& centre, const QString& classroom);
     // The redraw and the warning of a classroom just taken from the disk.
     void warnChangedOutside(const QString& centre, const QString& classroom);
+    // Selects by name, as far as the names are still listed, without moving the camera.
+    void reselect(const QString& centre, const QString& classroom, int64_t scene,
+                  const QString& sceneName);
 };

@@ -1,0 +1,170 @@
+// The window's state following the store on disk while the event loop runs.
+
+#include "ui/StoreWatcher.h"
+#include "tests/support/TestApplication.h"
+#include "tests/ui/ContentViewFixture.h"
+
+#include "scenes/SceneFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Following : public ContentViewTest {
+protected:
+    void SetUp() override {
+        testsupport::testApplication();
+        ContentViewTest::SetUp();
+    }
+    void TearDown() override {
+        watcher.reset();
+        ContentViewTest::TearDown();
+    }
+
+    void start() {
+        makeState();
+        watcher.emplace(*state);
+        takeWrites();
+        takeLines();
+    }
+
+    // Runs the event loop until the state has changed and `done` holds, two seconds at most.
+    bool waitUntil(const std::function<bool()>& done) {
+        QSignalSpy spy(&*state, &ContentView::changed);
+        while (!done())
+            if (!spy.wait(2000))
+                return done();
+        return true;
+    }
+
+    int camctl(const QStringList& arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home());
+        env.insert("NORQ_USB_BACKEND", "simulated");
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.start(NORQ_CAMCTL, arguments);
+        EXPECT_TRUE(tool.waitForFinished(20000));
+        return tool.exitCode();
+    }
+
+    QString selection() const {
+        return state->centreNames().value(state->selectedGrupo()) + " / " +
+               state->classroomNames().value(state->selectedSubgrupo()) + " / " +
+               state->sceneNames().value(state->selectedEscena());
+    }
+
+    std::optional<StoreWatcher> watcher;
+};
+
+TEST_F(Following, ASceneSavedByTheToolShowsWithinTwoSecondsWithoutMovingTheCamera) {
+    store("Centro", "Aula", {scene("Pizarra", 1, 2, 3), scene("Mesa", 4, 5, 6)});
+    start();
+    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    state->escenaChosen(1);
+    takeWrites();
+
+    ASSERT_EQ(camctl({"save", "Centro", "Aula", "Puerta"}), 0);
+    EXPECT_TRUE(waitUntil([&] { return state->sceneNames().size() == 3; }));
+
+    EXPECT_EQ(state->sceneNames(), (QStringList{"Pizarra", "Mesa", "Puerta"}));
+    EXPECT_EQ(selection(), "Centro / Aula / Mesa");
+    EXPECT_TRUE(takeWrites().empty());
+}
+
+TEST_F(Following, NewCentresAndClassroomsShowAndTheSelectionStays) {
+    store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
+    store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6), scene("Puerta", 7, 8, 9)});
+    start();
+    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    state->subgrupoChosen(1);
+    state->escenaChosen(1);
+    takeWrites();
+
+    makeFolder("Presets/Biblioteca");
+    makeFolder("Presets/Centro");
+    ASSERT_TRUE(PresetToFile("Presets/Centro/Aula 0.presets", {scene("Nueva", 0, 0, 0)}));
+    EXPECT_TRUE(waitUntil([&] {
+        return state->centreNames().contains("Biblioteca") &&
+               state->classroomNames().contains("Aula 0");
+    }));
+    EXPECT_EQ(state->classroomNames(), (QStringList{"Aula 0", "Aula 1", "Aula 2"}));
+    EXPECT_EQ(selection(), "Centro / Aula 2 / Puerta");
+    EXPECT_TRUE(takeWrites().empty());
+}
+
+TEST_F(Following, ARemovedSelectionFallsBackToTheFirstEntriesWithoutMovingTheCamera) {
+    store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
+    store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6)});
+    start();
+    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    state->subgrupoChosen(1);
+    takeWrites();
+
+    ASSERT_TRUE(QFile::remove(inDocuments("Presets/Centro/Aula 2.presets")));
+    EXPECT_TRUE(waitUntil([&] { return state->classroomNames().size() == 1; }));
+    EXPECT_EQ(selection(), "Centro / Aula 1 / Pizarra");
+    EXPECT_TRUE(takeWrites().empty());
+
+    // A scene changed in place (same name, new position) keeps its place in the picker.
+    ASSERT_TRUE(PresetToFile("Presets/Centro/Aula 1.presets", {scene("Pizarra", 9, 9, 9)}));
+    ASSERT_TRUE(QDir(inDocuments("Presets/Centro")).removeRecursively());
+    EXPECT_TRUE(waitUntil([&] { return !state->centreNames().contains("Centro"); }));
+    EXPECT_EQ(state->selectedGrupo(), 0);
+    EXPECT_TRUE(flags() == kAllDisabled);
+    EXPECT_TRUE(takeWrites().empty());
+}
+
+TEST_F(Following, TheWindowsOwnWritesChangeNothingVisible) {
+    store("Centro", "Aula", {scene("Pizarra", 1, 2, 3)});
+    start();
+    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    toolkit.answerAlert("OK", "Nueva");
+    state->anadirEscena();
+    takeWrites();
+    takeLines();
+    const QStringList before = state->sceneNames();
+    const int changesBefore = changes;
+
+    EXPECT_FALSE(watcher->check());
+    EXPECT_EQ(changes, changesBefore);
+    EXPECT_EQ(state->sceneNames(), before);
+    EXPECT_TRUE(takeLines().isEmpty());
+    EXPECT_TRUE(takeWrites().empty());
+}
+
+TEST_F(Following, ADamagedFileSaysSoOnceAndNotAtEveryLaterChange) {
+    store("Centro", "Aula", {scene("Pizarra", 1, 2, 3)});
+    start();
+    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    writeBytes("Presets/Centro/Rota.presets", "not a scene file");
+    EXPECT_TRUE(waitUntil([&] { return state->classroomNames().contains("Rota"); }));
+    const QStringList first = takeLines();
+    EXPECT_TRUE(first.join('\n').contains("cant read")) << first.join('\n').toStdString();
+
+    ASSERT_TRUE(PresetToFile("Presets/Centro/Aula.presets", {scene("Otra", 1, 2, 3)}));
+    EXPECT_TRUE(waitUntil([&] { return state->sceneNames().contains("Otra"); }));
+    EXPECT_FALSE(takeLines().join('\n').contains("cant read"));
+}
+
+TEST_F(Following, AChangeWaitsWhileADialogIsOpen) {
+    store("Centro", "Aula", {scene("Pizarra", 1, 2, 3)});
+    makeState();
+    bool dialogOpen = true;
+    watcher.emplace(*state, [&] { return dialogOpen; });
+    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    ASSERT_TRUE(PresetToFile("Presets/Centro/Aula 2.presets", {}));
+
+    EXPECT_FALSE(watcher->check());
+    EXPECT_EQ(state->classroomNames(), QStringList{"Aula"});
+    dialogOpen = false;
+    EXPECT_TRUE(waitUntil([&] { return state->classroomNames().size() == 2; }));
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// Following the store on disk: what the tool, an import or another computer changed shows
+// in the window without a restart.
+
+#include "ui/ContentView.h"
+
+#include "scenes/ConsoleLine.h"
+#include "scenes/StoreScan.h"
+
+#include <utility>
+
+namespace {
+
+bool sameScenes(const QList<ManualPreset>& a, const QList<ManualPreset>& b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const ManualPreset& x, const ManualPreset& y) {
+                          return x.Name == y.Name && x.Pan == y.Pan && x.Tilt == y.Tilt &&
+                                 x.Zoom == y.Zoom && x.DS_Path == y.DS_Path &&
+                                 x.HID_Path == y.HID_Path &&
+                                 x.HID_SerialNumber == y.HID_SerialNumber;
+                      });
+}
+
+bool sameCatalogue(const SceneCatalogue& a, const SceneCatalogue& b) {
+    if (a.size() != b.size())
+        return false;
+    for (auto centre = a.cbegin(); centre != a.cend(); ++centre) {
+        const auto other = b.constFind(centre.key());
+        if (other == b.cend() || other->size() != centre->size())
+            return false;
+        for (auto classroom = centre->cbegin(); classroom != centre->cend(); ++classroom) {
+            const auto scenes = other->constFind(classroom.key());
+            if (scenes == other->cend() || !sameScenes(*classroom, *scenes))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The position of `name` in `list`, or nothing.
+std::optional<int64_t> positionOf(const QStringList& list, const QString& name) {
+    const qsizetype at = list.indexOf(name);
+    return at < 0 ? std::nullopt : std::optional<int64_t>(at);
+}
+
+} // namespace
+
+bool ContentView::followStore() {
+    SceneCatalogue fresh;
+    QStringList lines;
+    {
+        scenes::ThreadLineCapture capture;
+        fresh = obtenerPresets();
+        lines = std::move(capture.lines);
+    }
+    if (sameCatalogue(fresh, Gruposss))
+        return false;
+    // A damaged file says so once, not again at every change of its neighbours.
+    for (const QString& line : lines)
+        if (!followLines_.contains(line))
+            scenes::printLine(line);
+    followLines_ = QSet<QString>(lines.cbegin(), lines.cend());
+
+    const QString centre = ListaGrupos.value(selectedGrupo_);
+    const QString classroom =
+        ListaSubgrupoDisabled_ ? QString() : ListaSubgrupos.value(selectedSubgrupo_);
+    const QString sceneName =
+        ListaEscenasDisabled_ ? QString() : ListaEscenas.value(selectedEscena_);
+    Gruposss = std::move(fresh);
+    reselect(centre, classroom, selectedEscena_, sceneName);
+    return true;
+}
+
+void ContentView::reselect(const QString& centre, const QString& classroom, int64_t scene,
+                           const QString& sceneName) {
+    recallHeld_ = true;
+    actualizarGrupos();
+    if (const auto at = positionOf(ListaGrupos, centre); at && *at != selectedGrupo_)
+        grupoChosen(*at);
+    if (const auto at = positionOf(ListaSubgrupos, classroom);
+        at && !ListaSubgrupoDisabled_ && *at != selectedSubgrupo_)
+        subgrupoChosen(*at);
+    // The same place when it still holds that name, else the first scene of that name.
+    if (!ListaEscenasDisabled_ && !sceneName.isEmpty() && ListaEscenas.value(scene) != sceneName)
+        scene = positionOf(ListaEscenas, sceneName).value_or(0);
+    if (!ListaEscenasDisabled_ && scene != selectedEscena_ && scene < ListaEscenas.size())
+        escenaChosen(scene);
+    recallHeld_ = false;
+}
