@@ -1,6 +1,7 @@
 #include "app/MainMenu.h"
 
 #include "app/AppDelegate.h"
+#include "app/ScenesMenu.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -24,6 +25,8 @@ void addLock(QMenu& camera, const QList<QAction*>& moves, ContentView& state) {
         camera.addAction(QCoreApplication::translate("MainMenu", "Bloquear &movimientos"));
     lock->setCheckable(true);
     lock->setShortcut(Qt::CTRL | Qt::Key_L);
+    // Also from the compact view, which has no menu of its own.
+    lock->setShortcutContext(Qt::ApplicationShortcut);
     QObject::connect(lock, &QAction::triggered, &state,
                      [&state](bool checked) { state.setLocked(checked); });
     auto follow = [lock, moves, &state] {
@@ -71,6 +74,9 @@ void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
         camera->addSeparator();
         addLock(*camera, moves + zooms, *delegate.myContentView);
     }
+
+    if (delegate.myContentView)
+        insertScenesMenu(*bar, nullptr, *delegate.myContentView);
 
     QMenu* help = bar->addMenu(QStringLiteral("A&yuda"));
     addCommand(*help, QStringLiteral("Página web de &Norq"), delegate, &AppDelegate::PaginaNorq);

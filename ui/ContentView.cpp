@@ -6,6 +6,8 @@
 #include "scenes/StoreScan.h"
 #include "ui/LockSetting.h"
 
+#include <algorithm>
+
 namespace {
 
 bool validPosition(int64_t position, const QStringList& list) {
@@ -45,16 +47,24 @@ const QList<ManualPreset>* ContentView::selectedScenes() const {
 }
 
 void ContentView::actualizarGrupos() {
+    rebuildGrupos({});
+}
+
+void ContentView::rebuildGrupos(const QString& select) {
     scenes::printLine(QStringLiteral("Actualizando grupos"));
     QStringList names = Gruposss.keys();
     scenes::sortCentreNames(names);
     ListaGrupos = names;
-    selectedGrupo_ = 0;
+    selectedGrupo_ = std::max<qsizetype>(0, ListaGrupos.indexOf(select));
     emit changed();
     actualizarSubgrupos();
 }
 
 void ContentView::actualizarSubgrupos() {
+    rebuildSubgrupos({});
+}
+
+void ContentView::rebuildSubgrupos(const QString& select) {
     scenes::printLine(QStringLiteral("Actualizando subgrupos"));
     ListaSubgrupos.clear();
     const QString* centre = selectedCentreName();
@@ -72,12 +82,16 @@ void ContentView::actualizarSubgrupos() {
         scenes::printLine(classroom.key());
     }
     scenes::sortClassroomNames(ListaSubgrupos);
-    selectedSubgrupo_ = 0;
+    selectedSubgrupo_ = std::max<qsizetype>(0, ListaSubgrupos.indexOf(select));
     emit changed();
     actualizarEscenas();
 }
 
 void ContentView::actualizarEscenas() {
+    rebuildEscenas(std::nullopt);
+}
+
+void ContentView::rebuildEscenas(std::optional<int64_t> keep) {
     ListaEscenas.clear();
     const QList<ManualPreset>* scenes = selectedScenes();
     if (!scenes || scenes->isEmpty()) {
@@ -88,6 +102,12 @@ void ContentView::actualizarEscenas() {
     ListaEscenasDisabled_ = buttonRemoveEscenaDisabled_ = false;
     for (const ManualPreset& scene : *scenes)
         ListaEscenas.append(scene.Name);
+    if (keep && validPosition(*keep, ListaEscenas)) {
+        // The camera is already there: the scene was just stored, moved or renamed.
+        selectedEscena_ = *keep;
+        emit changed();
+        return;
+    }
     selectedEscena_ = 0;
     emit changed();
     PickerEscenaChanged();

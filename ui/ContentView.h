@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class ContentView : public QObject {
     Q_OBJECT
@@ -63,6 +64,12 @@ public:
     // changed; the window's own writes change nothing.
     bool followStore();
 
+    // Scene keys: the Nth scene of the selected classroom (1-based; nothing past the last),
+    // and the next and previous scene, wrapping round. Each is a choice in the scene picker.
+    void sceneKey(int number);
+    void nextScene();
+    void previousScene();
+
     // The on-air lock: while set, nothing here sends the camera anywhere; choices and scene
     // keys only select. Kept in the user's settings across starts.
     bool locked() const { return locked_; }
@@ -93,6 +100,14 @@ private:
     bool recallHeld_ = false;
     // The store's lines of the last reading that followed the disk.
     QSet<QString> followLines_;
+
+    // The cascade steps, selecting the entry named `select` (the first when there is none),
+    // and for the scenes keeping position `keep` selected without sending the camera there.
+    void rebuildGrupos(const QString& select);
+    void rebuildSubgrupos(const QString& select);
+    void rebuildEscenas(std::optional<int64_t> keep);
+    // The camera is at a scene without a recall: it was just stored where the camera points.
+    void cameraAtScene(const QString& name);
 
     // The selection, or nothing when the selected position is not in its list.
     const QString* selectedCentreName() const;

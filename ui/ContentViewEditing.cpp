@@ -62,9 +62,10 @@ void ContentView::anadirGrupo() {
     const auto name = askName(QStringLiteral("Introduzca el nombre del centro"), true);
     if (!name || Gruposss.contains(*name))
         return;
+    // The new centre is selected, not the first: the user sees what was added.
     if (stored(scenes::addCentre(Gruposss, *name), "No se pudo crear el centro \u00AB%1\u00BB",
                *name))
-        actualizarGrupos();
+        rebuildGrupos(*name);
 }
 
 void ContentView::eliminarGrupo() {
@@ -88,7 +89,7 @@ void ContentView::anadirSubgrupo() {
         return;
     if (stored(scenes::addClassroom(Gruposss, *centre, *name),
                "No se pudo guardar el aula o espacio \u00AB%1\u00BB", *name))
-        actualizarSubgrupos();
+        rebuildSubgrupos(*name);
 }
 
 void ContentView::eliminarSubgrupo() {
@@ -119,9 +120,12 @@ void ContentView::anadirEscena() {
         warnChangedOutside(centre, classroomName);
         return;
     }
-    if (stored(storeCurrentPosition(Gruposss, centre, classroomName, *name),
-               "No se pudo guardar la escena \u00AB%1\u00BB", *name))
-        actualizarEscenas();
+    if (!stored(storeCurrentPosition(Gruposss, centre, classroomName, *name),
+                "No se pudo guardar la escena \u00AB%1\u00BB", *name))
+        return;
+    // The new scene, last in the list, is selected where the camera already points.
+    rebuildEscenas(Gruposss.value(centre).value(classroomName).size() - 1);
+    cameraAtScene(*name);
 }
 
 void ContentView::eliminarEscena() {

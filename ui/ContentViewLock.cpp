@@ -20,6 +20,12 @@ void ContentView::manualMove(Move move, MoveSize size) {
     emit changed();
 }
 
+void ContentView::cameraAtScene(const QString& name) {
+    lastScene_ = name;
+    cameraStatus_ = CameraStatus::AtScene;
+    emit changed();
+}
+
 QString ContentView::statusText() const {
     if (locked_)
         return tr("Movimientos bloqueados");

@@ -1,7 +1,11 @@
 #include "ui/NamePicker.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -10,7 +14,14 @@ constexpr int kLabelInset = 2;
 
 } // namespace
 
-NamePicker::NamePicker(QWidget* parent) : QComboBox(parent) {}
+NamePicker::NamePicker(QWidget* parent) : QComboBox(parent) {
+    // Tab and click give the focus; the wheel passing over the window does not.
+    setFocusPolicy(Qt::StrongFocus);
+    rest.setSingleShot(true);
+    rest.setInterval(kRestMs);
+    connect(&rest, &QTimer::timeout, this, &NamePicker::settle);
+    connect(this, &QComboBox::activated, this, &NamePicker::activatedAt);
+}
 
 QString NamePicker::shownText() const {
     QStyleOptionComboBox option;
@@ -29,4 +40,50 @@ void NamePicker::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void NamePicker::activatedAt(int position) {
+    if (!browsing) {
+        rest.stop();
+        pending = -1;
+        emit chosen(position);
+        return;
+    }
+    pending = position;
+    rest.start();
+}
+
+void NamePicker::settle() {
+    rest.stop();
+    const int position = std::exchange(pending, -1);
+    if (position >= 0)
+        emit chosen(position);
+}
+
+void NamePicker::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pending >= 0) {
+        settle();
+        return;
+    }
+    browsing = true;
+    QComboBox::keyPressEvent(event);
+    browsing = false;
+}
+
+void NamePicker::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        // Left to the window, as if the drop-down were not under the pointer.
+        event->ignore();
+        return;
+    }
+    browsing = true;
+    QComboBox::wheelEvent(event);
+    browsing = false;
+}
+
+void NamePicker::focusOutEvent(QFocusEvent* event) {
+    // Leaving the drop-down (Tab, a click elsewhere) takes the browsed entry at once.
+    if (event->reason() != Qt::PopupFocusReason)
+        settle();
+    QComboBox::focusOutEvent(event);
 }

@@ -32,7 +32,7 @@ PickerRow::PickerRow(const QString& label, const QString& thing, QWidget* parent
     row->addWidget(add_, 0, Qt::AlignVCenter);
     row->addWidget(remove_, 0, Qt::AlignVCenter);
 
-    connect(picker_, &QComboBox::activated, this, [this](int position) {
+    connect(picker_, &NamePicker::chosen, this, [this](int position) {
         if (chosen)
             chosen(position);
     });

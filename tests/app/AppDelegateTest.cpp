@@ -147,8 +147,9 @@ TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
             if (item->menuRole() == QAction::QuitRole)
                 quit = item;
         }
-    // Eleven commands of the delegate, the lock and the quit command.
-    EXPECT_EQ(titles.size(), 13u);
+    // Eleven commands of the delegate, the lock, the next and previous scene (no scene is
+    // stored, so no scene items) and the quit command.
+    EXPECT_EQ(titles.size(), 15u);
     ASSERT_TRUE(quit) << "no quit command";
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
@@ -192,6 +193,57 @@ TEST_F(AppDelegateTest, LockCommandLocksTheStateAndMarksTheTitle) {
     EXPECT_EQ(delegate.window->windowTitle(), QString::fromUtf8("Norq. Control de cámara"));
     for (QAction* item : camera)
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+}
+
+// "Escenas" sits between "Cámara" and "Ayuda" and lists the selected classroom's first nine
+// scenes on the digit keys of both the main row and the keypad, rebuilt with the scene list.
+TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
+    QList<ManualPreset> ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.append({QStringLiteral("E%1").arg(i), {}, {}, {}, i, i, i});
+    ten[1].Name = QStringLiteral("Mesa & silla");
+    const QString presets = home.path() + QStringLiteral("/Documents/Presets");
+    ASSERT_TRUE(QDir().mkpath(presets + "/Norte"));
+    ASSERT_TRUE(PresetToFile(QStringLiteral("Presets/Aula.presets"), ten));
+    ASSERT_TRUE(PresetToFile(QStringLiteral("Presets/Norte/Sala.presets"),
+                             {{QStringLiteral("Puerta"), {}, {}, {}, 0, 0, 0}}));
+    testsupport::SimulatedBus bus;
+    auto camera = bus.addCamera(testsupport::kFineCamera);
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+
+    QStringList menus;
+    QMenu* scenes = nullptr;
+    for (QAction* menu : delegate.window->menuBar()->actions()) {
+        menus.append(menu->text());
+        if (menu->text() == QStringLiteral("&Escenas"))
+            scenes = menu->menu();
+    }
+    EXPECT_EQ(menus.indexOf(QStringLiteral("&Escenas")),
+              menus.indexOf(QString::fromUtf8("&Cámara")) + 1);
+    EXPECT_EQ(menus.indexOf(QStringLiteral("A&yuda")),
+              menus.indexOf(QStringLiteral("&Escenas")) + 1);
+    ASSERT_TRUE(scenes);
+    auto items = [scenes] {
+        QStringList texts;
+        for (QAction* item : scenes->actions())
+            if (!item->isSeparator())
+                texts.append(item->text());
+        return texts;
+    };
+    EXPECT_EQ(items(),
+              QStringList({"1 E1", "2 Mesa && silla", "3 E3", "4 E4", "5 E5", "6 E6", "7 E7",
+                           "8 E8", "9 E9", "Escena &siguiente", "Escena &anterior"}));
+    QAction* ninth = scenes->actions().at(8);
+    EXPECT_EQ(ninth->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_9),
+                                   QKeySequence(Qt::KeypadModifier | Qt::Key_9)}));
+    ninth->trigger();
+    EXPECT_EQ(delegate.myContentView->selectedEscena(), 8);
+    EXPECT_EQ(testsupport::zoomOf(*camera), 9);
+
+    delegate.myContentView->grupoChosen(1);
+    EXPECT_EQ(items(), QStringList({"1 Puerta", "Escena &siguiente", "Escena &anterior"}));
 }
 
 // Without a menu bar outside the window, a process left running after its window closed

@@ -156,33 +156,43 @@ TEST_F(Editing, ExistingNamesAreRefusedExactlyAndSilently) {
     EXPECT_EQ(ListaGrupos, QStringList({"   ", kSinGrupo, "Norte", "norte"}));
 }
 
-TEST_F(Editing, AddingACentreCreatesItsFolderAndSelectsTheFirstCentre) {
+// Adding selects what was added, so the camera stays where it is: a new centre or classroom
+// holds no scene to recall.
+TEST_F(Editing, AddingACentreCreatesItsFolderAndSelectsIt) {
     toolkit.answerAlert("OK", "Centro Norte");
     state->anadirGrupo();
     EXPECT_TRUE(QFileInfo(inDocuments("Presets/Centro Norte")).isDir());
     EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "Centro Norte", "Norte"}));
-    EXPECT_EQ(state->selectedGrupo(), 0);
+    EXPECT_EQ(state->selectedGrupo(), 1);
+    EXPECT_TRUE(ListaSubgrupos.isEmpty());
+    EXPECT_EQ(flags(), kAllDisabled);
     EXPECT_EQ(takeLines(), QStringList({"Centro Norte", urlLine("Presets/Centro Norte"),
-                                        "Actualizando grupos", "Actualizando subgrupos", "Aula"}));
-    EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(1, 1), "zoom 1"}));
+                                        "Actualizando grupos", "Actualizando subgrupos"}));
+    EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(obtenerPresets().value("Centro Norte"), ClassroomMap());
 }
 
-TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLives) {
+TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLivesAndSelectsIt) {
     toolkit.answerAlert("OK", "Aula 2");
     state->anadirSubgrupo();
     EXPECT_TRUE(exists("Presets/Aula 2.presets"));
     EXPECT_EQ(ListaSubgrupos, QStringList({"Aula", "Aula 2"}));
-    EXPECT_EQ(state->selectedSubgrupo(), 0);
+    EXPECT_EQ(state->selectedSubgrupo(), 1);
+    EXPECT_TRUE(ListaEscenas.isEmpty());
+    EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
+    EXPECT_TRUE(takeWrites().empty());
 
     state->grupoChosen(1);
-    toolkit.answerAlert("OK", "Aula 2");
+    takeWrites();
+    toolkit.answerAlert("OK", "Aula 0");
     state->anadirSubgrupo();
-    EXPECT_EQ(FileToPreset("Presets/Norte/Aula 2.presets"), QList<ManualPreset>());
-    EXPECT_EQ(ListaSubgrupos, QStringList({"Aula 1", "Aula 2"}));
+    EXPECT_EQ(FileToPreset("Presets/Norte/Aula 0.presets"), QList<ManualPreset>());
+    EXPECT_EQ(ListaSubgrupos, QStringList({"Aula 0", "Aula 1"}));
+    EXPECT_EQ(state->selectedSubgrupo(), 0);
+    EXPECT_TRUE(takeWrites().empty());
     const SceneCatalogue reread = obtenerPresets();
     EXPECT_EQ(reread.value(kSinGrupo).value("Aula 2"), QList<ManualPreset>());
-    EXPECT_TRUE(reread.value("Norte").contains("Aula 2"));
+    EXPECT_TRUE(reread.value("Norte").contains("Aula 0"));
 }
 
 TEST_F(Editing, RemovingTheUngroupedCentreAsksAndDoesNothing) {
@@ -230,21 +240,22 @@ TEST_F(Editing, RemovingWhatIsAlreadyGoneFollowsTheDisk) {
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 }
 
-TEST_F(Editing, AddingASceneAppendsItAndRecallsTheFirstScene) {
+TEST_F(Editing, AddingASceneAppendsItAndSelectsItWhereTheCameraIs) {
     Norq_SetPanTiltPosition(30, -12);
     testsupport::setZoomOf(*camera, 77);
     takeWrites();
     for (const char* name : {"Nueva", "Nueva"}) {
         toolkit.answerAlert("OK", name);
         state->anadirEscena();
-        EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(1, 1), "zoom 1"}));
+        EXPECT_TRUE(takeWrites().empty()) << "the camera stays where it was stored";
+        EXPECT_EQ(state->selectedEscena(), ListaEscenas.size() - 1);
+        EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara en «Nueva»"));
     }
     EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Nueva", "Nueva"}));
-    EXPECT_EQ(state->selectedEscena(), 0);
-    // The camera was moved back to "Vista" after the first, so the second stores that.
+    EXPECT_EQ(state->selectedEscena(), 2);
     EXPECT_EQ(FileToPreset("Presets/Aula.presets"),
-              QList<ManualPreset>(
-                  {scene("Vista", 1, 1, 1), scene("Nueva", 30, -12, 77), scene("Nueva", 1, 1, 1)}));
+              QList<ManualPreset>({scene("Vista", 1, 1, 1), scene("Nueva", 30, -12, 77),
+                                   scene("Nueva", 30, -12, 77)}));
 }
 
 TEST_F(Editing, AddingASceneWithoutCameraEndsBeforeAnythingIsStored) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -63,6 +64,11 @@ protected:
         return nullptr;
     }
     QComboBox* picker(const char* name) { return control<QComboBox>(name); }
+    // A key on the closed drop-down only browses; Return makes it the choice.
+    static void keyChoose(QComboBox* box, Qt::Key key) {
+        QTest::keyClick(box, key);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
 
     static QString plainText(const QString& toolTip) {
@@ -127,7 +133,7 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
 
     // Choosing a centre with the keyboard, as a user would.
     picker("Centro")->setFocus();
-    QTest::keyClick(picker("Centro"), Qt::Key_Down);
+    keyChoose(picker("Centro"), Qt::Key_Down);
     EXPECT_EQ(picker("Centro")->currentIndex(), 1);
     EXPECT_EQ(entries(picker("Aula/Espacio")),
               (QStringList{QStringLiteral("Aula 1"), QStringLiteral("aula 2")}));
@@ -141,7 +147,7 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(10, 3), "zoom 200"}));
 
     // The second of two scenes with one name recalls the second.
-    QTest::keyClick(picker("Escena"), Qt::Key_Down);
+    keyChoose(picker("Escena"), Qt::Key_Down);
     EXPECT_EQ(picker("Escena")->currentIndex(), 1);
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(-20, -4), "zoom 300"}));
 
@@ -157,7 +163,7 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(plainText(picker("Escena")->toolTip()), QStringLiteral("Puerta  de  entrada"));
 
     // A centre without classrooms empties and disables everything below it.
-    QTest::keyClick(picker("Centro"), Qt::Key_Down);
+    keyChoose(picker("Centro"), Qt::Key_Down);
     EXPECT_EQ(picker("Centro")->currentText(), QString::fromUtf8("Vacío"));
     EXPECT_EQ(picker("Aula/Espacio")->count(), 0);
     EXPECT_EQ(picker("Escena")->count(), 0);
@@ -167,13 +173,89 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(takeWrites(), Writes{});
 
     // Back up to the classroom without scenes of another centre.
-    QTest::keyClick(picker("Centro"), Qt::Key_Up);
-    QTest::keyClick(picker("Aula/Espacio"), Qt::Key_Down);
+    keyChoose(picker("Centro"), Qt::Key_Up);
+    keyChoose(picker("Aula/Espacio"), Qt::Key_Down);
     EXPECT_EQ(picker("Aula/Espacio")->currentText(), QStringLiteral("aula 2"));
     EXPECT_EQ(picker("Escena")->count(), 0);
     EXPECT_EQ(picker("Escena")->currentIndex(), -1);
     EXPECT_EQ(picker("Escena")->toolTip(), QString());
     EXPECT_EQ(enabledControls(), allRows + QString::fromUtf8("Añadir escena"));
+}
+
+// Browsing the pickers does not move the camera: the wheel does nothing without the keyboard
+// focus, and keys on the closed drop-down send one recall once the selection rests.
+class Browsing : public MainWindowViewTest {
+protected:
+    void SetUp() override {
+        MainWindowViewTest::SetUp();
+        QList<ManualPreset> scenes;
+        for (int i = 0; i < 12; ++i)
+            scenes.append(scene(QStringLiteral("E%1").arg(i), i, i, 100 + i));
+        store(UngroupedCentre, "Aula", scenes);
+        store(UngroupedCentre, "Aula 2", {scene("Otra", 50, 5, 500)});
+        open();
+    }
+    static void wheel(QWidget* widget, int steps) {
+        QWheelEvent event(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(widget, &event);
+    }
+};
+
+TEST_F(Browsing, WheelWithoutFocusChangesNothing) {
+    QComboBox* scenes = picker("Escena");
+    picker("Centro")->setFocus();
+    ASSERT_FALSE(scenes->hasFocus());
+    wheel(scenes, 3);
+    wheel(picker("Aula/Espacio"), 1);
+    QTest::qWait(NamePicker::kRestMs + 100);
+    EXPECT_EQ(scenes->currentIndex(), 0);
+    EXPECT_EQ(picker("Aula/Espacio")->currentIndex(), 0);
+    EXPECT_EQ(takeWrites(), Writes{});
+    EXPECT_EQ(scenes->focusPolicy(), Qt::StrongFocus) << "the wheel must not give the focus";
+}
+
+TEST_F(Browsing, TenKeysWithinTheDelaySendOneRecall) {
+    QComboBox* scenes = picker("Escena");
+    scenes->setFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(scenes, Qt::Key_Down);
+    EXPECT_EQ(scenes->currentIndex(), 10) << "the selection moves at once";
+    EXPECT_EQ(state->selectedEscena(), 0);
+    EXPECT_EQ(takeWrites(), Writes{});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state->selectedEscena() == 10; }));
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(10, 10), "zoom 110"}));
+    QTest::qWait(NamePicker::kRestMs + 100);
+    EXPECT_EQ(takeWrites(), Writes{});
+
+    // Return takes the browsed scene at once; the wheel with the focus browses like keys.
+    QTest::keyClick(scenes, Qt::Key_Up);
+    QTest::keyClick(scenes, Qt::Key_Return);
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(9, 9), "zoom 109"}));
+    wheel(scenes, 1);
+    wheel(scenes, 1);
+    EXPECT_EQ(takeWrites(), Writes{});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state->selectedEscena() == 11; }));
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(11, 11), "zoom 111"}));
+
+    // Keys on the classroom picker: one rebuild and one recall once it rests.
+    picker("Aula/Espacio")->setFocus();
+    QTest::keyClick(picker("Aula/Espacio"), Qt::Key_Down);
+    EXPECT_EQ(picker("Escena")->count(), 12);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picker("Escena")->count() == 1; }));
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(50, 5), "zoom 500"}));
+}
+
+TEST_F(Browsing, MouseChoiceInTheOpenListRecallsAtOnce) {
+    QComboBox* scenes = picker("Escena");
+    scenes->showPopup();
+    QAbstractItemView* list = scenes->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect item = list->visualRect(list->model()->index(3, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(state->selectedEscena(), 3);
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(3, 3), "zoom 103"}));
 }
 
 TEST_F(MainWindowViewTest, LockGreysTheMovesAndTheStatusLineSaysSo) {
@@ -256,7 +338,7 @@ TEST_F(MainWindowViewTest, EditingButtonsRunTheirActions) {
     writeSmallStore();
     open();
     picker("Centro")->setFocus();
-    QTest::keyClick(picker("Centro"), Qt::Key_Down);
+    keyChoose(picker("Centro"), Qt::Key_Down);
     takeWrites();
     const char* const buttons[] = {"Añadir centro",         "Eliminar centro",
                                    "Añadir aula o espacio", "Eliminar aula o espacio",
@@ -306,7 +388,7 @@ TEST_F(MainWindowViewTest, LongNamesAreCutWithAnEllipsisAndShownWholeInTheToolti
     store(centre, classroom, {scene(sceneName, 1, 2, 3)});
     store(centre, classroom + " B", {});
     open();
-    QTest::keyClick(picker("Centro"), Qt::Key_Down);
+    keyChoose(picker("Centro"), Qt::Key_Down);
     ASSERT_EQ(picker("Centro")->currentText(), centre);
 
     view->resize(600, 200);
@@ -326,7 +408,7 @@ TEST_F(MainWindowViewTest, LongNamesAreCutWithAnEllipsisAndShownWholeInTheToolti
     // Wide enough, the closed drop-down shows the whole name.
     view->resize(800, 200);
     QApplication::sendPostedEvents();
-    QTest::keyClick(picker("Aula/Espacio"), Qt::Key_Down);
+    keyChoose(picker("Aula/Espacio"), Qt::Key_Down);
     EXPECT_EQ(shownText(picker("Aula/Espacio")), classroom + " B");
     EXPECT_EQ(plainText(picker("Aula/Espacio")->toolTip()), classroom + " B");
 }

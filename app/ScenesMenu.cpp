@@ -1,0 +1,80 @@
+#include "app/ScenesMenu.h"
+
+#include "ui/ContentView.h"
+
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSceneKeys = 9;
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("ScenesMenu", text);
+}
+
+// Scene keys work in every window of the application (the compact view too); a modal
+// dialog still takes them first, and a text field keeps its digits.
+QAction* addShortcutAction(QMenu& menu, const QString& title, QList<QKeySequence> keys) {
+    QAction* action = menu.addAction(title);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    return action;
+}
+
+// One item per scene, "1 Pizarra" ..., placed before `end`.
+QList<QAction*> makeSceneItems(QMenu& menu, QAction* end, ContentView& state) {
+    QList<QAction*> items;
+    const QStringList& names = state.sceneNames();
+    for (int i = 0; i < kSceneKeys && i < names.size(); ++i) {
+        const int number = i + 1;
+        const auto key = Qt::Key(Qt::Key_1 + i);
+        auto* item = new QAction(QString::number(number) + u' ' +
+                                     QString(names[i]).replace(u'&', QStringLiteral("&&")),
+                                 &menu);
+        item->setShortcuts({QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)});
+        item->setShortcutContext(Qt::ApplicationShortcut);
+        QObject::connect(item, &QAction::triggered, &state,
+                         [&state, number] { state.sceneKey(number); });
+        menu.insertAction(end, item);
+        items.append(item);
+    }
+    return items;
+}
+
+} // namespace
+
+void insertScenesMenu(QMenuBar& bar, QAction* before, ContentView& state) {
+    auto* menu = new QMenu(translated("&Escenas"), &bar);
+    bar.insertMenu(before, menu);
+    QAction* itemsEnd = menu->addSeparator();
+    QAction* next =
+        addShortcutAction(*menu, translated("Escena &siguiente"), {QKeySequence(Qt::Key_PageDown)});
+    QAction* previous =
+        addShortcutAction(*menu, translated("Escena &anterior"), {QKeySequence(Qt::Key_PageUp)});
+    QObject::connect(next, &QAction::triggered, &state, &ContentView::nextScene);
+    QObject::connect(previous, &QAction::triggered, &state, &ContentView::previousScene);
+
+    struct Built {
+        QStringList names;
+        QList<QAction*> items;
+    };
+    auto built = std::make_shared<Built>();
+    auto follow = [menu, itemsEnd, next, previous, built, &state] {
+        const bool scenes = !state.sceneNames().isEmpty();
+        next->setEnabled(scenes);
+        previous->setEnabled(scenes);
+        itemsEnd->setVisible(scenes);
+        if (built->names == state.sceneNames())
+            return;
+        qDeleteAll(built->items);
+        built->items = makeSceneItems(*menu, itemsEnd, state);
+        built->names = state.sceneNames();
+    };
+    QObject::connect(&state, &ContentView::changed, menu, follow);
+    follow();
+}
