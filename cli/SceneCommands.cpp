@@ -12,14 +12,17 @@
 #include "scenes/SceneFile.h"
 #include "scenes/StoreEditing.h"
 #include "scenes/StoreScan.h"
+#include "scenes/StoreStream.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace cli {
 namespace {
@@ -27,24 +30,6 @@ namespace {
 // Standard output carries results only; the store's diagnostic lines go to stderr.
 void printToStderr(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-}
-
-SceneCatalogue readStore() {
-    scenes::ScopedLineSink toStderr(printToStderr);
-    return obtenerPresets();
-}
-
-// In the window's picker order, so the listing reads like the window.
-QStringList centreNames(const SceneCatalogue& catalogue) {
-    QStringList names = catalogue.keys();
-    scenes::sortCentreNames(names);
-    return names;
-}
-
-QStringList classroomNames(const ClassroomMap& classrooms) {
-    QStringList names = classrooms.keys();
-    scenes::sortClassroomNames(names);
-    return names;
 }
 
 // Names typed in a shell and names on disk may be composed differently ("á" as one
@@ -124,13 +109,6 @@ QStringList plannedClassrooms(const scenes::StorePlan& plan, const QString& cent
     return names;
 }
 
-// The scan answers an unlistable store folder with an empty catalogue (and "No folder"),
-// which a script could not tell from an empty store.
-bool storeFolderListed() {
-    const QString folder = scenes::documentsPath(PresetsFolder);
-    return !folder.isEmpty() && scenes::canListFolder(QFile::encodeName(folder));
-}
-
 // A classroom named on the command line, with the centre and classroom names as the store
 // spells them and the one file the scan would read into it.
 struct FoundClassroom {
@@ -169,33 +147,46 @@ std::optional<FoundClassroom> findClassroom(const CommandLine& line, int& failur
 } // namespace
 
 int listScenes(const CommandLine& line) {
-    const SceneCatalogue catalogue = readStore();
-    if (!storeFolderListed())
+    scenes::ScopedLineSink toStderr(printToStderr);
+    crearDirectorioSiNoExiste(PresetsFolder);
+    const auto plan = scenes::planStore();
+    if (!plan) {
+        scenes::printLine(QStringLiteral("No folder"));
         return kNoStoreFolder;
-    QJsonArray rows;
-    for (const QString& centre : centreNames(catalogue)) {
-        const ClassroomMap& classrooms = catalogue[centre];
-        for (const QString& classroom : classroomNames(classrooms))
-            for (const ManualPreset& scene : classrooms[classroom]) {
-                if (line.json) {
-                    rows.append(QJsonObject{{"centre", centre},
-                                            {"classroom", classroom},
-                                            {"scene", scene.Name},
-                                            {"pan", qint64(scene.Pan)},
-                                            {"tilt", qint64(scene.Tilt)},
-                                            {"zoom", qint64(scene.Zoom)}});
-                    continue;
-                }
-                const QString row =
-                    QStringList{escapedField(centre),        escapedField(classroom),
-                                escapedField(scene.Name),    QString::number(scene.Pan),
-                                QString::number(scene.Tilt), QString::number(scene.Zoom)}
-                        .join('\t');
-                std::printf("%s\n", row.toUtf8().constData());
-            }
     }
+    // Each classroom's rows go out as soon as it is read, so the listing of a store of any
+    // size holds a few classrooms at a time.
+    bool first = true;
     if (line.json)
-        printJson(rows);
+        std::fputc('[', stdout);
+    scenes::streamPlannedStore(
+        *plan, 0,
+        [&](const QString& centre, const QString& classroom, const QList<ManualPreset>& scenes) {
+            QByteArray rows;
+            if (line.json) {
+                for (const ManualPreset& scene : scenes) {
+                    if (!std::exchange(first, false))
+                        rows += ',';
+                    rows += QJsonDocument(QJsonObject{{"centre", centre},
+                                                      {"classroom", classroom},
+                                                      {"scene", scene.Name},
+                                                      {"pan", qint64(scene.Pan)},
+                                                      {"tilt", qint64(scene.Tilt)},
+                                                      {"zoom", qint64(scene.Zoom)}})
+                                .toJson(QJsonDocument::Compact);
+                }
+            } else {
+                const QByteArray place =
+                    escapedField(centre).toUtf8() + '\t' + escapedField(classroom).toUtf8() + '\t';
+                for (const ManualPreset& scene : scenes)
+                    rows += place + escapedField(scene.Name).toUtf8() + '\t' +
+                            QByteArray::number(scene.Pan) + '\t' + QByteArray::number(scene.Tilt) +
+                            '\t' + QByteArray::number(scene.Zoom) + '\n';
+            }
+            std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
+        });
+    if (line.json)
+        std::fputs("]\n", stdout);
     return kSuccess;
 }
 

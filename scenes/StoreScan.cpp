@@ -1,18 +1,15 @@
 #include "scenes/StoreScan.h"
 
+#include "scenes/ClassroomReads.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
-#include "scenes/UsableCores.h"
 
 #include <QFile>
 #include <QSet>
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 namespace scenes {
 namespace {
@@ -69,35 +66,6 @@ void planCentre(StorePlan& plan, const QByteArray& folder) {
             continue;
         found.enter(parts.first(), file, folder);
     }
-}
-
-struct FileRead {
-    QList<ManualPreset> scenes;
-    QStringList lines;
-};
-
-void readInto(const QByteArray& file, FileRead& read) {
-    ThreadLineCapture capture;
-    read.scenes = readClassroomFile(file);
-    read.lines = std::move(capture.lines);
-}
-
-std::vector<FileRead> readFiles(const std::vector<const QByteArray*>& files, int threads) {
-    std::vector<FileRead> reads(files.size());
-    if (threads <= 0)
-        threads = usableCores();
-    const int workers =
-        files.size() <= size_t(kSerialScanFiles) ? 1 : std::min(threads, int(files.size()));
-    std::atomic<size_t> next = 0;
-    auto work = [&] {
-        for (size_t i; (i = next++) < files.size();)
-            readInto(*files[i], reads[i]);
-    };
-    std::vector<std::jthread> pool;
-    for (int i = 1; i < workers; ++i)
-        pool.emplace_back(work);
-    work();
-    return reads;
 }
 
 // With `onlyCentre`, the folders of other centres are named in the plan but not listed.
@@ -198,32 +166,68 @@ QString centreOf(const StorePlan& plan, const StorePlan::Step& step) {
     return step.centre < 0 ? UngroupedCentre : plan.centres[step.centre];
 }
 
-SceneCatalogue readPlannedStore(const StorePlan& plan, int threads) {
-    std::vector<const QByteArray*> files;
-    for (const StorePlan::Step& step : plan.steps)
+CatalogueSources catalogueSources(const StorePlan& plan) {
+    std::vector<QHash<QString, size_t>> folders(size_t(plan.centres.size()));
+    QHash<QString, size_t> ungrouped;
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const StorePlan::Step& step = plan.steps[i];
         if (!step.file.isEmpty())
-            files.push_back(&step.file);
-    std::vector<FileRead> reads = readFiles(files, threads);
-
-    std::vector<ClassroomMap> centres(plan.centres.size());
-    ClassroomMap ungrouped;
-    size_t read = 0;
-    for (const StorePlan::Step& step : plan.steps) {
-        if (step.file.isEmpty()) {
-            printLine(step.line);
-            continue;
-        }
-        FileRead& result = reads[read++];
-        for (const QString& line : result.lines)
-            printLine(line);
-        (step.centre < 0 ? ungrouped : centres[size_t(step.centre)])
-            .insert(step.classroom, std::move(result.scenes));
+            (step.centre < 0 ? ungrouped : folders[size_t(step.centre)])[step.classroom] = i;
     }
-    SceneCatalogue catalogue;
-    catalogue.insert(UngroupedCentre, ClassroomMap());
+    CatalogueSources sources;
+    sources.insert(UngroupedCentre, {});
     for (int i = 0; i < plan.centres.size(); ++i)
-        catalogue.insert(plan.centres[i], std::move(centres[size_t(i)]));
-    catalogue[UngroupedCentre].insert(ungrouped);
+        sources.insert(plan.centres[i], std::move(folders[size_t(i)]));
+    sources[UngroupedCentre].insert(ungrouped);
+    return sources;
+}
+
+PlanLines::PlanLines(const StorePlan& plan) : plan(plan), read(plan.steps.size()) {}
+
+void PlanLines::done(size_t step, QStringList lines) {
+    read[step] = std::move(lines);
+    flush();
+}
+
+void PlanLines::flush() {
+    while (printed < plan.steps.size()) {
+        const StorePlan::Step& next = plan.steps[printed];
+        if (next.file.isEmpty()) {
+            printLine(next.line);
+        } else if (read[printed]) {
+            for (const QString& line : *read[printed])
+                printLine(line);
+            read[printed].reset();
+        } else {
+            return;
+        }
+        ++printed;
+    }
+}
+
+SceneCatalogue readPlannedStore(const StorePlan& plan, int threads) {
+    std::vector<size_t> steps;
+    std::vector<const QByteArray*> files;
+    for (size_t i = 0; i < plan.steps.size(); ++i)
+        if (!plan.steps[i].file.isEmpty()) {
+            steps.push_back(i);
+            files.push_back(&plan.steps[i].file);
+        }
+    std::vector<QList<ManualPreset>> scenes(plan.steps.size());
+    PlanLines lines(plan);
+    readClassroomFiles(files, threads, [&](size_t index, ClassroomRead& read) {
+        scenes[steps[index]] = std::move(read.scenes);
+        lines.done(steps[index], std::move(read.lines));
+    });
+    lines.flush(); // a plan without files has lines too
+
+    SceneCatalogue catalogue;
+    const CatalogueSources sources = catalogueSources(plan);
+    for (auto centre = sources.cbegin(); centre != sources.cend(); ++centre) {
+        ClassroomMap& classrooms = catalogue[centre.key()];
+        for (auto classroom = centre->cbegin(); classroom != centre->cend(); ++classroom)
+            classrooms.insert(classroom.key(), std::move(scenes[*classroom]));
+    }
     return catalogue;
 }
 

@@ -8,9 +8,11 @@
 #include "scenes/StoreFolders.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -59,8 +61,28 @@ const StorePlan::Step* classroomStep(const StorePlan& plan, const QString& centr
 // The centre a step's classroom belongs to, as the store spells it.
 QString centreOf(const StorePlan& plan, const StorePlan::Step& step);
 
-// Below this many files one thread reads them all: starting threads would cost more.
-inline constexpr int kSerialScanFiles = 8;
+// Which step of the plan each classroom of the catalogue is read from (the scan reads every
+// file, and the last one read into a classroom is what it holds): centre -> classroom ->
+// index into `steps`. Every centre is there, the ungrouped one too, with or without
+// classrooms.
+using CatalogueSources = QHash<QString, QHash<QString, size_t>>;
+CatalogueSources catalogueSources(const StorePlan& plan);
+
+// Prints the plan's lines in plan order while its files are read in another order: a
+// step's lines once every step before it has been printed.
+class PlanLines {
+public:
+    explicit PlanLines(const StorePlan& plan);
+    // The lines the file of step `step` printed when it was read.
+    void done(size_t step, QStringList lines);
+    // Prints what can be printed now; after the last file, that is everything.
+    void flush();
+
+private:
+    const StorePlan& plan;
+    std::vector<std::optional<QStringList>> read;
+    size_t printed = 0;
+};
 
 // Reads every classroom file of the plan, on up to `threads` threads (0: one per core the
 // process may use), and prints each step's lines in plan order once all are read, as a scan
