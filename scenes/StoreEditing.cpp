@@ -1,7 +1,10 @@
 #include "scenes/StoreEditing.h"
 
 #include "scenes/SceneFile.h"
+#include "scenes/StoreLock.h"
 #include "scenes/StoreScan.h"
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <optional>
@@ -36,6 +39,51 @@ std::optional<QList<ManualPreset>> heldScenes(const SceneCatalogue& catalogue,
     return classrooms->value(classroom);
 }
 
+// A classroom as the disk holds it now. `listed` is false when the store folder cannot be
+// listed: the write that follows then reports its own failure.
+struct DiskClassroom {
+    bool listed = false;
+    std::optional<QList<ManualPreset>> scenes; // nothing when the store has no such classroom
+};
+
+DiskClassroom readFromDisk(const QString& centre, const QString& classroom) {
+    const auto plan = planCentreOnly(centre);
+    if (!plan)
+        return {};
+    const auto file = classroomFile(*plan, centre, classroom);
+    return {true, file ? std::optional(readClassroomFile(*file)) : std::nullopt};
+}
+
+// The scenes a change starts from: the disk's when it can be read, else the catalogue's.
+std::optional<QList<ManualPreset>> currentScenes(const SceneCatalogue& catalogue,
+                                                 const QString& centre, const QString& classroom) {
+    DiskClassroom disk = readFromDisk(centre, classroom);
+    return disk.listed ? disk.scenes : heldScenes(catalogue, centre, classroom);
+}
+
+// Compared as the JSON the file carries: the record has no equality of its own.
+bool sameScene(const ManualPreset& a, const ManualPreset& b) {
+    return presetsToJsonText({a}) == presetsToJsonText({b});
+}
+
+StoreResult classroomGone(SceneCatalogue& catalogue, const QString& centre,
+                          const QString& classroom) {
+    catalogue[centre].remove(classroom);
+    return StoreResult::outside(
+        QCoreApplication::translate("StoreEditing",
+                                    "the classroom \"%1\" is no longer in the store")
+            .arg(classroom));
+}
+
+// Writes the classroom's new list; the catalogue takes it only when the disk did.
+StoreResult writeScenes(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
+                        const QList<ManualPreset>& scenes) {
+    StoreResult result = PresetToFile(classroomFilePath(centre, classroom), scenes);
+    if (result)
+        catalogue[centre][classroom] = scenes;
+    return result;
+}
+
 } // namespace
 
 bool isSceneName(const QString& name) {
@@ -57,6 +105,9 @@ QString classroomFilePath(const QString& centre, const QString& classroom) {
 }
 
 StoreResult addCentre(SceneCatalogue& catalogue, const QString& centre) {
+    StoreLock lock;
+    if (!lock)
+        return StoreResult::failure(lock.reason());
     catalogue.insert(centre, ClassroomMap());
     StoreResult result = crearDirectorioSiNoExiste(centreFolderPath(centre));
     if (!result)
@@ -65,6 +116,9 @@ StoreResult addCentre(SceneCatalogue& catalogue, const QString& centre) {
 }
 
 StoreResult removeCentre(SceneCatalogue& catalogue, const QString& centre) {
+    StoreLock lock;
+    if (!lock)
+        return StoreResult::failure(lock.reason());
     ClassroomMap removed = catalogue.take(centre);
     StoreResult result = removeFromStore(centreFolderPath(centre));
     if (!result)
@@ -74,15 +128,26 @@ StoreResult removeCentre(SceneCatalogue& catalogue, const QString& centre) {
 
 StoreResult addClassroom(SceneCatalogue& catalogue, const QString& centre,
                          const QString& classroom) {
-    catalogue[centre].insert(classroom, {});
-    StoreResult result = PresetToFile(classroomFilePath(centre, classroom), {});
-    if (!result)
-        catalogue[centre].remove(classroom);
-    return result;
+    StoreLock lock;
+    if (!lock)
+        return StoreResult::failure(lock.reason());
+    // One made from outside meanwhile keeps its scenes: the catalogue takes them instead of
+    // an empty file going over them.
+    if (DiskClassroom disk = readFromDisk(centre, classroom); disk.scenes) {
+        catalogue[centre][classroom] = *disk.scenes;
+        return StoreResult::outside(
+            QCoreApplication::translate("StoreEditing",
+                                        "the classroom \"%1\" is already in the store")
+                .arg(classroom));
+    }
+    return writeScenes(catalogue, centre, classroom, {});
 }
 
 StoreResult removeClassroom(SceneCatalogue& catalogue, const QString& centre,
                             const QString& classroom) {
+    StoreLock lock;
+    if (!lock)
+        return StoreResult::failure(lock.reason());
     const auto readFrom = fileReadInto(centre, classroom);
     QList<ManualPreset> removed = catalogue[centre].take(classroom);
     StoreResult result = removeFromStore(classroomFilePath(centre, classroom));
@@ -100,45 +165,44 @@ StoreResult removeClassroom(SceneCatalogue& catalogue, const QString& centre,
 
 StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                      const ManualPreset& scene) {
-    QList<ManualPreset>& scenes = catalogue[centre][classroom];
-    scenes.append(scene);
-    StoreResult result = PresetToFile(classroomFilePath(centre, classroom), scenes);
-    if (!result)
-        scenes.removeLast();
-    return result;
+    StoreLock lock;
+    if (!lock)
+        return StoreResult::failure(lock.reason());
+    auto scenes = currentScenes(catalogue, centre, classroom);
+    if (!scenes)
+        return classroomGone(catalogue, centre, classroom);
+    scenes->append(scene);
+    return writeScenes(catalogue, centre, classroom, *scenes);
 }
 
 StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                         qsizetype position) {
-    QList<ManualPreset>& scenes = catalogue[centre][classroom];
-    if (position < 0 || position >= scenes.size())
-        return StoreResult::failure(QStringLiteral("there is no such scene"));
-    ManualPreset removed = scenes.takeAt(position);
-    StoreResult result = PresetToFile(classroomFilePath(centre, classroom), scenes);
-    if (!result)
-        scenes.insert(position, std::move(removed));
-    return result;
-}
-
-bool reloadIfChangedOutside(SceneCatalogue& catalogue, const QString& centre,
-                            const QString& classroom) {
-    const auto plan = planCentreOnly(centre);
-    if (!plan)
-        return false;
-    const auto file = classroomFile(*plan, centre, classroom);
-    const auto onDisk = file ? std::optional(readClassroomFile(*file)) : std::nullopt;
     const auto held = heldScenes(catalogue, centre, classroom);
-    // Compared as the JSON the file carries: the record has no equality of its own.
-    const auto json = [](const std::optional<QList<ManualPreset>>& scenes) {
-        return scenes ? std::optional(presetsToJsonText(*scenes)) : std::nullopt;
-    };
-    if (json(onDisk) == json(held))
-        return false;
-    if (onDisk)
-        catalogue[centre][classroom] = *onDisk;
-    else
-        catalogue[centre].remove(classroom);
-    return true;
+    if (!held || position < 0 || position >= held->size())
+        return StoreResult::failure(QStringLiteral("there is no such scene"));
+    const ManualPreset target = (*held)[position];
+    StoreLock lock;
+    if (!lock)
+        return StoreResult::failure(lock.reason());
+    auto scenes = currentScenes(catalogue, centre, classroom);
+    if (!scenes)
+        return classroomGone(catalogue, centre, classroom);
+    // The scene where the catalogue had it or, when others were added or removed before it
+    // meanwhile, the first one equal to it.
+    qsizetype at =
+        position < scenes->size() && sameScene((*scenes)[position], target) ? position : -1;
+    for (qsizetype i = 0; at < 0 && i < scenes->size(); ++i)
+        if (sameScene((*scenes)[i], target))
+            at = i;
+    if (at < 0) {
+        catalogue[centre][classroom] = *scenes;
+        return StoreResult::outside(
+            QCoreApplication::translate("StoreEditing",
+                                        "the scene \"%1\" is no longer in the store")
+                .arg(target.Name));
+    }
+    scenes->removeAt(at);
+    return writeScenes(catalogue, centre, classroom, *scenes);
 }
 
 } // namespace scenes

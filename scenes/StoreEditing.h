@@ -1,8 +1,11 @@
 #pragma once
 
-// The changes the window (and the command-line tool) make to the scene store: each changes
-// the catalogue first, then the disk, and puts the catalogue back when the disk did not take
-// the change, so the catalogue never holds what is not stored.
+// The changes the window (and the command-line tool) make to the scene store. Each one holds
+// the store lock, rereads what it changes from the disk, applies its one change to that and
+// writes it; the catalogue takes what was written, so it never holds what is not stored and
+// a scene stored by another program meanwhile is never written over. A change that no longer
+// applies (its classroom or scene is gone) writes nothing, and the catalogue takes the disk's
+// state with a result marked changedOutside.
 
 #include "scenes/ManualPreset.h"
 #include "scenes/SceneCatalogue.h"
@@ -29,19 +32,12 @@ StoreResult addClassroom(SceneCatalogue& catalogue, const QString& centre,
                          const QString& classroom);
 StoreResult removeClassroom(SceneCatalogue& catalogue, const QString& centre,
                             const QString& classroom);
-// Appends the scene and rewrites the classroom's file with its whole list.
+// Appends the scene to the classroom's list as the disk holds it and rewrites the file.
 StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                      const ManualPreset& scene);
-// Removes the scene at `position` of the classroom's list and rewrites the file.
+// Removes the scene at `position` of the catalogue's list from the file as the disk holds
+// it (where it is now, if scenes were added or removed before it meanwhile).
 StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                         qsizetype position);
-
-// Whether the classroom's scenes on disk, read as a fresh scan would read them, differ from
-// the catalogue's (the command-line tool, an import or a second window wrote them meanwhile).
-// When they do, the catalogue takes the disk's scenes, or loses the classroom when the disk
-// no longer has it, so that a rewrite from a stale list never drops a stored scene. A store
-// folder that cannot be listed counts as unchanged: the write then reports its own failure.
-bool reloadIfChangedOutside(SceneCatalogue& catalogue, const QString& centre,
-                            const QString& classroom);
 
 } // namespace scenes

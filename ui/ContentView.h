@@ -8,6 +8,7 @@
 
 #include "bridge/MovementCommands.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreResult.h"
 
 #include <QObject>
 #include <QSet>
@@ -113,9 +114,10 @@ private:
     const QString* selectedCentreName() const;
     const QString* selectedClassroomName() const;
     const QList<ManualPreset>* selectedScenes() const;
-    // Before a classroom file is rewritten: when it changed on disk since the catalogue read
-    // it, takes what the disk holds, redraws and tells the user, who repeats the edit.
-    bool changedOutside(const QString& centre, const QString& classroom);
+    // Whether the store took the change; when the change no longer applied to what the disk
+    // holds (its classroom or scene is gone), redraws from the disk and tells the user.
+    bool storedOrShown(const scenes::StoreResult& result, const char* what, const QString& name,
+                       const QString& centre, const QString& classroom);
     // The redraw and the warning of a classroom just taken from the disk.
     void warnChangedOutside(const QString& centre, const QString& classroom);
     // Selects by name, as far as the names are still listed, without moving the camera.

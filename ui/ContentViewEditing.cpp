@@ -38,11 +38,14 @@ bool stored(const scenes::StoreResult& result, const char* what, const QString& 
 
 } // namespace
 
-bool ContentView::changedOutside(const QString& centre, const QString& classroom) {
-    if (!scenes::reloadIfChangedOutside(Gruposss, centre, classroom))
+bool ContentView::storedOrShown(const scenes::StoreResult& result, const char* what,
+                                const QString& name, const QString& centre,
+                                const QString& classroom) {
+    if (result.changedOutside) {
+        warnChangedOutside(centre, classroom);
         return false;
-    warnChangedOutside(centre, classroom);
-    return true;
+    }
+    return stored(result, what, name);
 }
 
 void ContentView::warnChangedOutside(const QString& centre, const QString& classroom) {
@@ -85,10 +88,10 @@ void ContentView::anadirSubgrupo() {
     const QString* centre = selectedCentreName();
     if (!name || !centre || Gruposss.value(*centre).contains(*name))
         return;
-    if (changedOutside(*centre, *name))
-        return;
-    if (stored(scenes::addClassroom(Gruposss, *centre, *name),
-               "No se pudo guardar el aula o espacio \u00AB%1\u00BB", *name))
+    const QString centreName = *centre;
+    if (storedOrShown(scenes::addClassroom(Gruposss, centreName, *name),
+                      "No se pudo guardar el aula o espacio \u00AB%1\u00BB", *name, centreName,
+                      *name))
         rebuildSubgrupos(*name);
 }
 
@@ -113,15 +116,9 @@ void ContentView::anadirEscena() {
         return;
     const QString centre = *selectedCentreName();
     const QString classroomName = *classroom;
-    // Scenes stored from outside meanwhile are loaded and the new one goes after them, with
-    // no cascade in between: the camera is still where the user aimed it for this scene.
-    if (scenes::reloadIfChangedOutside(Gruposss, centre, classroomName) &&
-        !Gruposss.value(centre).contains(classroomName)) {
-        warnChangedOutside(centre, classroomName);
-        return;
-    }
-    if (!stored(storeCurrentPosition(Gruposss, centre, classroomName, *name),
-                "No se pudo guardar la escena \u00AB%1\u00BB", *name))
+    // Scenes stored from outside meanwhile stay, and the new one goes after them.
+    if (!storedOrShown(storeCurrentPosition(Gruposss, centre, classroomName, *name),
+                       "No se pudo guardar la escena \u00AB%1\u00BB", *name, centre, classroomName))
         return;
     // The new scene, last in the list, is selected where the camera already points.
     rebuildEscenas(Gruposss.value(centre).value(classroomName).size() - 1);
@@ -137,9 +134,7 @@ void ContentView::eliminarEscena() {
     const QString centre = *selectedCentreName();
     const QString classroom = *selectedClassroomName();
     const QString name = (*scenes)[selectedEscena_].Name;
-    if (changedOutside(centre, classroom))
-        return;
-    if (stored(scenes::removeScene(Gruposss, centre, classroom, selectedEscena_),
-               "No se pudo eliminar la escena \u00AB%1\u00BB", name))
+    if (storedOrShown(scenes::removeScene(Gruposss, centre, classroom, selectedEscena_),
+                      "No se pudo eliminar la escena \u00AB%1\u00BB", name, centre, classroom))
         actualizarEscenas();
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreLock.h"
 #include "tests/support/TestNames.h"
 
 #include <QDir>
@@ -553,6 +554,14 @@ TEST_F(CommandLineTool, SaveRefusalsLeaveTheFileAsItWas) {
     });
     EXPECT_EQ(full.status, 5);
     EXPECT_TRUE(contains(full.err, "the scene could not be saved: File too large")) << full.err;
+    // Another writer holding the store for longer than the tool waits.
+    {
+        scenes::StoreLock otherWriter;
+        ASSERT_TRUE(otherWriter);
+        ToolRun locked = run({"save", "Norte", "Aula Magna", "Nueva"});
+        EXPECT_EQ(locked.status, 5);
+        EXPECT_TRUE(contains(locked.err, "locked for 5 s")) << locked.err;
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 }

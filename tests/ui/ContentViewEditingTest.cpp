@@ -279,54 +279,60 @@ TEST_F(Editing, RemovingTheOnlySceneLeavesAnEmptyClassroom) {
     EXPECT_TRUE(takeWrites().empty());
 }
 
-// A scene saved from outside (the command-line tool, an import, a second window) while the
-// window is open: rewriting the file from the window's old list would drop it. For a
-// removal the window writes nothing, shows the disk's scenes, and the repeated edit then
-// goes through.
+// Scenes saved or removed from outside (the command-line tool, an import, a second window)
+// while the window is open. A removal applies to the file as the disk holds it: the scenes
+// stored meanwhile stay, with no warning. Only a scene that is gone from the disk cannot be
+// removed: nothing is written, the window shows the disk's scenes and says so.
 struct OutsideCase {
     const char* name;
-    Action action;
-    const char* answer;
-    const char* typed;
-    QStringList afterRepeat;
+    QList<ManualPreset> onDisk; // written from outside after the window read "Vista"
+    QStringList after;          // the scenes in the file and the picker afterwards
+    bool warned;
     friend void PrintTo(const OutsideCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class OutsideEdit : public Editing, public ::testing::WithParamInterface<OutsideCase> {};
 
-TEST_P(OutsideEdit, ReloadsTheClassroomInsteadOfOverwritingIt) {
+TEST_P(OutsideEdit, RemovesTheSceneFromTheFileAsTheDiskHoldsIt) {
     const OutsideCase& c = GetParam();
-    const QList<ManualPreset> outside = {scene("Vista", 1, 1, 1), scene("Desde script", 5, 5, 5)};
-    store(kSinGrupo, "Aula", outside);
-    const auto disk = diskSnapshot();
-
-    toolkit.answerAlert(c.answer, *c.typed ? std::optional<std::string>(c.typed) : std::nullopt);
-    toolkit.answerAlert("Aceptar");
-    (*state.*c.action)();
-    EXPECT_EQ(diskSnapshot(), disk);
-    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"], outside);
-    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Desde script"}));
-    ASSERT_EQ(toolkit.alerts().size(), 2u);
-    EXPECT_EQ(lastAlert().messageText,
-              "El aula o espacio «Aula» se ha modificado fuera de la aplicación");
-    EXPECT_EQ(lastAlert().informativeText,
-              "Se han cargado sus escenas actuales. Repita la operación.");
-    EXPECT_EQ(lastAlert().buttons, std::vector<std::string>{"Aceptar"});
-
-    toolkit.answerAlert(c.answer, *c.typed ? std::optional<std::string>(c.typed) : std::nullopt);
-    (*state.*c.action)();
-    EXPECT_EQ(toolkit.alerts().size(), 3u) << "no second warning";
-    EXPECT_EQ(ListaEscenas, c.afterRepeat);
+    store(kSinGrupo, "Aula", c.onDisk);
+    toolkit.answerAlert("Confirmar");
+    if (c.warned)
+        toolkit.answerAlert("Aceptar");
+    state->eliminarEscena();
     QStringList names;
     for (const ManualPreset& stored : FileToPreset("Presets/Aula.presets"))
         names.append(stored.Name);
-    EXPECT_EQ(names, c.afterRepeat);
+    EXPECT_EQ(names, c.after);
+    EXPECT_EQ(ListaEscenas, c.after);
+    ASSERT_EQ(toolkit.alerts().size(), c.warned ? 2u : 1u);
+    if (c.warned) {
+        EXPECT_EQ(lastAlert().messageText,
+                  "El aula o espacio «Aula» se ha modificado fuera de la aplicación");
+        EXPECT_EQ(lastAlert().informativeText,
+                  "Se han cargado sus escenas actuales. Repita la operación.");
+        EXPECT_EQ(lastAlert().buttons, std::vector<std::string>{"Aceptar"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OutsideEdit,
-    ::testing::Values(OutsideCase{
-        "eliminarEscena", &ContentView::eliminarEscena, "Confirmar", "", {"Desde script"}}),
+    ::testing::Values(OutsideCase{"scene_added_after",
+                                  {scene("Vista", 1, 1, 1), scene("Desde script", 5, 5, 5)},
+                                  {"Desde script"},
+                                  false},
+                      OutsideCase{"scene_added_before",
+                                  {scene("Desde script", 5, 5, 5), scene("Vista", 1, 1, 1)},
+                                  {"Desde script"},
+                                  false},
+                      OutsideCase{"scene_already_removed",
+                                  {scene("Desde script", 5, 5, 5)},
+                                  {"Desde script"},
+                                  true},
+                      OutsideCase{"same_name_other_position",
+                                  {scene("Vista", 9, 9, 9), scene("Vista", 1, 1, 1)},
+                                  {"Vista"},
+                                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A new scene needs no repeat: it goes after the scenes stored from outside, at the

@@ -2,6 +2,7 @@
 
 #include "bridge/PositionService.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreLock.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -75,6 +76,9 @@ std::map<QString, QByteArray> ContentViewTest::diskSnapshot() const {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        // The store lock's file holds nothing and is no part of what is stored.
+        if (it.fileName() == scenes::kStoreLockFileName)
+            continue;
         QFile file(path);
         snapshot[path] = it.fileInfo().isFile() && file.open(QIODevice::ReadOnly)
                              ? file.readAll()
