@@ -7,8 +7,8 @@
 // the same cases can run over both.
 
 #include "camera/usb/SimulatedCamera.h"
-#include "tests/support/UmockdevTestbed.h"
 #include "tests/camera/usb/EmulatedUsbCamera.h"
+#include "tests/support/UmockdevTestbed.h"
 
 #include <cstdint>
 #include <memory>
