@@ -24,6 +24,7 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
+    app::finishStoppedImport();
     myContentView.emplace();
     storeWatcher.emplace(*myContentView,
                          [] { return QApplication::activeModalWidget() != nullptr; });

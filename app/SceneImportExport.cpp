@@ -2,6 +2,7 @@
 
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
+#include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneCatalogue.h"
 #include "toolkit/Toolkit.h"
@@ -65,6 +66,16 @@ void exportPresets() {
         if (confirmed && !path.empty())
             exportTo(QString::fromStdString(path));
     });
+}
+
+void finishStoppedImport() {
+    const QString documents = scenes::documentsFolder();
+    if (documents.isEmpty())
+        return;
+    if (const auto fault = scenes::recoverStore(documents))
+        showWarning(
+            QStringLiteral("Importación"),
+            QStringLiteral("No se ha podido terminar la importación anterior: %1.").arg(*fault));
 }
 
 void importPresets(ContentView* state) {

@@ -14,4 +14,8 @@ void exportPresets();
 // store again, so the window shows them and later edits start from them.
 void importPresets(ContentView* state);
 
+// Finishes an import that a killed process left half-way, before the window reads the store;
+// an alert says so when it cannot be finished.
+void finishStoppedImport();
+
 } // namespace app

@@ -1,5 +1,8 @@
 #include "cli/CommandTable.h"
 
+#include "scenes/Documents.h"
+#include "scenes/ImportJournal.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -90,6 +93,23 @@ int usageError(const std::string& name, const char* note) {
     return command ? usageError(*command, note) : kUsage;
 }
 
+namespace {
+
+// Whoever reads the store next finishes an import a killed process left half-way. Reading one
+// classroom lists no other folder, so it leaves the sweep to the whole-store readers.
+void finishStoppedImport(StoreAccess access) {
+    const QString documents = scenes::documentsFolder();
+    if (documents.isEmpty())
+        return;
+    const auto fault = access == StoreAccess::Whole ? scenes::recoverStore(documents)
+                                                    : scenes::finishStoppedImport(documents);
+    if (fault)
+        std::fprintf(stderr, "the last import could not be finished: %s\n",
+                     fault->toLocal8Bit().constData());
+}
+
+} // namespace
+
 int runCommand(const CommandLine& line) {
     const Command* command = findCommand(line.command);
     if (!command) {
@@ -114,6 +134,8 @@ int runCommand(const CommandLine& line) {
     }
     if (command->argumentCount > 0 && line.arguments.size() != size_t(command->argumentCount))
         return usageError(*command);
+    if (command->store != StoreAccess::None)
+        finishStoppedImport(command->store);
     return command->run(line);
 }
 

@@ -11,6 +11,8 @@
 
 namespace cli {
 
+enum class StoreAccess { None, OneClassroom, Whole };
+
 struct Command {
     const char* name;
     const char* synopsis; // the arguments after the name, "" when it takes none
@@ -19,6 +21,9 @@ struct Command {
     int (*run)(const CommandLine& line);
     bool choosesCamera = false; // --location-id, --vendor-id and --product-id pick its camera
     bool json = false;          // --json applies
+    // Before it runs, an import stopped half-way is finished, so that it reads one whole
+    // store; for a command that reads the whole store, what that import left is removed too.
+    StoreAccess store = StoreAccess::None;
 };
 
 // Each area's rows, kept beside the code that runs them.

@@ -239,11 +239,12 @@ std::span<const Command> sceneCommands() {
         {"scenes", "", 0,
          "every stored scene: centre, classroom, scene,\npan, tilt, zoom (tab-separated; a tab, "
          "newline,\ncarriage return or backslash in a name is\nwritten \\t, \\n, \\r, \\\\)",
-         listScenes, false, true},
-        {"recall", "CENTRE CLASSROOM SCENE", 3, "drive the camera to a stored scene", recallScene},
+         listScenes, false, true, StoreAccess::Whole},
+        {"recall", "CENTRE CLASSROOM SCENE", 3, "drive the camera to a stored scene", recallScene,
+         false, false, StoreAccess::OneClassroom},
         {"save", "CENTRE CLASSROOM SCENE", 3,
          "store the camera's position as a new scene at the\nend of an existing classroom",
-         saveScene},
+         saveScene, false, false, StoreAccess::OneClassroom},
     };
     return rows;
 }

@@ -152,6 +152,10 @@ std::optional<QString> removeJournal(const QString& store) {
     return std::nullopt;
 }
 
+std::optional<QString> finishStoppedImport(const QString& documents) {
+    return finishJournal(documents + u'/' + PresetsFolder);
+}
+
 std::optional<QString> recoverStore(const QString& documents) {
     const QString store = documents + u'/' + PresetsFolder;
     if (auto fault = finishJournal(store))

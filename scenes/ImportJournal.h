@@ -28,9 +28,13 @@ std::optional<QString> writeJournal(const QString& store, const QList<Replacemen
 std::optional<QString> removeJournal(const QString& store);
 
 // Finishes the renames of an import that was stopped half-way (every staged file was
-// complete before its journal was written), then removes every hidden file and folder an
-// import left in the documents folder, the store folder and the centre folders. Run before
-// the store is read or written; gives the reason when a rename cannot be finished.
+// complete before its journal was written); gives the reason when one cannot be done. Opens
+// no folder when there is no journal.
+std::optional<QString> finishStoppedImport(const QString& documents);
+
+// finishStoppedImport, then removes every hidden file and folder an import left in the
+// documents folder, the store folder and the centre folders. Run before the whole store is
+// read or written.
 std::optional<QString> recoverStore(const QString& documents);
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 // Export: the store folder as a zip, built in memory (a store is small) and written with
 // QSaveFile, which renames its temporary file over the target only once it is complete.
 
+#include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
@@ -152,6 +153,11 @@ std::optional<QByteArray> pack(const QList<StoreItem>& items, ArchiveResult& res
 
 ArchiveResult exportStore(const QString& documents, const QString& archivePath) {
     ArchiveResult result;
+    // Half of an import stopped half-way is no store to hand on.
+    if (auto fault = recoverStore(documents)) {
+        result.reason = *fault;
+        return result;
+    }
     const QString store = documents + u'/' + PresetsFolder;
     if (!QFileInfo(store).isDir()) {
         result.reason =

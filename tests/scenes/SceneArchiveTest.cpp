@@ -4,6 +4,7 @@
 #include "ArchiveBuilder.h"
 #include "SceneStoreFixture.h"
 
+#include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
@@ -21,8 +22,12 @@
 
 #include <csignal>
 #include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -624,6 +629,144 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return harmlessFirst().file("Presets/Aula 1.presets/x.presets", "x").bytes(); },
             "«Aula 1.presets» ya existe en la carpeta de escenas y no es una carpeta"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+}
+
+TEST_F(SceneArchiveTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+    fillStore();
+    const QString replaced = inDocuments("Presets/Centro 2/Laboratorio.presets");
+    ASSERT_EQ(chmod(QFile::encodeName(replaced).constData(), 0600), 0);
+    const QString archive = archiveAt(ArchiveBuilder()
+                                          .file("Centro 2/Laboratorio.presets", "nuevo", 0100644)
+                                          .file("Centro 2/Nueva.presets", "nueva", 0100600)
+                                          .file("Centro 4/Otra.presets", "otra")
+                                          .bytes());
+    const mode_t saved = umask(022);
+    const scenes::ArchiveResult result = scenes::importStore(archive, documents());
+    umask(saved);
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(readBytes("Presets/Centro 2/Laboratorio.presets"), "nuevo");
+    EXPECT_EQ(modeOf(replaced), 0600u);
+    EXPECT_EQ(modeOf(inDocuments("Presets/Centro 2/Nueva.presets")), 0644u);
+    EXPECT_EQ(modeOf(inDocuments("Presets/Centro 4")), 0755u);
+    EXPECT_EQ(modeOf(inDocuments("Presets/Centro 4/Otra.presets")), 0644u);
+}
+
+// What a killed import leaves: staged files, a journal, and the staging folder of earlier
+// versions in the documents folder.
+TEST_F(SceneArchiveTest, TheNextReaderFinishesAStoppedImportAndRemovesWhatItLeft) {
+    fillStore();
+    writeBytes("Presets/Centro 2/.norq-import.00000000000a", "laboratorio nuevo");
+    writeBytes("Presets/.norq-import.00000000000b", "aula nueva");
+    makeFolder("Presets/.norq-import.00000000000c");
+    writeBytes("Presets/.norq-import.00000000000c/Gimnasio.presets", "gimnasio");
+    ASSERT_FALSE(scenes::writeJournal(
+        store(), {{"Centro 2/.norq-import.00000000000a", "Centro 2/Laboratorio.presets"},
+                  {".norq-import.00000000000b", "Aula 1.presets"},
+                  {".norq-import.00000000000c", "Centro 3"}}));
+    // Staged by an import that was stopped before its journal: never to be renamed.
+    writeBytes("Presets/Escuela Ñandú/.norq-import.00000000000d", "a medias");
+    makeFolder(".norq-import-Ab12Cd");
+    writeBytes(".norq-import-Ab12Cd/Aula 1.presets", "de otra versión");
+    writeBytes("Presets/.oculto", "del usuario");
+    Tree expected = storeTree();
+    for (const char* staged :
+         {".norq-import.00000000000b", ".norq-import.00000000000c",
+          ".norq-import.00000000000c/Gimnasio.presets", ".norq-import.journal",
+          "Centro 2/.norq-import.00000000000a", "Escuela Ñandú/.norq-import.00000000000d"})
+        expected.erase(staged);
+    expected["Centro 2/Laboratorio.presets"] = checksum("laboratorio nuevo");
+    expected["Aula 1.presets"] = checksum("aula nueva");
+    expected["Centro 3"] = "/";
+    expected["Centro 3/Gimnasio.presets"] = checksum("gimnasio");
+
+    EXPECT_FALSE(scenes::recoverStore(documents()));
+    EXPECT_EQ(storeTree(), expected);
+    expectNoLeftovers();
+    // Nothing left to do the second time.
+    EXPECT_FALSE(scenes::recoverStore(documents()));
+    EXPECT_EQ(storeTree(), expected);
+}
+
+TEST_F(SceneArchiveTest, AJournalThatPointsOutOfTheStoreIsNotFollowed) {
+    fillStore();
+    writeBytes("fuera.txt", "no se toca");
+    ASSERT_FALSE(scenes::writeJournal(store(), {{"../fuera.txt", "Aula 1.presets"}}));
+    const Tree before = storeTree();
+    const auto fault = scenes::recoverStore(documents());
+    ASSERT_TRUE(fault);
+    EXPECT_TRUE(fault->contains("no es un registro de importación válido")) << fault->toStdString();
+    EXPECT_EQ(readBytes("fuera.txt"), "no se toca");
+    EXPECT_EQ(storeTree(), before);
+    const scenes::ArchiveResult refused = scenes::importStore(
+        archiveAt(ArchiveBuilder().file("Aula 1.presets", "x").bytes()), documents());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(storeTree(), before);
+}
+
+// The store folder on one file system and a centre folder on another (a network home, a
+// USB stick): a rename must never cross them, and a full one must stop the import before
+// anything is replaced. Mounts need root; they stay inside a child's own mount namespace.
+TEST_F(SceneArchiveTest, AStoreSpreadOverFileSystemsGetsAllOrNothing) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto mountTmpfs = [](const QString& where, const char* size) {
+            return mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0, size) == 0;
+        };
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
+            _exit(3);
+        makeFolder("Presets");
+        if (!mountTmpfs(store(), "size=4m"))
+            _exit(3);
+        fillStore();
+        if (!mountTmpfs(inDocuments("Presets/Centro 2"), "size=256k"))
+            _exit(3);
+        writeBytes("Presets/Centro 2/Laboratorio.presets", "laboratorio viejo");
+
+        Tree before = storeTree();
+        const scenes::ArchiveResult tooBig = scenes::importStore(
+            archiveAt(ArchiveBuilder()
+                          .file("Aula 1.presets", "aula nueva")
+                          .file("Centro 2/Grande.presets", incompressible(512 << 10))
+                          .bytes()),
+            documents());
+        EXPECT_FALSE(tooBig.ok);
+        EXPECT_FALSE(tooBig.storeChanged);
+        EXPECT_TRUE(tooBig.reason.contains("«Centro 2/Grande.presets»"))
+            << tooBig.reason.toStdString();
+        EXPECT_EQ(storeTree(), before);
+        expectNoLeftovers();
+
+        const scenes::ArchiveResult result = scenes::importStore(
+            archiveAt(ArchiveBuilder()
+                          .file("Aula 1.presets", "aula nueva")
+                          .file("Centro 2/Laboratorio.presets", "laboratorio nuevo")
+                          .file("Centro 3/Gimnasio.presets", "gimnasio")
+                          .bytes()),
+            documents());
+        EXPECT_TRUE(result.ok) << result.reason.toStdString();
+        before["Aula 1.presets"] = checksum("aula nueva");
+        before["Centro 2/Laboratorio.presets"] = checksum("laboratorio nuevo");
+        before["Centro 3"] = "/";
+        before["Centro 3/Gimnasio.presets"] = checksum("gimnasio");
+        EXPECT_EQ(storeTree(), before);
+        expectNoLeftovers();
+        _exit(HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "no mount namespace or tmpfs here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's failures are printed above";
+}
 
 TEST_F(SceneArchiveTest, AMissingArchiveIsReportedAndChangesNothing) {
     fillStore();
