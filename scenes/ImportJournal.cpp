@@ -3,6 +3,7 @@
 #include "scenes/FileSync.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cerrno>
@@ -129,15 +129,14 @@ std::optional<QString> writeJournal(const QString& store, const QList<Replacemen
         items.append(QJsonObject{{QStringLiteral("staged"), replacement.staged},
                                  {QStringLiteral("target"), replacement.target}});
     const QString path = store + u'/' + kJournalName;
-    // QSaveFile syncs the journal before renaming it into place; the folder sync below
-    // makes the rename itself last.
-    QSaveFile journal(path);
+    // Synced before it is renamed into place; the folder sync below makes the rename itself
+    // last.
     const QByteArray text =
         QJsonDocument(QJsonObject{{QStringLiteral("replacements"), items}}).toJson();
-    if (!journal.open(QIODevice::WriteOnly) || journal.write(text) != text.size() ||
-        !journal.commit())
-        return QStringLiteral("no se puede escribir %1: %2")
-            .arg(quoted(path), journal.errorString());
+    QString why;
+    int code = 0;
+    if (!writeFileAtomically(QFile::encodeName(path), text, 0666, ExistingFile::Replace, why, code))
+        return QStringLiteral("no se puede escribir %1: %2").arg(quoted(path), why);
     if (!syncToDisk(store))
         return QStringLiteral("no se puede escribir en la carpeta %1: %2")
             .arg(quoted(store), systemError());

@@ -1,16 +1,16 @@
-// Export: the store folder as a zip, built in memory (a store is small) and written with
-// QSaveFile, which renames its temporary file over the target only once it is complete.
+// Export: the store folder as a zip, built in memory (a store is small) and written whole
+// beside the target, then renamed over it, so an archive is complete or absent.
 
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFileWrite.h"
 #include "scenes/StoreScan.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <list>
@@ -44,6 +44,9 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
     const QFileInfoList contents = dir.entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& info : contents) {
+        // A writer's temporary or the lock file is not what the store holds.
+        if (!info.isDir() && isStoreHousekeeping(info.fileName()))
+            continue;
         const QString entryName = entryPrefix + info.fileName();
         if (info.isDir()) {
             const QString real = info.canonicalFilePath();
@@ -194,13 +197,11 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
         return result;
     }
 
-    // Unbuffered: a buffered QSaveFile meets a full disk only in commit(), loses that error
-    // and puts the cut file in place (every archive smaller than its 16 KiB buffer).
-    QSaveFile out(archivePath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        out.write(*bytes) != bytes->size() || !out.commit()) {
-        result.reason = QStringLiteral("no se puede escribir %1: %2")
-                            .arg(quoted(archivePath), out.errorString());
+    QString why;
+    int code = 0;
+    if (!writeFileAtomically(QFile::encodeName(archivePath), *bytes, 0666, ExistingFile::Replace,
+                             why, code)) {
+        result.reason = QStringLiteral("no se puede escribir %1: %2").arg(quoted(archivePath), why);
         return result;
     }
     result.ok = true;

@@ -20,7 +20,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace scenes {
 namespace {
@@ -73,13 +77,22 @@ bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::
     ZipFile in(zip_fopen_index(archive, entry.index, 0));
     if (!in)
         return damaged(zipErrorText(zip_get_error(archive)));
-    // Unbuffered, so that a full disk or a size limit shows at the write that meets it.
-    QFile out(slot.path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return writeFault(out.errorString());
-    // The file it replaces may be private (0600); an import must not open it to others.
-    if (slot.mode && ::fchmod(out.handle(), *slot.mode) != 0)
+    // The system's own calls, so that a full disk or a size limit shows at the write that meets
+    // it, under the system's own name for the cause.
+    const auto systemFault = [&] {
         return writeFault(QString::fromLocal8Bit(std::strerror(errno)));
+    };
+    const int fd = ::open(QFile::encodeName(slot.path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return systemFault();
+    const std::unique_ptr<int, void (*)(int*)> closing(new int(fd), [](int* open) {
+        ::close(*open);
+        delete open;
+    });
+    // The file it replaces may be private (0600); an import must not open it to others.
+    if (slot.mode && ::fchmod(fd, *slot.mode) != 0)
+        return systemFault();
     std::array<char, 64 * 1024> buffer;
     zip_uint64_t written = 0;
     for (;;) {
@@ -90,8 +103,17 @@ bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::
             break;
         if (zip_uint64_t(got) > entry.size - written)
             return sizeMismatch();
-        if (out.write(buffer.data(), got) != got)
-            return writeFault(out.errorString());
+        for (zip_int64_t done = 0; done < got;) {
+            const ssize_t n = ::write(fd, buffer.data() + done, size_t(got - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    errno = ENOSPC;
+                return systemFault();
+            }
+            done += n;
+        }
         written += zip_uint64_t(got);
     }
     if (written != entry.size)

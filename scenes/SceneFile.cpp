@@ -4,9 +4,9 @@
 #include "scenes/Documents.h"
 #include "scenes/SceneCipher.h"
 #include "scenes/SceneFileSettings.h"
+#include "scenes/SceneFileWrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -117,24 +117,16 @@ scenes::StoreResult PresetToFile(const QString& Path, const QList<ManualPreset>&
     const auto target = scenes::storeTarget(Path);
     if (!target)
         return scenes::StoreResult::failure(scenes::noDocumentsFolder());
-    const QByteArray bytes = text->toUtf8();
-    // Unbuffered, so that a short write (disk full) shows here: a buffered QSaveFile loses
-    // the rest of the data at commit and still replaces the old file.
-    QSaveFile file(*target);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qsizetype done = 0; ok && done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        ok = n > 0;
-        done += ok ? n : 0;
-    }
-    ok = ok && file.commit();
-    if (ok)
+    const QByteArray native = QFile::encodeName(*target);
+    scenes::removeLeftoverTemporaries(native.left(native.lastIndexOf('/')));
+    QString reason;
+    int code = 0;
+    if (scenes::writeFileAtomically(native, text->toUtf8(), 0666, scenes::ExistingFile::Replace,
+                                    reason, code))
         return {};
-    const QString reason = file.errorString();
-    file.cancelWriting();
     scenes::printLine(QStringLiteral("cant write..."));
     scenes::printLine(reason);
-    return scenes::StoreResult::failure(reason);
+    return scenes::StoreResult::failure(reason, std::error_code(code, std::generic_category()));
 }
 
 namespace {
@@ -213,40 +205,6 @@ bool exists(const QByteArray& nativePath) {
     return ::stat(nativePath.constData(), &info) == 0;
 }
 
-// Written beside the target with the given permissions and renamed into place, so that a
-// copy is whole or absent; where the file system can, an existing name is never replaced.
-bool writeNewFile(const QByteArray& nativePath, const QByteArray& bytes, mode_t mode,
-                  QString& reason) {
-    QByteArray temporary = nativePath + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        reason = systemError();
-        return false;
-    }
-    ::fchmod(fd, mode); // mkostemp's 0600 otherwise; a copy that stays private is no loss
-    qsizetype done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        ok = n > 0 || (n < 0 && errno == EINTR);
-        done += n > 0 ? n : 0;
-    }
-    if (!ok || ::fsync(fd) != 0)
-        reason = systemError();
-    if (::close(fd) != 0 && reason.isEmpty())
-        reason = systemError();
-    if (reason.isEmpty() && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD,
-                                        nativePath.constData(), RENAME_NOREPLACE) != 0) {
-        // File systems without the flag get the plain rename (the name was free just now).
-        if ((errno != EINVAL && errno != ENOSYS) ||
-            ::rename(temporary.constData(), nativePath.constData()) != 0)
-            reason = systemError();
-    }
-    if (!reason.isEmpty())
-        ::unlink(temporary.constData());
-    return reason.isEmpty();
-}
-
 // An unreadable file reads as an empty classroom, and the classroom's next change would
 // overwrite it: a copy beside it (not a ".presets" name, so the scan passes it over) keeps
 // the scenes for whoever can still read them. Prints the "cant read…" line and what became of
@@ -274,7 +232,9 @@ void reportDamagedFile(const QByteArray& source, const QString& error, const QBy
         struct stat info {};
         const mode_t mode = ::stat(source.constData(), &info) == 0 ? info.st_mode & 0777 : 0600;
         QString reason;
-        if (writeNewFile(copy, bytes, mode, reason))
+        int error = 0;
+        if (scenes::writeFileAtomically(copy, bytes, mode, scenes::ExistingFile::Keep, reason,
+                                        error))
             scenes::printLine(QStringLiteral("copy kept in ") + QFile::decodeName(copy));
         else
             scenes::printLine(QStringLiteral("cant keep a copy in ") + QFile::decodeName(copy) +

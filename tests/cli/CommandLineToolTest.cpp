@@ -590,7 +590,8 @@ TEST_F(CommandLineTool, AFileSizeLimitDuringImportLeavesTheStore) {
     EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit) << "not ended by SIGXFSZ";
     EXPECT_EQ(limited.exitCode(), 4);
     const std::string err = limited.readAllStandardError().toStdString();
-    EXPECT_TRUE(contains(err, "no se puede escribir la entrada «Presets/Norte/Grande.presets»"))
+    EXPECT_TRUE(contains(err, "no se puede escribir la entrada «Presets/Norte/Grande.presets» en "
+                              "el disco: File too large"))
         << err;
     EXPECT_FALSE(QFileInfo::exists(big.fileName()));
     EXPECT_EQ(run({"scenes"}).out, listed);

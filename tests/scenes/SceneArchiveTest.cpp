@@ -156,6 +156,21 @@ TEST_F(SceneArchiveTest, ExportThenImportGivesBackEveryFileByteForByte) {
     expectNoLeftovers();
 }
 
+// A writer's temporary (left by a save that was killed) and the store's lock file are not
+// what the store holds: the archive carries neither.
+TEST_F(SceneArchiveTest, ExportLeavesOutTemporariesAndTheLockFile) {
+    fillStore();
+    writeFile(inDocuments("Presets/Escuela Ñandú/Aula María.presets.Ab12Cd"), "a medias");
+    writeFile(inDocuments("Presets/.norq-store.lock"), "");
+    const QString archive = home() + "/copia.prs";
+    const scenes::ArchiveResult exported = scenes::exportStore(documents(), archive);
+    ASSERT_TRUE(exported.ok) << exported.reason.toStdString();
+    EXPECT_EQ(exported.files, 4);
+    const QStringList names = entryNames(archive);
+    EXPECT_FALSE(names.contains("Presets/Escuela Ñandú/Aula María.presets.Ab12Cd"));
+    EXPECT_FALSE(names.contains("Presets/.norq-store.lock"));
+}
+
 TEST_F(SceneArchiveTest, ImportReplacesFilesOfTheSameNameAndKeepsTheOthers) {
     fillStore();
     const QString archive = archiveAt(ArchiveBuilder()
@@ -829,7 +844,7 @@ TEST_F(SceneArchiveTest, AFailedExportLeavesTheOlderArchiveAndNoTemporaryFile) {
         tooBig = scenes::exportStore(documents(), archive);
     }
     EXPECT_FALSE(tooBig.ok);
-    EXPECT_TRUE(tooBig.reason.contains("no se puede escribir «" + archive + "»"))
+    EXPECT_TRUE(tooBig.reason.contains("no se puede escribir «" + archive + "»: File too large"))
         << tooBig.reason.toStdString();
 
     // A small store's archive stays in the write buffer until the file is committed.
@@ -840,7 +855,7 @@ TEST_F(SceneArchiveTest, AFailedExportLeavesTheOlderArchiveAndNoTemporaryFile) {
         small = scenes::exportStore(documents(), archive);
     }
     EXPECT_FALSE(small.ok);
-    EXPECT_TRUE(small.reason.contains("no se puede escribir «" + archive + "»"))
+    EXPECT_TRUE(small.reason.contains("no se puede escribir «" + archive + "»: File too large"))
         << small.reason.toStdString();
 
     ASSERT_EQ(mkfifo(QFile::encodeName(inDocuments("Presets/Centro 2/tubería")).constData(), 0644),

@@ -349,8 +349,11 @@ TEST_F(SceneFile, WriteOntoFolderLeavesItAsItWas) {
     writeBytes(kClassroom + "/inside", "kept");
     startCapture();
     EXPECT_FALSE(PresetToFile(kClassroom, {kA}));
-    EXPECT_EQ(capturedLines(), QStringList({"cant write...", "Filename refers to a directory"}));
+    EXPECT_EQ(capturedLines(), QStringList({"cant write...", "Is a directory"}));
     EXPECT_EQ(readBytes(kClassroom + "/inside"), "kept");
+    EXPECT_EQ(QDir(inDocuments("Presets/Centro A")).entryList(QDir::Files | QDir::Hidden),
+              QStringList())
+        << "a temporary was left";
 }
 
 // A full disk, made with a file size limit: the write fails part way, and the previous file
