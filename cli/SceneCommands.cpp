@@ -148,12 +148,9 @@ std::optional<FoundClassroom> findClassroom(const CommandLine& line, int& failur
 
 int listScenes(const CommandLine& line) {
     scenes::ScopedLineSink toStderr(printToStderr);
-    crearDirectorioSiNoExiste(PresetsFolder);
-    const auto plan = scenes::planStore();
-    if (!plan) {
-        scenes::printLine(QStringLiteral("No folder"));
+    const auto plan = scenes::planCreatedStore();
+    if (!plan)
         return kNoStoreFolder;
-    }
     // Each classroom's rows go out as soon as it is read, so the listing of a store of any
     // size holds a few classrooms at a time.
     bool first = true;

@@ -231,11 +231,17 @@ SceneCatalogue readPlannedStore(const StorePlan& plan, int threads) {
     return catalogue;
 }
 
-SceneCatalogue scanStore(int threads) {
+std::optional<StorePlan> planCreatedStore() {
     crearDirectorioSiNoExiste(PresetsFolder);
-    const auto plan = planStore();
-    if (!plan) {
+    auto plan = planStore();
+    if (!plan)
         printLine(QStringLiteral("No folder"));
+    return plan;
+}
+
+SceneCatalogue scanStore(int threads) {
+    const auto plan = planCreatedStore();
+    if (!plan) {
         SceneCatalogue catalogue;
         catalogue.insert(UngroupedCentre, ClassroomMap());
         return catalogue;

@@ -44,6 +44,10 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath);
 // folder or the store folder cannot be listed.
 std::optional<StorePlan> planStore();
 
+// The scan's first steps: creates the store folder when it is missing, then plans it; nothing,
+// after the line "No folder", when it cannot be listed.
+std::optional<StorePlan> planCreatedStore();
+
 // The plan for finding one centre's classrooms: its own folder's listing and no other when the
 // folder is there under the name given (in either composed form); otherwise the store
 // folder's listing (always for the ungrouped centre), still without listing other centres'

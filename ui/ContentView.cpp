@@ -7,6 +7,7 @@
 #include "ui/LockSetting.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,7 +22,7 @@ ContentView::ContentView() : locked_(savedLock()) {
 }
 
 void ContentView::reloadStore() {
-    Gruposss = obtenerPresets();
+    Gruposss = scenes::catalogueOfNames(unread_);
     actualizarGrupos();
 }
 
@@ -37,13 +38,29 @@ const QString* ContentView::selectedClassroomName() const {
 
 const QList<ManualPreset>* ContentView::selectedScenes() const {
     const QString* classroom = selectedClassroomName();
-    if (!classroom)
+    return classroom ? scenesOf(*selectedCentreName(), *classroom) : nullptr;
+}
+
+const QList<ManualPreset>* ContentView::scenesOf(const QString& centre,
+                                                 const QString& classroom) const {
+    if (scenes::isUnread(unread_, centre, classroom)) {
+        QStringList lines;
+        {
+            scenes::ThreadLineCapture capture;
+            scenes::readIfUnread(Gruposss, unread_, centre, classroom);
+            lines = std::move(capture.lines);
+        }
+        // Said now, so following the disk does not say it again.
+        for (const QString& line : lines) {
+            scenes::printLine(line);
+            followLines_.insert(line);
+        }
+    }
+    const auto classrooms = Gruposss.constFind(centre);
+    if (classrooms == Gruposss.cend())
         return nullptr;
-    const auto centre = Gruposss.constFind(*selectedCentreName());
-    if (centre == Gruposss.cend())
-        return nullptr;
-    const auto scenes = centre->constFind(*classroom);
-    return scenes == centre->cend() ? nullptr : &*scenes;
+    const auto scenes = classrooms->constFind(classroom);
+    return scenes == classrooms->cend() ? nullptr : &*scenes;
 }
 
 void ContentView::actualizarGrupos() {

@@ -8,6 +8,7 @@
 
 #include "bridge/MovementCommands.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreNames.h"
 #include "scenes/StoreResult.h"
 
 #include <QObject>
@@ -21,8 +22,9 @@ class ContentView : public QObject {
     Q_OBJECT
 
 public:
-    // Loads the whole store and runs the cascade; when the first classroom of the first
-    // centre holds scenes, its first scene is recalled on the camera.
+    // Loads the store's names and runs the cascade; when the first classroom of the first
+    // centre holds scenes, its first scene is recalled on the camera. A classroom's file is
+    // read when the classroom is first needed (the cascade selects it, an edit touches it).
     ContentView();
 
     // The selection by position in the three name lists.
@@ -99,8 +101,12 @@ private:
     enum class CameraStatus { Unknown, AtScene, Moved } cameraStatus_ = CameraStatus::Unknown;
     // While set, the cascade selects scenes without sending the camera to them.
     bool recallHeld_ = false;
-    // The store's lines of the last reading that followed the disk.
-    QSet<QString> followLines_;
+    // The store's lines of the last reading that followed the disk, and of classrooms read
+    // since.
+    mutable QSet<QString> followLines_;
+    // The classrooms of the catalogue whose file has not been read yet. Every path to a
+    // classroom's scenes goes through scenesOf(), which reads it first.
+    mutable scenes::UnreadFiles unread_;
 
     // The cascade steps, selecting the entry named `select` (the first when there is none),
     // and for the scenes keeping position `keep` selected without sending the camera there.
@@ -114,6 +120,9 @@ private:
     const QString* selectedCentreName() const;
     const QString* selectedClassroomName() const;
     const QList<ManualPreset>* selectedScenes() const;
+    // The classroom's scenes, its file read first when it has not been yet; nothing when the
+    // catalogue has no such classroom.
+    const QList<ManualPreset>* scenesOf(const QString& centre, const QString& classroom) const;
     // Whether the store took the change; when the change no longer applied to what the disk
     // holds (its classroom or scene is gone), redraws from the disk and tells the user.
     bool storedOrShown(const scenes::StoreResult& result, const char* what, const QString& name,

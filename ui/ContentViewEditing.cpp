@@ -78,9 +78,11 @@ void ContentView::eliminarGrupo() {
     if (!selected || *selected == UngroupedCentre)
         return;
     const QString centre = *selected;
-    if (stored(scenes::removeCentre(Gruposss, centre),
-               "No se pudo eliminar el centro \u00AB%1\u00BB", centre))
-        actualizarGrupos();
+    if (!stored(scenes::removeCentre(Gruposss, centre),
+                "No se pudo eliminar el centro \u00AB%1\u00BB", centre))
+        return;
+    unread_.remove(centre); // a centre of that name added later starts empty
+    actualizarGrupos();
 }
 
 void ContentView::anadirSubgrupo() {

@@ -4,9 +4,10 @@
 #include "ui/ContentView.h"
 
 #include "scenes/ConsoleLine.h"
-#include "scenes/StoreScan.h"
+#include "scenes/StoreNames.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,13 +46,26 @@ std::optional<int64_t> positionOf(const QStringList& list, const QString& name) 
 } // namespace
 
 bool ContentView::followStore() {
+    // The classrooms already read are read again, the others stay unread: a change to one of
+    // them shows when it is chosen.
     SceneCatalogue fresh;
+    scenes::UnreadFiles freshUnread;
     QStringList lines;
     {
         scenes::ThreadLineCapture capture;
-        fresh = obtenerPresets();
+        fresh = scenes::catalogueOfNames(freshUnread);
+        std::vector<std::pair<QString, QString>> wasRead;
+        for (auto centre = fresh.cbegin(); centre != fresh.cend(); ++centre)
+            for (auto classroom = centre->cbegin(); classroom != centre->cend(); ++classroom)
+                if (Gruposss.value(centre.key()).contains(classroom.key()) &&
+                    !scenes::isUnread(unread_, centre.key(), classroom.key()))
+                    wasRead.emplace_back(centre.key(), classroom.key());
+        for (const auto& [centre, classroom] : wasRead)
+            scenes::readIfUnread(fresh, freshUnread, centre, classroom);
         lines = std::move(capture.lines);
     }
+    // The files may have moved even when the names did not ("Aula.old.presets" gone).
+    unread_ = std::move(freshUnread);
     if (sameCatalogue(fresh, Gruposss))
         return false;
     // A damaged file says so once, not again at every change of its neighbours.

@@ -145,8 +145,13 @@ TEST_F(Following, ADamagedFileSaysSoOnceAndNotAtEveryLaterChange) {
     state->grupoChosen(state->centreNames().indexOf("Centro"));
     writeBytes("Presets/Centro/Rota.presets", "not a scene file");
     EXPECT_TRUE(waitUntil([&] { return state->classroomNames().contains("Rota"); }));
+    // A classroom's file is read when it is chosen, and says then that it is damaged.
+    EXPECT_FALSE(takeLines().join('\n').contains("cant read"));
+    state->subgrupoChosen(state->classroomNames().indexOf("Rota"));
     const QStringList first = takeLines();
     EXPECT_TRUE(first.join('\n').contains("cant read")) << first.join('\n').toStdString();
+    EXPECT_TRUE(exists("Presets/Centro/Rota.presets.damaged"));
+    state->subgrupoChosen(state->classroomNames().indexOf("Aula"));
 
     ASSERT_TRUE(PresetToFile("Presets/Centro/Aula.presets", {scene("Otra", 1, 2, 3)}));
     EXPECT_TRUE(waitUntil([&] { return state->sceneNames().contains("Otra"); }));
