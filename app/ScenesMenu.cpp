@@ -1,6 +1,7 @@
 #include "app/ScenesMenu.h"
 
 #include "ui/ContentView.h"
+#include "ui/UpkeepActions.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -58,6 +59,11 @@ void insertScenesMenu(QMenuBar& bar, QAction* before, ContentView& state) {
         addShortcutAction(*menu, translated("Escena &anterior"), {QKeySequence(Qt::Key_PageUp)});
     QObject::connect(next, &QAction::triggered, &state, &ContentView::nextScene);
     QObject::connect(previous, &QAction::triggered, &state, &ContentView::previousScene);
+    menu->addSeparator();
+    const UpkeepActions upkeep = makeUpkeepActions(*menu, state);
+    menu->addActions(upkeep.sceneActions());
+    menu->addSeparator();
+    menu->addActions({upkeep.renameClassroom, upkeep.renameCentre});
 
     struct Built {
         QStringList names;

@@ -2,6 +2,7 @@
 
 #include "bridge/PositionService.h"
 #include "scenes/StoreEditing.h"
+#include "scenes/StoreUpkeep.h"
 
 scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
                                          const QString& classroom, const QString& name) {
@@ -10,4 +11,18 @@ scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QStrin
     const ManualPreset scene{
         name, {}, {}, {}, panTilt["Tilt_Value"], panTilt["Pan_Value"], zoom["Zoom_Value"]};
     return scenes::addScene(catalogue, centre, classroom, scene);
+}
+
+scenes::StoreResult updateToCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
+                                            const QString& classroom, qsizetype position) {
+    const QList<ManualPreset> scenes = catalogue.value(centre).value(classroom);
+    if (position < 0 || position >= scenes.size())
+        return scenes::replaceScene(catalogue, centre, classroom, position, {});
+    PositionDictionary panTilt = Norq_GetPanTiltPosition();
+    PositionDictionary zoom = Norq_GetZoomPosition();
+    ManualPreset scene = scenes[position];
+    scene.Pan = panTilt["Pan_Value"];
+    scene.Tilt = panTilt["Tilt_Value"];
+    scene.Zoom = zoom["Zoom_Value"];
+    return scenes::replaceScene(catalogue, centre, classroom, position, scene);
 }

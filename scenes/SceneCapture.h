@@ -13,3 +13,8 @@
 // the classroom's file; on a failed write the catalogue is as it was.
 scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
                                          const QString& classroom, const QString& name);
+
+// Reads the position as above, then stores it in the classroom's scene at `position`, which
+// keeps its name and its place; the file is rewritten whole.
+scenes::StoreResult updateToCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
+                                            const QString& classroom, qsizetype position);

@@ -177,9 +177,19 @@ StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QSt
 
 StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                         qsizetype position) {
+    return changeScene(catalogue, centre, classroom, position,
+                       [](QList<ManualPreset>& scenes, qsizetype at) {
+                           scenes.removeAt(at);
+                           return StoreResult();
+                       });
+}
+
+StoreResult changeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
+                        qsizetype position, const SceneChange& change) {
     const auto held = heldScenes(catalogue, centre, classroom);
     if (!held || position < 0 || position >= held->size())
-        return StoreResult::failure(QStringLiteral("there is no such scene"));
+        return StoreResult::failure(QStringLiteral("there is no such scene"),
+                                    std::make_error_code(std::errc::no_such_file_or_directory));
     const ManualPreset target = (*held)[position];
     StoreLock lock;
     if (!lock)
@@ -201,7 +211,8 @@ StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const 
                                         "the scene \"%1\" is no longer in the store")
                 .arg(target.Name));
     }
-    scenes->removeAt(at);
+    if (StoreResult refused = change(*scenes, at); !refused)
+        return refused;
     return writeScenes(catalogue, centre, classroom, *scenes);
 }
 

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace scenes {
 
 // A scene name is any text but the empty one.
@@ -39,5 +41,14 @@ StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QSt
 // it (where it is now, if scenes were added or removed before it meanwhile).
 StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                         qsizetype position);
+
+// A change to one scene's list: `at` is where the scene is on disk now. A failed result
+// refuses the change and nothing is written.
+using SceneChange = std::function<StoreResult(QList<ManualPreset>& scenes, qsizetype at)>;
+// The removal's steps for any change to one scene: under the lock, the classroom's list as
+// the disk holds it, the catalogue's scene at `position` found in it, `change` applied and
+// the list written; the catalogue takes what was written.
+StoreResult changeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
+                        qsizetype position, const SceneChange& change);
 
 } // namespace scenes

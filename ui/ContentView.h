@@ -40,6 +40,8 @@ public:
     const QStringList& centreNames() const { return ListaGrupos; }
     const QStringList& classroomNames() const { return ListaSubgrupos; }
     const QStringList& sceneNames() const { return ListaEscenas; }
+    // The ungrouped centre, or no centre, is selected: there is no centre folder to rename.
+    bool ungroupedCentreSelected() const;
 
     void actualizarGrupos();
     void actualizarSubgrupos();
@@ -58,6 +60,16 @@ public:
     void eliminarSubgrupo();
     void anadirEscena();
     void eliminarEscena();
+
+    // Scene upkeep. The selected scene: stored again with the camera's position (after one
+    // confirmation), renamed, or moved one place up or down. The selected classroom or centre
+    // renamed. None moves the camera; the selection stays on what was changed.
+    void updateScene();
+    void renameScene();
+    void moveSceneUp();
+    void moveSceneDown();
+    void renameClassroom();
+    void renameCentre();
 
     // Reads the store afresh (after an import) and runs the cascade from the top.
     void reloadStore();
@@ -116,6 +128,15 @@ private:
     // The camera is at a scene without a recall: it was just stored where the camera points.
     void cameraAtScene(const QString& name);
 
+    // The selected scene's centre, classroom and position, when a scene is selected.
+    struct SceneAt {
+        QString centre, classroom;
+        int64_t position;
+        QString name;
+    };
+    std::optional<SceneAt> selectedScene() const;
+    void moveScene(int64_t by);
+
     // The selection, or nothing when the selected position is not in its list.
     const QString* selectedCentreName() const;
     const QString* selectedClassroomName() const;
@@ -125,7 +146,7 @@ private:
     const QList<ManualPreset>* scenesOf(const QString& centre, const QString& classroom) const;
     // Whether the store took the change; when the change no longer applied to what the disk
     // holds (its classroom or scene is gone), redraws from the disk and tells the user.
-    bool storedOrShown(const scenes::StoreResult& result, const char* what, const QString& name,
+    bool storedOrShown(const scenes::StoreResult& result, const QString& what, const QString& name,
                        const QString& centre, const QString& classroom);
     // The redraw and the warning of a classroom just taken from the disk.
     void warnChangedOutside(const QString& centre, const QString& classroom);

@@ -6,39 +6,9 @@
 #include "scenes/SceneCapture.h"
 #include "scenes/StoreEditing.h"
 #include "ui/Dialogs.h"
+#include "ui/EditingSteps.h"
 
-#include <optional>
-
-namespace {
-
-// The common start of every adding action: ask, print what came back, check the name.
-// Cancelled and empty stay silent; a name the folder rules refuse is said to be refused,
-// so the user knows why nothing happened.
-std::optional<QString> askName(const QString& question, bool becomesFolderName) {
-    const QString name = askStringDialog(question, {}, {});
-    scenes::printLine(name);
-    if (!scenes::isSceneName(name))
-        return std::nullopt;
-    if (becomesFolderName && !scenes::isFolderName(name)) {
-        showWarning(QString::fromUtf8(
-            "El nombre de un centro o de un aula o espacio no puede contener \u00AB/\u00BB ni "
-            "\u00AB.\u00BB"));
-        return std::nullopt;
-    }
-    return name;
-}
-
-// A change the disk did not take has been undone in the catalogue; the user must hear of
-// it, or the window would seem to hold what is not stored.
-bool stored(const scenes::StoreResult& result, const char* what, const QString& name) {
-    if (!result)
-        showWarning(QString::fromUtf8(what).arg(name), result.reason);
-    return bool(result);
-}
-
-} // namespace
-
-bool ContentView::storedOrShown(const scenes::StoreResult& result, const char* what,
+bool ContentView::storedOrShown(const scenes::StoreResult& result, const QString& what,
                                 const QString& name, const QString& centre,
                                 const QString& classroom) {
     if (result.changedOutside) {

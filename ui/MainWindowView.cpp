@@ -4,6 +4,7 @@
 #include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
 #include "ui/PickerRow.h"
+#include "ui/UpkeepActions.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
@@ -167,6 +168,15 @@ QWidget* MainWindowView::makePickerColumn() {
     classroomRow->removeClicked = [this] { state.eliminarSubgrupo(); };
     sceneRow->addClicked = [this] { state.anadirEscena(); };
     sceneRow->removeClicked = [this] { state.eliminarEscena(); };
+
+    // The upkeep commands of each row, on its context menu.
+    const UpkeepActions upkeep = makeUpkeepActions(*this, state);
+    centreRow->setContextMenuPolicy(Qt::ActionsContextMenu);
+    centreRow->addAction(upkeep.renameCentre);
+    classroomRow->setContextMenuPolicy(Qt::ActionsContextMenu);
+    classroomRow->addAction(upkeep.renameClassroom);
+    sceneRow->setContextMenuPolicy(Qt::ActionsContextMenu);
+    sceneRow->addActions(upkeep.sceneActions());
 
     // The labels share one width so that the three drop-downs line up.
     int labelWidth = 0;

@@ -148,8 +148,8 @@ TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
                 quit = item;
         }
     // Eleven commands of the delegate, the lock, the next and previous scene (no scene is
-    // stored, so no scene items) and the quit command.
-    EXPECT_EQ(titles.size(), 15u);
+    // stored, so no scene items), six upkeep commands and the quit command.
+    EXPECT_EQ(titles.size(), 21u);
     ASSERT_TRUE(quit) << "no quit command";
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
@@ -224,12 +224,13 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
     EXPECT_EQ(menus.indexOf(QStringLiteral("A&yuda")),
               menus.indexOf(QStringLiteral("&Escenas")) + 1);
     ASSERT_TRUE(scenes);
+    // The scene items and the two steps; the upkeep commands follow them.
     auto items = [scenes] {
         QStringList texts;
         for (QAction* item : scenes->actions())
             if (!item->isSeparator())
                 texts.append(item->text());
-        return texts;
+        return texts.mid(0, texts.indexOf(QStringLiteral("Escena &anterior")) + 1);
     };
     EXPECT_EQ(items(),
               QStringList({"1 E1", "2 Mesa && silla", "3 E3", "4 E4", "5 E5", "6 E6", "7 E7",

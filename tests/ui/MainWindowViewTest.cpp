@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -280,6 +281,39 @@ TEST_F(MainWindowViewTest, LockGreysTheMovesAndTheStatusLineSaysSo) {
     EXPECT_EQ(takeWrites(), Writes{});
     state->setLocked(false);
     EXPECT_TRUE(button("Derecha")->isEnabled());
+}
+
+// Each row's context menu holds its upkeep commands, greyed where they cannot act.
+TEST_F(MainWindowViewTest, RowsOfferTheirUpkeepCommands) {
+    writeSmallStore();
+    open();
+    auto rowOf = [this](const char* name) { return picker(name)->parentWidget(); };
+    auto enabled = [](QWidget* row) {
+        QStringList texts;
+        for (QAction* action : row->actions())
+            texts.append(action->text() + (action->isEnabled() ? "" : " (off)"));
+        return texts;
+    };
+    EXPECT_EQ(rowOf("Escena")->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(enabled(rowOf("Centro")), QStringList{QString::fromUtf8("Renombrar &centro… (off)")});
+    EXPECT_EQ(enabled(rowOf("Escena")),
+              (QStringList{QString::fromUtf8("&Actualizar con la posición actual (off)"),
+                           QString::fromUtf8("&Renombrar escena… (off)"), "S&ubir (off)",
+                           "&Bajar (off)"}));
+    state->grupoChosen(1);
+    EXPECT_EQ(enabled(rowOf("Centro")), QStringList{QString::fromUtf8("Renombrar &centro…")});
+    EXPECT_EQ(enabled(rowOf("Aula/Espacio")),
+              QStringList{QString::fromUtf8("Renombrar a&ula o espacio…")});
+    EXPECT_EQ(enabled(rowOf("Escena")),
+              (QStringList{QString::fromUtf8("&Actualizar con la posición actual"),
+                           QString::fromUtf8("&Renombrar escena…"), "S&ubir (off)", "&Bajar"}));
+    state->escenaChosen(2);
+    takeWrites();
+    rowOf("Escena")->actions().at(2)->trigger();
+    EXPECT_EQ(entries(picker("Escena")),
+              (QStringList{"Pizarra", "Puerta  de  entrada", "Pizarra"}));
+    EXPECT_EQ(picker("Escena")->currentIndex(), 1);
+    EXPECT_EQ(takeWrites(), Writes{});
 }
 
 TEST_F(MainWindowViewTest, ContentIsClampedToItsWidthsAndAlwaysTwoHundredHigh) {

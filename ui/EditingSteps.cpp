@@ -1,0 +1,26 @@
+#include "ui/EditingSteps.h"
+
+#include "scenes/ConsoleLine.h"
+#include "scenes/StoreEditing.h"
+#include "ui/Dialogs.h"
+
+std::optional<QString> askName(const QString& question, bool becomesFolderName,
+                               const QString& defaultText) {
+    const QString name = askStringDialog(question, {}, defaultText);
+    scenes::printLine(name);
+    if (!scenes::isSceneName(name))
+        return std::nullopt;
+    if (becomesFolderName && !scenes::isFolderName(name)) {
+        showWarning(QString::fromUtf8(
+            "El nombre de un centro o de un aula o espacio no puede contener \u00AB/\u00BB ni "
+            "\u00AB.\u00BB"));
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool stored(const scenes::StoreResult& result, const QString& what, const QString& name) {
+    if (!result)
+        showWarning(what.arg(name), result.reason);
+    return bool(result);
+}
