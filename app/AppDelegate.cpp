@@ -6,13 +6,24 @@
 #include "app/SceneImportExport.h"
 #include "app/WindowFrameAutosave.h"
 #include "bridge/MovementCommands.h"
+#include "remote/ControlChannel.h"
 #include "ui/MainWindowView.h"
+#include "ui/WindowRequests.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QRect>
 #include <QScreen>
+
+namespace {
+
+// An open dialog belongs to an action that works on the selection it showed.
+bool windowBusy() {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+} // namespace
 
 AppDelegate::AppDelegate() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
@@ -26,8 +37,7 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::applicationDidFinishLaunching() {
     app::finishStoppedImport();
     myContentView.emplace();
-    storeWatcher.emplace(*myContentView,
-                         [] { return QApplication::activeModalWidget() != nullptr; });
+    storeWatcher.emplace(*myContentView, windowBusy);
 
     window = std::make_unique<QMainWindow>(
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -52,6 +62,13 @@ void AppDelegate::applicationDidFinishLaunching() {
     window->activateWindow();
     showTitle();
     connect(&*myContentView, &ContentView::changed, this, &AppDelegate::showTitle);
+
+    controlServer.emplace([this](const QJsonObject& request) {
+        if (windowBusy())
+            return remote::refusal(remote::Refusal::Busy, tr("the window is showing a dialog"));
+        return answerWindowRequest(*myContentView, request);
+    });
+    controlServer->start();
 }
 
 void AppDelegate::showTitle() {

@@ -3,6 +3,7 @@
 // Starts the application, owns its one window and receives every menu command.
 
 #include "bridge/MovementCommands.h"
+#include "remote/ControlServer.h"
 #include "ui/ContentView.h"
 #include "ui/StoreWatcher.h"
 
@@ -25,6 +26,8 @@ public:
     std::optional<ContentView> myContentView;
     // Brings changes made to the store from outside into the window's state.
     std::optional<StoreWatcher> storeWatcher;
+    // Takes norq-camctl's requests while the window runs, so one process drives the camera.
+    std::optional<remote::ControlServer> controlServer;
 
 public slots:
     // Builds and shows the main window; called once, when the event loop runs.

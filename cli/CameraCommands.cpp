@@ -9,6 +9,7 @@
 #include "camera/UVCControllerControls.h"
 #include "camera/camera_access.h"
 #include "cli/JsonOutput.h"
+#include "cli/WindowCommands.h"
 
 #include <cstdio>
 #include <memory>
@@ -217,17 +218,22 @@ int resetControl(const CommandLine& line) {
 }
 
 int printPosition(const CommandLine& line) {
+    auto print = [&](qint64 pan, qint64 tilt, qint64 zoom) {
+        if (line.json)
+            printJson(QJsonObject{{"pan", pan}, {"tilt", tilt}, {"zoom", zoom}});
+        else
+            std::printf("pan=%lld tilt=%lld zoom=%lld\n", static_cast<long long>(pan),
+                        static_cast<long long>(tilt), static_cast<long long>(zoom));
+    };
+    const auto status = throughWindow({{"request", "position"}}, [&](const QJsonObject& answer) {
+        print(answer.value("pan").toInteger(), answer.value("tilt").toInteger(),
+              answer.value("zoom").toInteger());
+    });
+    if (status)
+        return *status;
     PositionDictionary panTilt = Norq_GetPanTiltPosition();
     PositionDictionary zoom = Norq_GetZoomPosition();
-    if (line.json) {
-        printJson(QJsonObject{{"pan", qint64(panTilt["Pan_Value"])},
-                              {"tilt", qint64(panTilt["Tilt_Value"])},
-                              {"zoom", qint64(zoom["Zoom_Value"])}});
-        return kSuccess;
-    }
-    std::printf("pan=%lld tilt=%lld zoom=%lld\n", static_cast<long long>(panTilt["Pan_Value"]),
-                static_cast<long long>(panTilt["Tilt_Value"]),
-                static_cast<long long>(zoom["Zoom_Value"]));
+    print(panTilt["Pan_Value"], panTilt["Tilt_Value"], zoom["Zoom_Value"]);
     return kSuccess;
 }
 
@@ -239,6 +245,10 @@ int move(const CommandLine& line) {
     }
     // value_or rather than *: GCC's optimiser cannot see the check above and warns.
     const int64_t amount = delta.value_or(0);
+    if (const auto status = throughWindow({{"request", "move"},
+                                           {"axis", QString::fromStdString(axis)},
+                                           {"steps", qint64(amount)}}))
+        return *status;
     if (axis == "zoom")
         ZoomMove(amount);
     else

@@ -18,6 +18,9 @@ enum ExitStatus : int {
     kArchive = 4,       // the archive could not be written, or was refused on import
     kNotSaved = 5,      // the scene store could not write the change
     kNoStoreFolder = 1, // scenes, recall: the store folder cannot be listed
+    kNoWindow = 1,      // window, select: no window runs
+    kWindowBusy = 6,    // the window shows a dialog, or took the request and did not answer
+    kLocked = 7,        // the camera is locked in the window
 };
 
 struct CommandLine {

@@ -42,7 +42,7 @@ void appendColumns(std::string& text, const std::string& left, const std::string
 std::span<const Command> allCommands() {
     static const std::vector<Command> rows = [] {
         std::vector<Command> all;
-        for (auto area : {cameraCommands(), sceneCommands(), archiveCommands()})
+        for (auto area : {cameraCommands(), sceneCommands(), archiveCommands(), windowCommands()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();
@@ -73,11 +73,15 @@ std::string usageText() {
     appendColumns(text, "--help, --version", "");
     text += "\n"
             "Without options the supported camera (2574:09C0) is used. Exit status: 0 success,\n"
-            "1 no camera or control (scenes, recall: the store folder cannot be listed),\n"
+            "1 no camera or control (scenes, recall: the store folder cannot be listed;\n"
+            "  window, select: no window runs),\n"
             "2 usage error (recall, save: no such centre, classroom or scene),\n"
             "3 the camera refused or the value did not scan,\n"
             "4 the archive could not be written, or was refused or damaged on import,\n"
-            "5 the scene could not be saved.\n"
+            "5 the scene could not be saved,\n"
+            "6 the window shows a dialog or did not answer,\n"
+            "7 the camera is locked in the window.\n"
+            "While the window runs, recall, move, position and save go through it.\n"
             "The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).\n";
     return text;
 }

@@ -30,6 +30,7 @@ struct Command {
 std::span<const Command> cameraCommands();
 std::span<const Command> sceneCommands();
 std::span<const Command> archiveCommands();
+std::span<const Command> windowCommands();
 
 // Every row, in the order the usage text lists them.
 std::span<const Command> allCommands();

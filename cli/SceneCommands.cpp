@@ -4,6 +4,7 @@
 
 #include "bridge/PositionService.h"
 #include "cli/JsonOutput.h"
+#include "cli/WindowCommands.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/NameOrder.h"
@@ -38,6 +39,8 @@ bool sameName(const QString& a, const QString& b) {
     return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
+} // namespace
+
 // A name may hold any character; these four would break the rows or make the escapes
 // ambiguous.
 QString escapedField(const QString& name) {
@@ -63,6 +66,8 @@ QString escapedField(const QString& name) {
     }
     return text;
 }
+
+namespace {
 
 // Names as a script would type them back: quoted, escaped as in the rows of `scenes`.
 QByteArray nameList(QStringList names) {
@@ -144,6 +149,14 @@ std::optional<FoundClassroom> findClassroom(const CommandLine& line, int& failur
     return std::nullopt;
 }
 
+// CENTRE CLASSROOM SCENE as the window's request `name`.
+QJsonObject namedRequest(const char* name, const CommandLine& line) {
+    return {{"request", name},
+            {"centre", QString::fromStdString(line.arguments[0])},
+            {"classroom", QString::fromStdString(line.arguments[1])},
+            {"scene", QString::fromStdString(line.arguments[2])}};
+}
+
 } // namespace
 
 int listScenes(const CommandLine& line) {
@@ -189,6 +202,8 @@ int listScenes(const CommandLine& line) {
 
 int recallScene(const CommandLine& line) {
     const QString name = QString::fromStdString(line.arguments[2]);
+    if (const auto status = throughWindow(namedRequest("recall", line)))
+        return *status;
     scenes::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     const auto found = findClassroom(line, failure);
@@ -214,6 +229,8 @@ int saveScene(const CommandLine& line) {
         std::fprintf(stderr, "a scene name cannot be empty\n");
         return kUsage;
     }
+    if (const auto status = throughWindow(namedRequest("save", line)))
+        return *status;
     scenes::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     const auto found = findClassroom(line, failure);

@@ -4,7 +4,13 @@
 
 #include "cli/CommandLine.h"
 
+#include <QString>
+
 namespace cli {
+
+// A name as a field of the tab-separated rows: tab, newline, carriage return and backslash
+// written \\t, \\n, \\r, \\\\.
+QString escapedField(const QString& name);
 
 int listScenes(const CommandLine& line);
 int recallScene(const CommandLine& line);

@@ -8,7 +8,12 @@ function(norq_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
-  set(env "TMPDIR=${CMAKE_CURRENT_BINARY_DIR}" ${T_ENV})
+  # A runtime folder of its own, so that no test reaches another's window (or a real one)
+  # through the control socket.
+  set(runtime ${CMAKE_CURRENT_BINARY_DIR}/runtime/${name})
+  file(MAKE_DIRECTORY ${runtime})
+  file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(env "TMPDIR=${CMAKE_CURRENT_BINARY_DIR}" "XDG_RUNTIME_DIR=${runtime}" ${T_ENV})
   if(NORQ_SANITIZE)
     # umockdev's preload library comes before the sanitizer runtime in the link order.
     list(APPEND env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1"

@@ -94,6 +94,22 @@ public:
     // What the camera last did, for the line under the window's content.
     QString statusText() const;
 
+    // Requests from norq-camctl and room panels (remote/). Names are matched as the tool
+    // matches them, in composed form; nothing changes when a name is not found.
+    enum class RemoteOutcome { Done, NoCentre, NoClassroom, NoScene, Locked, NotSaved };
+    // Selects the named scene (the first of that name; an empty name: the classroom's first
+    // scene) and, with `recall`, sends the camera there.
+    RemoteOutcome selectNamed(const QString& centre, const QString& classroom, const QString& scene,
+                              bool recall);
+    // Recalls the scene at `index` of the selected classroom's list.
+    RemoteOutcome recallIndex(int64_t index);
+    // Moves one axis ("pan", "tilt", "zoom") by `steps` position units.
+    RemoteOutcome moveBy(const QString& axis, int64_t steps);
+    // Stores the camera's position as a new scene at the end of the named classroom, as the
+    // tool's save does; the selection and the camera stay. `reason` tells why NotSaved.
+    RemoteOutcome saveNamed(const QString& centre, const QString& classroom, const QString& scene,
+                            QString& reason);
+
 signals:
     // After every field change and every rebuild of a name list.
     void changed();

@@ -1,0 +1,77 @@
+#include "remote/ControlChannel.h"
+
+#include <QJsonDocument>
+
+#include <array>
+#include <utility>
+
+#include <unistd.h>
+
+namespace remote {
+namespace {
+
+constexpr std::array<std::pair<Refusal, const char*>, 7> kRefusalNames{{
+    {Refusal::BadRequest, "badRequest"},
+    {Refusal::NotFound, "notFound"},
+    {Refusal::Locked, "locked"},
+    {Refusal::Busy, "busy"},
+    {Refusal::NotSaved, "notSaved"},
+    {Refusal::Camera, "camera"},
+    {Refusal::NoWindow, "noWindow"},
+}};
+
+} // namespace
+
+QString controlFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // Without a session's runtime folder (a login without systemd, or root in a container), a
+    // folder of this user's own in /tmp; the server checks that it is not someone else's.
+    if (runtime.isEmpty() || !runtime.startsWith(u'/'))
+        return QStringLiteral("/tmp/norq-control-%1").arg(::getuid());
+    return runtime + QStringLiteral("/norq-control");
+}
+
+QString controlSocketPath() {
+    return controlFolder() + QStringLiteral("/control");
+}
+
+QJsonObject okAnswer(QJsonObject fields) {
+    fields.insert(QStringLiteral("ok"), true);
+    return fields;
+}
+
+QJsonObject refusal(Refusal kind, const QString& message) {
+    QJsonObject answer{{QStringLiteral("error"), message}};
+    for (const auto& [known, name] : kRefusalNames)
+        if (known == kind)
+            answer.insert(QStringLiteral("refusal"), QString::fromLatin1(name));
+    return answer;
+}
+
+Refusal refusalOf(const QJsonObject& answer) {
+    if (answer.value(QStringLiteral("ok")).toBool())
+        return Refusal::None;
+    const QString kind = answer.value(QStringLiteral("refusal")).toString();
+    for (const auto& [known, name] : kRefusalNames)
+        if (kind == QLatin1String(name))
+            return known;
+    return Refusal::BadRequest;
+}
+
+QString errorOf(const QJsonObject& answer) {
+    return answer.value(QStringLiteral("error")).toString();
+}
+
+QByteArray toLine(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+std::optional<QJsonObject> fromLine(const QByteArray& line) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+} // namespace remote

@@ -1,0 +1,136 @@
+#include "remote/ControlServer.h"
+
+#include "remote/ControlChannel.h"
+
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace remote {
+namespace {
+
+void say(const QString& text) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+// The folder must be ours and closed to everyone else, or another user could put a socket
+// of their own there.
+bool privateFolder(const QByteArray& folder) {
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat status {};
+    if (::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::getuid())
+        return false;
+    return (status.st_mode & 077) == 0 || ::chmod(folder.constData(), 0700) == 0;
+}
+
+bool samePeerUser(QLocalSocket* client) {
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(client->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) ==
+               0 &&
+           peer.uid == ::getuid();
+}
+
+} // namespace
+
+ControlServer::ControlServer(Handler handler, QObject* parent)
+    : QObject(parent), handler(std::move(handler)) {}
+
+ControlServer::~ControlServer() {
+    if (server && server->isListening()) {
+        server->close();
+        QFile::remove(controlSocketPath());
+    }
+    if (lockFd >= 0)
+        ::close(lockFd);
+}
+
+bool ControlServer::listening() const {
+    return server && server->isListening();
+}
+
+bool ControlServer::start() {
+    const QByteArray folder = QFile::encodeName(controlFolder());
+    if (!privateFolder(folder)) {
+        say(tr("No control socket: %1 is not a private folder of this user").arg(controlFolder()));
+        return false;
+    }
+    // Whoever holds the lock owns the socket; a socket file without a holder is stale.
+    lockFd = ::open((folder + "/lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd < 0 || ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        say(tr("Another window already answers norq-camctl; this one does not"));
+        if (lockFd >= 0)
+            ::close(lockFd);
+        lockFd = -1;
+        return false;
+    }
+    QLocalServer::removeServer(controlSocketPath());
+    server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server.get(), &QLocalServer::newConnection, this, &ControlServer::accept);
+    if (!server->listen(controlSocketPath())) {
+        say(tr("No control socket: %1").arg(server->errorString()));
+        server.reset();
+        return false;
+    }
+    return true;
+}
+
+void ControlServer::accept() {
+    while (QLocalSocket* client = server->nextPendingConnection()) {
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        if (!samePeerUser(client)) {
+            client->abort();
+            continue;
+        }
+        auto* idle = new QTimer(client);
+        idle->setSingleShot(true);
+        idle->setObjectName(QStringLiteral("idle"));
+        connect(idle, &QTimer::timeout, client, &QLocalSocket::abort);
+        idle->start(kIdleMs);
+        connect(client, &QLocalSocket::readyRead, this, [this, client] { readFrom(client); });
+        if (client->bytesAvailable() > 0)
+            readFrom(client);
+    }
+}
+
+void ControlServer::readFrom(QLocalSocket* socket) {
+    // A request may end in a dialog whose event loop sees the client leave.
+    QPointer<QLocalSocket> client(socket);
+    while (client && client->canReadLine()) {
+        const QByteArray line = client->readLine(kMaxLine + 2);
+        const auto request = line.endsWith('\n') ? fromLine(line) : std::nullopt;
+        const QJsonObject answer =
+            request ? handler(*request)
+                    : refusal(Refusal::BadRequest, QStringLiteral("not one JSON object per line"));
+        if (!client)
+            return;
+        client->write(toLine(answer));
+        if (!line.endsWith('\n')) {
+            // Longer than any request: the rest of it is not worth reading.
+            client->disconnectFromServer();
+            return;
+        }
+        if (auto* idle = client->findChild<QTimer*>(QStringLiteral("idle")))
+            idle->start(kIdleMs);
+    }
+    if (client && client->bytesAvailable() > kMaxLine) {
+        client->write(toLine(refusal(Refusal::BadRequest, QStringLiteral("request too long"))));
+        client->disconnectFromServer();
+    }
+}
+
+} // namespace remote

@@ -1,0 +1,19 @@
+#pragma once
+
+// The window's answers to the control channel's requests (remote/ControlChannel.h): each
+// becomes the call a picker or a button of the window makes.
+
+#include <QJsonObject>
+
+class ContentView;
+
+// {"request": "recall", "centre", "classroom", "scene"} or {"request": "recall", "index": N},
+// "select" (the same names, the scene may be left out; never moves the camera),
+// "move" {"axis": "pan"|"tilt"|"zoom", "steps": N}, "position", "save" {"centre",
+// "classroom", "scene"}, "lock" {"locked": true|false} and "window". Unknown members are
+// ignored; a missing one or one of the wrong type is a bad request.
+QJsonObject answerWindowRequest(ContentView& view, const QJsonObject& request);
+
+// {"centre", "classroom", "scene", "index", "scenes": [...], "locked"}; the classroom,
+// scene and index are null when nothing is selected at that level.
+QJsonObject windowSelection(const ContentView& view);
