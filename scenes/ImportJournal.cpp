@@ -4,6 +4,7 @@
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFileWrite.h"
+#include "scenes/StoreLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSet>
+
+#include <algorithm>
+#include <chrono>
 
 #include <cerrno>
 #include <cstdio>
@@ -98,12 +102,22 @@ std::optional<QString> finishJournal(const QString& store) {
     return removeJournal(store);
 }
 
-void removeStaged(const QString& folder) {
+QFileInfoList stagedIn(const QString& folder) {
+    QFileInfoList staged;
     const QFileInfoList found = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
                                                            QDir::Hidden | QDir::System);
-    for (const QFileInfo& item : found) {
-        if (!isStagingName(item.fileName()))
-            continue;
+    for (const QFileInfo& item : found)
+        if (isStagingName(item.fileName()))
+            staged.append(item);
+    return staged;
+}
+
+bool hasStaged(const QString& folder) {
+    return !stagedIn(folder).isEmpty();
+}
+
+void removeStaged(const QString& folder) {
+    for (const QFileInfo& item : stagedIn(folder)) {
         if (item.isDir() && !item.isSymLink())
             QDir(item.filePath()).removeRecursively();
         else
@@ -151,20 +165,37 @@ std::optional<QString> removeJournal(const QString& store) {
     return std::nullopt;
 }
 
+// What a stopped import left is touched only under the store's lock, and only when the lock
+// is free at once: an import that holds it is running, and what is there is its own.
 std::optional<QString> finishStoppedImport(const QString& documents) {
-    return finishJournal(documents + u'/' + PresetsFolder);
+    const QString store = documents + u'/' + PresetsFolder;
+    if (!QFileInfo::exists(store + u'/' + kJournalName))
+        return std::nullopt;
+    const StoreLock lock(std::chrono::milliseconds(0));
+    if (!lock)
+        return std::nullopt;
+    return finishJournal(store);
 }
 
 std::optional<QString> recoverStore(const QString& documents) {
-    const QString store = documents + u'/' + PresetsFolder;
-    if (auto fault = finishJournal(store))
+    if (auto fault = finishStoppedImport(documents))
         return fault;
-    removeStaged(documents);
-    removeStaged(store);
+    const QString store = documents + u'/' + PresetsFolder;
+    QStringList folders{documents, store};
     const QFileInfoList centres =
         QDir(store).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo& centre : centres)
-        removeStaged(centre.filePath());
+        folders.append(centre.filePath());
+    if (std::none_of(folders.cbegin(), folders.cend(), hasStaged))
+        return std::nullopt;
+    const StoreLock lock(std::chrono::milliseconds(0));
+    if (!lock)
+        return std::nullopt;
+    // An import may have been stopped between the look above and the lock.
+    if (auto fault = finishJournal(store))
+        return fault;
+    for (const QString& folder : folders)
+        removeStaged(folder);
     return std::nullopt;
 }
 

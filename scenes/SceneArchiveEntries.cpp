@@ -1,8 +1,10 @@
 #include "scenes/SceneArchiveEntries.h"
 
+#include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreLock.h"
 #include "scenes/ZipDirectory.h"
 
 #include <QHash>
@@ -25,15 +27,17 @@ QString entryFault(const QString& name, const char* fault) {
 
 // What macOS and Windows put beside the content when they pack a folder: resource forks,
 // Finder and Explorer settings, thumbnails, custom icons. None of it is a centre or a
-// classroom, and a "__MACOSX" folder would otherwise be unpacked as a centre.
+// classroom, and a "__MACOSX" folder would otherwise be unpacked as a centre. Nor is this
+// program's own machinery: another store's lock file, or what a stopped import left.
 bool isPlatformMetadata(const QStringList& parts, bool folder) {
-    if (parts.contains(QStringLiteral("__MACOSX")))
+    if (parts.contains(QStringLiteral("__MACOSX")) ||
+        std::any_of(parts.cbegin(), parts.cend(), isStagingName))
         return true;
     if (folder || parts.isEmpty())
         return false;
     const QString& last = parts.last();
     return last.startsWith(QStringLiteral("._")) || last == QStringLiteral(".DS_Store") ||
-           last == QStringLiteral("Icon\r") ||
+           last == QLatin1String(kStoreLockFileName) || last == QStringLiteral("Icon\r") ||
            last.compare(QStringLiteral("Thumbs.db"), Qt::CaseInsensitive) == 0 ||
            last.compare(QStringLiteral("desktop.ini"), Qt::CaseInsensitive) == 0;
 }

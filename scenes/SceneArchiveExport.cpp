@@ -6,6 +6,7 @@
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFileWrite.h"
+#include "scenes/StoreLock.h"
 #include "scenes/StoreScan.h"
 
 #include <QDir>
@@ -44,8 +45,10 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
     const QFileInfoList contents = dir.entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& info : contents) {
-        // A writer's temporary or the lock file is not what the store holds.
-        if (!info.isDir() && isStoreHousekeeping(info.fileName()))
+        // A writer's temporary, the lock file or an import's staged files are not what the
+        // store holds.
+        if ((!info.isDir() && isStoreHousekeeping(info.fileName())) ||
+            isStagingName(info.fileName()))
             continue;
         const QString entryName = entryPrefix + info.fileName();
         if (info.isDir()) {

@@ -9,6 +9,7 @@
 #include "scenes/SceneArchiveNames.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreLock.h"
 #include "scenes/StoreStaging.h"
 
 #include <QDir>
@@ -183,11 +184,6 @@ std::optional<QString> placementFault(const Placement& placement, const QString&
 
 ArchiveResult importStore(const QString& archivePath, const QString& documents) {
     ArchiveResult result;
-    // The store's write lock, once there is one, is taken here and held to the last rename.
-    if (auto fault = recoverStore(documents)) {
-        result.reason = *fault;
-        return result;
-    }
     ZipArchive archive = openArchive(archivePath, result.reason);
     if (!archive)
         return result;
@@ -195,7 +191,25 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
     if (!entries)
         return result;
 
+    // An empty store folder is what every start makes anyway; made here without the line
+    // the store's own creation prints, which would mix with the tool's output.
     const QString store = documents + u'/' + PresetsFolder;
+    if (!QDir().mkpath(store)) {
+        result.reason = QStringLiteral("no se puede crear la carpeta %1").arg(quoted(store));
+        return result;
+    }
+    // Held to the last rename: no other change to the store runs beside the import, and no
+    // reader takes its staged files for a stopped import's.
+    const StoreLock lock;
+    if (!lock) {
+        result.reason = lock.reason();
+        return result;
+    }
+    if (auto fault = recoverStore(documents)) {
+        result.reason = *fault;
+        return result;
+    }
+
     landOnStoreNames(*entries, store);
     const Placement placement = placementOf(*entries);
     if (auto fault = placementFault(placement, store)) {
@@ -203,13 +217,6 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
         return result;
     }
 
-    // An empty store folder is what every start makes anyway; it goes again when nothing
-    // could be imported into it.
-    const bool madeStore = !QFileInfo(store).isDir();
-    if (madeStore && !QDir().mkpath(store)) {
-        result.reason = QStringLiteral("no se puede crear la carpeta %1").arg(quoted(store));
-        return result;
-    }
     {
         StoreStaging staging(store);
         for (const QString& folder : placement.folders)
@@ -235,8 +242,6 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
     }
     if (!result.ok)
         result.files = 0;
-    if (madeStore && !result.storeChanged)
-        QDir().rmdir(store);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreLock.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -59,6 +60,11 @@ protected:
 
     QString documents() const { return home.path() + "/Documents"; }
     QString store() const { return documents() + "/" + PresetsFolder; }
+    Tree storeTree() const {
+        Tree tree = treeChecksums(store());
+        tree.erase(scenes::kStoreLockFileName);
+        return tree;
+    }
 
     // A store of real scene files (the scan would set damaged ones aside), read back as bytes
     // so that it can be put back quickly before every kill.
@@ -132,19 +138,19 @@ protected:
 TEST_F(ImportKill, LeavesTheOldStoreOrTheNewOneAfterTheNextListing) {
     // The archive replaces every classroom file and adds a centre.
     makeStore(QStringLiteral("nueva"), kCentres + 1);
-    const Tree newStore = treeChecksums(store());
+    const Tree newStore = storeTree();
     const QString archive = home.path() + "/nueva.prs";
     const scenes::ArchiveResult exported = scenes::exportStore(documents(), archive);
     ASSERT_TRUE(exported.ok) << exported.reason.toStdString();
     const Files old = makeStore(QStringLiteral("vieja"), kCentres);
-    const Tree oldStore = treeChecksums(store());
+    const Tree oldStore = storeTree();
 
     restore(old);
     QElapsedTimer whole;
     whole.start();
     importKilledAfter(archive, std::nullopt);
     const auto importTime = std::chrono::microseconds(whole.nsecsElapsed() / 1000);
-    ASSERT_EQ(treeChecksums(store()), newStore) << "an import left alone must finish";
+    ASSERT_EQ(storeTree(), newStore) << "an import left alone must finish";
 
     int sawOld = 0, sawNew = 0;
     QRandomGenerator random(19);
@@ -154,7 +160,7 @@ TEST_F(ImportKill, LeavesTheOldStoreOrTheNewOneAfterTheNextListing) {
             std::chrono::microseconds(random.bounded(qint64(importTime.count() * 11 / 10) + 1));
         importKilledAfter(archive, delay);
         listScenes();
-        const Tree after = treeChecksums(store());
+        const Tree after = storeTree();
         const bool isOld = after == oldStore, isNew = after == newStore;
         EXPECT_TRUE(isOld || isNew)
             << "killed after " << delay.count() << " µs: " << after.size() << " entries";

@@ -7,6 +7,7 @@
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveEntries.h"
+#include "scenes/StoreLock.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,6 +30,10 @@ QStringList contents(const QString& folder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QTemporaryDir workspace;
+    // The store's lock is taken in the documents folder of $HOME.
+    static const bool homeSet = qputenv("HOME", QFile::encodeName(workspace.path()));
+    if (!homeSet)
+        std::abort();
     const QString documents = workspace.path() + "/Documents";
     const QString archive = workspace.path() + "/escenas.prs";
     QFile input(archive);
@@ -44,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         contents(workspace.path()) != QStringList{"escenas.prs"})
         std::abort();
     const QStringList inDocuments = contents(documents);
-    if (!result.storeChanged && !inDocuments.isEmpty())
+    // A refusal may leave the store folder the store's lock made, holding that lock file.
+    const bool untouched = inDocuments.isEmpty() || (inDocuments == QStringList{"Presets"} &&
+                                                     contents(documents + "/Presets") ==
+                                                         QStringList{scenes::kStoreLockFileName});
+    if (!result.storeChanged && !untouched)
         std::abort(); // refused, yet something was left
     if (result.storeChanged && inDocuments != QStringList{"Presets"})
         std::abort();

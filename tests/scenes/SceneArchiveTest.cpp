@@ -8,6 +8,7 @@
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,12 @@ protected:
         capturedLines();
     }
 
-    Tree storeTree() const { return treeChecksums(store()); }
+    // The store as its users see it: the lock file of its writers is not part of it.
+    Tree storeTree() const {
+        Tree tree = treeChecksums(store());
+        tree.erase(scenes::kStoreLockFileName);
+        return tree;
+    }
 
     // The documents folder holds nothing but the store: no temporary folder left behind.
     void expectNoLeftovers() const {
