@@ -1,8 +1,10 @@
-// Export: the store folder as a zip, built in memory (a store is small) and written whole
-// beside the target, then renamed over it, so an archive is complete or absent.
+// Export: the store folder as a zip that libzip writes file by file into a temporary beside
+// the target and renames over it when complete, so an archive is complete or absent and
+// memory does not grow with the store.
 
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
+#include "scenes/SceneArchiveEntries.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFileWrite.h"
@@ -14,7 +16,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <list>
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 
@@ -27,10 +29,12 @@ struct StoreItem {
     bool folder = false;
 };
 
-// The folder's contents in name order, each folder before what it holds. Linked folders
-// are followed, as the store's scan follows them, but each real folder only once.
+// The folder's contents in name order, each folder before what it holds. Links are followed
+// only to what lies inside the store (the scan shows a linked centre too), each real folder
+// once; a link out of the store would pack whatever it points to.
 std::optional<QString> collect(const QString& folder, const QString& entryPrefix,
-                               QSet<QString>& seen, QList<StoreItem>& items) {
+                               const QString& storeReal, QSet<QString>& seen,
+                               QList<StoreItem>& items) {
     const QDir dir(folder);
     if (!dir.isReadable())
         return QStringLiteral("no se puede leer la carpeta %1").arg(quoted(folder));
@@ -51,13 +55,20 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
             isStagingName(info.fileName()))
             continue;
         const QString entryName = entryPrefix + info.fileName();
+        if (info.isSymLink() && (info.isDir() || info.isFile())) {
+            const QString real = info.canonicalFilePath();
+            if (real != storeReal && !real.startsWith(storeReal + u'/'))
+                return QStringLiteral("%1 es un enlace a %2, fuera de la carpeta de escenas; "
+                                      "la exportación no sigue enlaces fuera de ella")
+                    .arg(quoted(info.filePath()), quoted(real));
+        }
         if (info.isDir()) {
             const QString real = info.canonicalFilePath();
             if (seen.contains(real))
                 continue;
             seen.insert(real);
             items.append({entryName + u'/', info.filePath(), true});
-            if (auto fault = collect(info.filePath(), entryName + u'/', seen, items))
+            if (auto fault = collect(info.filePath(), entryName + u'/', storeReal, seen, items))
                 return fault;
         } else if (info.isFile()) {
             items.append({entryName, info.filePath(), false});
@@ -79,80 +90,71 @@ void setFileAttributes(zip_t* archive, zip_uint64_t index, const QString& path) 
                                      zip_uint32_t(status.st_mode) << 16);
 }
 
-std::optional<QByteArray> readSource(zip_source_t* source) {
-    if (zip_source_open(source) < 0)
-        return std::nullopt;
-    std::optional<QByteArray> bytes;
-    if (zip_source_seek(source, 0, SEEK_END) == 0) {
-        const zip_int64_t size = zip_source_tell(source);
-        if (size >= 0 && zip_source_seek(source, 0, SEEK_SET) == 0) {
-            QByteArray data(qsizetype(size), Qt::Uninitialized);
-            if (zip_source_read(source, data.data(), zip_uint64_t(size)) == size)
-                bytes = std::move(data);
+// The first file of the store that cannot be read whole, for a message that names it.
+std::optional<QString> unreadable(const QList<StoreItem>& items) {
+    for (const StoreItem& item : items) {
+        if (item.folder)
+            continue;
+        QFile file(item.path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("no se puede leer %1: %2")
+                .arg(quoted(item.path), file.errorString());
+        for (char buffer[64 * 1024]; file.read(buffer, sizeof buffer) > 0;) {
         }
+        if (file.error() != QFileDevice::NoError)
+            return QStringLiteral("no se puede leer %1: %2")
+                .arg(quoted(item.path), file.errorString());
     }
-    zip_source_close(source);
-    return bytes;
+    return std::nullopt;
 }
 
-std::optional<QByteArray> pack(const QList<StoreItem>& items, ArchiveResult& result) {
-    zip_error_t error;
-    zip_error_init(&error);
-    const auto zipFault = [&](const QString& why) {
-        result.reason = QStringLiteral("no se puede crear el archivo zip (%1)").arg(why);
-        return std::nullopt;
-    };
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!buffer)
-        return zipFault(zipErrorText(&error));
-    ZipArchive archive(zip_open_from_source(buffer, ZIP_TRUNCATE, &error));
-    if (!archive) {
-        zip_source_free(buffer);
-        return zipFault(zipErrorText(&error));
-    }
-    // The archive releases the buffer when it closes; the bytes are read from it after that.
-    zip_source_keep(buffer);
-    const ZipSource written(buffer);
+QString systemReason(zip_error_t* error) {
+    if (zip_error_system_type(error) == ZIP_ET_SYS)
+        return QString::fromLocal8Bit(std::strerror(zip_error_code_system(error)));
+    return zipErrorText(error);
+}
 
-    std::list<QByteArray> contents; // libzip reads them only when the archive is closed
+// libzip reads each file only while it writes the archive, one at a time.
+void pack(const QList<StoreItem>& items, const QString& archivePath, ArchiveResult& result) {
+    const auto writeFault = [&](const QString& why) {
+        result.reason = QStringLiteral("no se puede escribir %1: %2").arg(quoted(archivePath), why);
+    };
+    int code = ZIP_ER_OK;
+    ZipArchive archive(
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive)
+        return writeFault(zipErrorText(code));
     for (const StoreItem& item : items) {
         const QByteArray name = item.entryName.toUtf8();
         zip_int64_t index = -1;
         if (item.folder) {
             index = zip_dir_add(archive.get(), name.constData(), ZIP_FL_ENC_UTF_8);
-        } else {
-            QFile file(item.path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                result.reason = QStringLiteral("no se puede leer %1: %2")
-                                    .arg(quoted(item.path), file.errorString());
-                return std::nullopt;
-            }
-            const QByteArray& data = contents.emplace_back(file.readAll());
-            if (file.error() != QFileDevice::NoError) {
-                result.reason = QStringLiteral("no se puede leer %1: %2")
-                                    .arg(quoted(item.path), file.errorString());
-                return std::nullopt;
-            }
-            zip_source_t* source =
-                zip_source_buffer(archive.get(), data.constData(), zip_uint64_t(data.size()), 0);
-            if (source) {
-                index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
-                if (index < 0)
-                    zip_source_free(source);
-            }
-            ++result.files;
+        } else if (zip_source_t* source = zip_source_file(
+                       archive.get(), QFile::encodeName(item.path).constData(), 0, -1)) {
+            index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
+            if (index < 0)
+                zip_source_free(source);
+            result.files += isClassroomFile(item.entryName);
         }
-        if (index < 0)
-            return zipFault(zipErrorText(zip_get_error(archive.get())));
+        if (index < 0) {
+            result.reason = QStringLiteral("no se puede añadir %1 al archivo zip: %2")
+                                .arg(quoted(item.path), zipErrorText(zip_get_error(archive.get())));
+            return;
+        }
         setFileAttributes(archive.get(), zip_uint64_t(index), item.path);
     }
-    if (zip_close(archive.get()) != 0)
-        return zipFault(zipErrorText(zip_get_error(archive.get())));
+    if (zip_close(archive.get()) != 0) {
+        zip_error_t* error = zip_get_error(archive.get());
+        const int failure = zip_error_code_zip(error);
+        if (failure == ZIP_ER_READ || failure == ZIP_ER_OPEN || failure == ZIP_ER_CHANGED)
+            if (auto fault = unreadable(items)) {
+                result.reason = *fault;
+                return;
+            }
+        return writeFault(systemReason(error));
+    }
     archive.release(); // closed and freed by zip_close
-    auto bytes = readSource(buffer);
-    if (!bytes)
-        return zipFault(zipErrorText(zip_source_error(buffer)));
-    return bytes;
+    result.ok = true;
 }
 
 } // namespace
@@ -183,13 +185,10 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
     }
     QList<StoreItem> items{{PresetsFolder + u'/', store, true}};
     QSet<QString> seen{storeReal};
-    if (auto fault = collect(store, PresetsFolder + u'/', seen, items)) {
+    if (auto fault = collect(store, PresetsFolder + u'/', storeReal, seen, items)) {
         result.reason = *fault;
         return result;
     }
-    const auto bytes = pack(items, result);
-    if (!bytes)
-        return result;
 
     // The archive replaces the target by renaming over it, which would put a plain file in
     // place of a device or a pipe (for root, even /dev/full).
@@ -200,14 +199,9 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
         return result;
     }
 
-    QString why;
-    int code = 0;
-    if (!writeFileAtomically(QFile::encodeName(archivePath), *bytes, 0666, ExistingFile::Replace,
-                             why, code)) {
-        result.reason = QStringLiteral("no se puede escribir %1: %2").arg(quoted(archivePath), why);
-        return result;
-    }
-    result.ok = true;
+    pack(items, archivePath, result);
+    if (!result.ok)
+        result.files = 0;
     return result;
 }
 

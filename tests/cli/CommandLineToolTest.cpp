@@ -477,6 +477,52 @@ TEST_F(CommandLineTool, ExportAndImportCarryTheStoreToAnotherComputer) {
     EXPECT_EQ(run({"scenes"}).out, listed);
 }
 
+// ssh pc23 norq-camctl export - | norq-camctl import -, between two homes.
+TEST_F(CommandLineTool, ExportToStdoutPipesIntoImportFromStdin) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    storeClassroom(UngroupedCentre, "Sala ñ", {{"Vista general", "", "", "", 1, 2, 3}});
+    const std::string listed = run({"scenes"}).out;
+    QTemporaryDir otherHome;
+    ASSERT_TRUE(otherHome.isValid());
+    const auto environmentFor = [](const QString& folder) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", folder);
+        env.remove("XDG_CONFIG_HOME");
+        return env;
+    };
+    QProcess exporter, importer;
+    exporter.setProcessEnvironment(environmentFor(home.path()));
+    importer.setProcessEnvironment(environmentFor(otherHome.path()));
+    exporter.setStandardOutputProcess(&importer);
+    exporter.start(NORQ_CAMCTL, {"export", "-"});
+    importer.start(NORQ_CAMCTL, {"import", "-"});
+    ASSERT_TRUE(exporter.waitForFinished(20000) && importer.waitForFinished(20000));
+    EXPECT_EQ(exporter.exitCode(), 0);
+    EXPECT_EQ(exporter.readAllStandardError().toStdString(),
+              "exported 2 classroom files from " + home.path().toStdString() +
+                  "/Documents/Presets to the standard output\n");
+    EXPECT_EQ(importer.exitCode(), 0) << importer.readAllStandardError().toStdString();
+    EXPECT_EQ(importer.readAllStandardOutput().toStdString(), "imported 2 classroom files into " +
+                                                                  otherHome.path().toStdString() +
+                                                                  "/Documents/Presets\n");
+    QProcess scenes;
+    scenes.setProcessEnvironment(environmentFor(otherHome.path()));
+    scenes.start(NORQ_CAMCTL, {"scenes"});
+    ASSERT_TRUE(scenes.waitForFinished(20000));
+    EXPECT_EQ(scenes.readAllStandardOutput().toStdString(), listed);
+
+    QProcess garbage;
+    garbage.setProcessEnvironment(environmentFor(otherHome.path()));
+    garbage.start(NORQ_CAMCTL, {"import", "-"});
+    garbage.write("no es un zip");
+    garbage.closeWriteChannel();
+    ASSERT_TRUE(garbage.waitForFinished(20000));
+    EXPECT_EQ(garbage.exitCode(), 4);
+    EXPECT_EQ(garbage.readAllStandardError().toStdString(),
+              "import failed: «-» no es un archivo zip, o está incompleto\nthe scene store is "
+              "unchanged\n");
+}
+
 TEST_F(CommandLineTool, OneClassroomFileIsCountedInTheSingular) {
     storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
     const QString archive = home.filePath("escenas.prs");

@@ -878,6 +878,29 @@ TEST_F(SceneArchiveTest, AFailedExportLeavesTheOlderArchiveAndNoTemporaryFile) {
     EXPECT_EQ(kept.readAll(), "la copia de ayer");
 }
 
+// A link inside the store is packed as what it shows (the scan shows a linked centre too); a
+// link out of it would pack whatever it points to, the user's whole home say.
+TEST_F(SceneArchiveTest, ExportFollowsNoLinkOutOfTheStore) {
+    fillStore();
+    writeFile(inDocuments("Presets/Notas.txt"), "no es un aula");
+    ASSERT_EQ(symlink("Centro 2", QFile::encodeName(inDocuments("Presets/Enlace")).constData()), 0);
+    const QString archive = home() + "/copia.prs";
+    const scenes::ArchiveResult inside = scenes::exportStore(documents(), archive);
+    ASSERT_TRUE(inside.ok) << inside.reason.toStdString();
+    EXPECT_EQ(inside.files, 4) << "only classroom files are counted";
+    EXPECT_TRUE(entryNames(archive).contains("Presets/Notas.txt"));
+
+    writeFile(home() + "/privado/clave.txt", "secreto");
+    ASSERT_EQ(symlink(QFile::encodeName(home() + "/privado").constData(),
+                      QFile::encodeName(inDocuments("Presets/Centro 2/Fuera")).constData()),
+              0);
+    const scenes::ArchiveResult outside = scenes::exportStore(documents(), home() + "/otra.prs");
+    EXPECT_FALSE(outside.ok);
+    EXPECT_TRUE(outside.reason.contains("Fuera» es un enlace a")) << outside.reason.toStdString();
+    EXPECT_TRUE(outside.reason.contains("fuera de la carpeta de escenas"));
+    EXPECT_FALSE(QFileInfo::exists(home() + "/otra.prs"));
+}
+
 TEST_F(SceneArchiveTest, ExportNamesWhatIsMissing) {
     const scenes::ArchiveResult noStore = scenes::exportStore(documents(), home() + "/a.prs");
     EXPECT_FALSE(noStore.ok);
