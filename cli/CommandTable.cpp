@@ -42,7 +42,8 @@ void appendColumns(std::string& text, const std::string& left, const std::string
 std::span<const Command> allCommands() {
     static const std::vector<Command> rows = [] {
         std::vector<Command> all;
-        for (auto area : {cameraCommands(), sceneCommands(), archiveCommands(), windowCommands()})
+        for (auto area : {cameraCommands(), sceneCommands(), upkeepCommands(), archiveCommands(),
+                          windowCommands()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();
@@ -75,10 +76,11 @@ std::string usageText() {
             "Without options the supported camera (2574:09C0) is used. Exit status: 0 success,\n"
             "1 no camera or control (scenes, recall: the store folder cannot be listed;\n"
             "  window, select: no window runs),\n"
-            "2 usage error (recall, save: no such centre, classroom or scene),\n"
+            "2 usage error (recall, save, update, rename, reorder: no such centre,\n"
+            "  classroom or scene; rename: the new name is taken or not a name),\n"
             "3 the camera refused or the value did not scan,\n"
             "4 the archive could not be written, or was refused or damaged on import,\n"
-            "5 the scene could not be saved,\n"
+            "5 the scene (or the change to it) could not be saved,\n"
             "6 the window shows a dialog or did not answer,\n"
             "7 the camera is locked in the window.\n"
             "While the window runs, recall, move, position and save go through it.\n"

@@ -29,6 +29,7 @@ struct Command {
 // Each area's rows, kept beside the code that runs them.
 std::span<const Command> cameraCommands();
 std::span<const Command> sceneCommands();
+std::span<const Command> upkeepCommands();
 std::span<const Command> archiveCommands();
 std::span<const Command> windowCommands();
 

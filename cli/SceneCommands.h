@@ -3,14 +3,10 @@
 // The commands on the scene store: scenes, recall, save.
 
 #include "cli/CommandLine.h"
-
-#include <QString>
+// escapedField, for the rows of the listing.
+#include "cli/StoreLookup.h"
 
 namespace cli {
-
-// A name as a field of the tab-separated rows: tab, newline, carriage return and backslash
-// written \\t, \\n, \\r, \\\\.
-QString escapedField(const QString& name);
 
 int listScenes(const CommandLine& line);
 int recallScene(const CommandLine& line);

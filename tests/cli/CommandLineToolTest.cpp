@@ -807,4 +807,144 @@ TEST_F(SceneListing, RecallAndSaveOpenOnlyTheNamedCentresFolder) {
     EXPECT_EQ(FileToPreset("Presets/Sala.presets").size(), 2);
 }
 
+// Every file below the documents folder with its bytes, to tell that nothing changed.
+std::map<QString, QByteArray> storeSnapshot(const QString& home) {
+    std::map<QString, QByteArray> files;
+    const QDir documents(home + "/Documents");
+    std::function<void(const QString&)> walk = [&](const QString& folder) {
+        for (const QFileInfo& info :
+             QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (info.isDir()) {
+                files[info.filePath()] = "<folder>";
+                walk(info.filePath());
+            } else if (info.fileName() != QLatin1String(scenes::kStoreLockFileName)) {
+                QFile file(info.filePath());
+                files[info.filePath()] = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
+            }
+        }
+    };
+    walk(documents.path());
+    return files;
+}
+
+// "update", "rename" and "reorder" change one stored thing in place; the listing reads back
+// what they did.
+class Upkeep : public CommandLineTool {
+protected:
+    void SetUp() override {
+        CommandLineTool::SetUp();
+        storeClassroom("Norte", "Aula Magna",
+                       {{"Pizarra", "", "", "", -5, 10, 300},
+                        {"Mesa", "", "", "", 1, 2, 3},
+                        {"Puerta", "", "", "", 4, 5, 6}});
+        storeClassroom("Norte", "Sala", {});
+        storeClassroom("Sur", "Aula", {});
+        storeClassroom(UngroupedCentre, "Biblioteca", {{"Vista", "", "", "", 7, 8, 9}});
+    }
+};
+
+TEST_F(Upkeep, UpdateStoresTheCameraPositionInThePlaceOfTheScene) {
+    ToolRun r = run({"update", "Norte", "Aula Magna", "Mesa"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(run({"scenes"}).out, " Sin grupo\tBiblioteca\tVista\t8\t7\t9\n"
+                                   "Norte\tAula Magna\tPizarra\t10\t-5\t300\n"
+                                   "Norte\tAula Magna\tMesa\t0\t0\t0\n"
+                                   "Norte\tAula Magna\tPuerta\t5\t4\t6\n");
+}
+
+TEST_F(Upkeep, RenameRenamesTheLastLevelNamed) {
+    ToolRun scene = run({"rename", "Norte", "Aula Magna", "Mesa", "Mesa del profesor"});
+    EXPECT_EQ(scene.status, 0) << scene.err;
+    ToolRun classroom = run({"rename", "Norte", "Aula Magna", "Aula 1"});
+    EXPECT_EQ(classroom.status, 0) << classroom.err;
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("Documents/Presets/Norte/Aula Magna.presets")));
+    ToolRun centre = run({"rename", "Norte", "Campus Norte"});
+    EXPECT_EQ(centre.status, 0) << centre.err;
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("Documents/Presets/Norte")));
+    ToolRun ungrouped = run({"rename", UngroupedCentre, "Biblioteca", "Sala de lectura"});
+    EXPECT_EQ(ungrouped.status, 0) << ungrouped.err;
+    EXPECT_EQ(run({"scenes"}).out, " Sin grupo\tSala de lectura\tVista\t8\t7\t9\n"
+                                   "Campus Norte\tAula 1\tPizarra\t10\t-5\t300\n"
+                                   "Campus Norte\tAula 1\tMesa del profesor\t2\t1\t3\n"
+                                   "Campus Norte\tAula 1\tPuerta\t5\t4\t6\n");
+}
+
+TEST_F(Upkeep, ReorderMovesTheSceneToAOneBasedPlace) {
+    for (const auto& [scene, place, order] : {std::tuple{"Puerta", "1", "Puerta Pizarra Mesa"},
+                                              std::tuple{"Puerta", "3", "Pizarra Mesa Puerta"},
+                                              std::tuple{"Pizarra", "2", "Mesa Pizarra Puerta"}}) {
+        ToolRun r = run({"reorder", "Norte", "Aula Magna", scene, place});
+        EXPECT_EQ(r.status, 0) << r.err;
+        QStringList names;
+        for (const ManualPreset& each : FileToPreset("Presets/Norte/Aula Magna.presets"))
+            names.append(each.Name);
+        EXPECT_EQ(names.join(' ').toStdString(), order);
+    }
+}
+
+TEST_F(Upkeep, RefusalsAndFailuresLeaveTheStoreAsItWas) {
+    const auto before = storeSnapshot(home.path());
+    struct Refusal {
+        QStringList arguments;
+        QStringList environment;
+        int status;
+        std::string err;
+    };
+    const std::vector<Refusal> refusals = {
+        {{"update", "Norte", "Aula Magna"}, {}, 2, "usage: update"},
+        {{"update", "Norte", "Aula Magna", "Nada"}, {}, 2, "no scene \"Nada\""},
+        {{"update", "Norte", "Aula Magna", "Mesa"}, {kNoCamera}, 1, ""},
+        {{"rename", "Norte"}, {}, 2, "usage: rename CENTRE [CLASSROOM [SCENE]] NEW"},
+        {{"rename", "a", "b", "c", "d", "e"}, {}, 2, "usage: rename"},
+        {{"rename", "Oeste", "Campus"}, {}, 2, "no centre \"Oeste\""},
+        {{"rename", "Norte", "Sur"}, {}, 2, "the new name is already taken"},
+        {{"rename", "Norte", "a/b"}, {}, 2, "not a centre name"},
+        {{"rename", "Norte", UngroupedCentre}, {}, 2, "not a centre name"},
+        {{"rename", UngroupedCentre, "Campus"}, {}, 2, "no folder to rename"},
+        {{"rename", "Norte", "Aula Magna", "Sala"}, {}, 2, "already a classroom of that name"},
+        {{"rename", "Norte", "Aula Magna", ".."}, {}, 2, "not a classroom name"},
+        {{"rename", "Norte", "Nada", "Aula"}, {}, 2, "no classroom \"Nada\""},
+        {{"rename", "Norte", "Aula Magna", "Mesa", ""}, {}, 2, "cannot be empty"},
+        {{"rename", "Norte", "Aula Magna", "Nada", "Otra"}, {}, 2, "no scene"},
+        {{"reorder", "Norte", "Aula Magna", "Mesa"}, {}, 2, "usage: reorder"},
+        {{"reorder", "Norte", "Aula Magna", "Mesa", "0"}, {}, 2, "from 1 to 3"},
+        {{"reorder", "Norte", "Aula Magna", "Mesa", "4"}, {}, 2, "from 1 to 3"},
+        {{"reorder", "Norte", "Aula Magna", "Mesa", "dos"}, {}, 2, "from 1 to 3"},
+    };
+    for (const Refusal& refusal : refusals) {
+        ToolRun r = run(refusal.arguments, refusal.environment);
+        EXPECT_EQ(r.status, refusal.status) << refusal.arguments.join(' ').toStdString() << r.err;
+        EXPECT_TRUE(contains(r.err, refusal.err)) << r.err;
+    }
+    const auto full = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1, 1};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    for (const auto& [arguments, err] :
+         {std::pair{QStringList{"update", "Norte", "Aula Magna", "Mesa"},
+                    "the scene could not be updated: File too large"},
+          std::pair{QStringList{"rename", "Norte", "Aula Magna", "Mesa", "Otra"},
+                    "the scene could not be renamed: File too large"},
+          std::pair{QStringList{"reorder", "Norte", "Aula Magna", "Mesa", "1"},
+                    "the scene could not be moved: File too large"}}) {
+        ToolRun r = run(arguments, {}, full);
+        EXPECT_EQ(r.status, 5) << r.err;
+        EXPECT_TRUE(contains(r.err, err)) << r.err;
+    }
+    ToolRun tooLong = run({"rename", "Norte", "Aula Magna", QString(300, 'x')});
+    EXPECT_EQ(tooLong.status, 5);
+    EXPECT_TRUE(contains(tooLong.err, "the classroom could not be renamed: File name too long"))
+        << tooLong.err;
+    {
+        scenes::StoreLock otherWriter;
+        ASSERT_TRUE(otherWriter);
+        ToolRun locked = run({"rename", "Norte", "Campus"});
+        EXPECT_EQ(locked.status, 5);
+        EXPECT_TRUE(contains(locked.err, "locked for 5 s")) << locked.err;
+    }
+    EXPECT_EQ(storeSnapshot(home.path()), before);
+}
+
 } // namespace

@@ -1,0 +1,159 @@
+#include "cli/StoreLookup.h"
+
+#include "scenes/ConsoleLine.h"
+#include "scenes/NameOrder.h"
+#include "scenes/SceneCatalogue.h"
+#include "scenes/StoreFolders.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace cli {
+namespace {
+
+std::string noCentre(const CommandLine& line) {
+    return "no centre \"" + line.arguments[0] + '"';
+}
+
+std::string noClassroom(const CommandLine& line) {
+    return "no classroom \"" + line.arguments[1] + "\" in centre \"" + line.arguments[0] + '"';
+}
+
+// Names as a script would type them back: quoted, escaped as in the rows of `scenes`.
+QByteArray nameList(QStringList names) {
+    names.removeDuplicates();
+    if (names.isEmpty())
+        return "(none)";
+    for (QString& name : names)
+        name = u'"' + escapedField(name) + u'"';
+    return names.join(QStringLiteral(", ")).toUtf8();
+}
+
+// The named centre's folder alone; only a store folder that is not there is worth creating
+// (and announcing).
+std::optional<scenes::StorePlan> planNamedCentre(const QString& centre, int& failure) {
+    auto plan = scenes::planCentreOnly(centre);
+    if (!plan && crearDirectorioSiNoExiste(PresetsFolder))
+        plan = scenes::planCentreOnly(centre);
+    if (!plan) {
+        scenes::printLine(QStringLiteral("No folder"));
+        failure = kNoStoreFolder;
+    }
+    return plan;
+}
+
+} // namespace
+
+// Standard output carries results only; the store's diagnostic lines go to stderr.
+void printToStderr(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
+// Names typed in a shell and names on disk may be composed differently ("á" as one
+// character or two).
+bool sameName(const QString& a, const QString& b) {
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+// A name may hold any character; these four would break the rows or make the escapes
+// ambiguous.
+QString escapedField(const QString& name) {
+    QString text;
+    text.reserve(name.size());
+    for (const QChar c : name) {
+        switch (c.unicode()) {
+        case '\t':
+            text += QLatin1String("\\t");
+            break;
+        case '\n':
+            text += QLatin1String("\\n");
+            break;
+        case '\r':
+            text += QLatin1String("\\r");
+            break;
+        case '\\':
+            text += QLatin1String("\\\\");
+            break;
+        default:
+            text += c;
+        }
+    }
+    return text;
+}
+
+// A name the store does not hold (`what`), then the names it does hold at that level.
+int notFound(const std::string& what, const char* level, const QStringList& held) {
+    std::fprintf(stderr, "%s\n%s: %s\n", what.c_str(), level, nameList(held).constData());
+    return kUsage;
+}
+
+// The centres and classrooms as the scan would give them, from the listings alone: no
+// classroom file is read for them.
+QStringList plannedCentres(const scenes::StorePlan& plan) {
+    QStringList names = plan.centres;
+    names.append(UngroupedCentre);
+    names.removeDuplicates();
+    scenes::sortCentreNames(names);
+    return names;
+}
+
+QStringList plannedClassrooms(const scenes::StorePlan& plan, const QString& centre) {
+    QStringList names;
+    for (const scenes::StorePlan::Step& step : plan.steps)
+        if (!step.file.isEmpty() &&
+            scenes::classroomFile(plan, centre, step.classroom) == step.file)
+            names.append(step.classroom);
+    names.removeDuplicates();
+    scenes::sortClassroomNames(names);
+    return names;
+}
+
+// Lists the named centre's folder alone (the store folder for the ungrouped centre, or when
+// the name needs looking up): a large store, or an unreadable folder of another centre, costs
+// nothing here. Nothing when there is no such classroom; `failure` is then the exit status,
+// its message printed.
+std::optional<FoundClassroom> findClassroom(const CommandLine& line, int& failure) {
+    const QString centre = QString::fromStdString(line.arguments[0]);
+    const QString classroom = QString::fromStdString(line.arguments[1]);
+    const auto plan = planNamedCentre(centre, failure);
+    if (!plan)
+        return std::nullopt;
+    const scenes::StorePlan::Step* step = scenes::classroomStep(*plan, centre, classroom);
+    if (step)
+        return FoundClassroom{scenes::centreOf(*plan, *step), step->classroom, step->file};
+    const QStringList centres = plannedCentres(*plan);
+    if (std::none_of(centres.cbegin(), centres.cend(),
+                     [&](const QString& held) { return sameName(held, centre); }))
+        failure = notFound(noCentre(line), "centres", centres);
+    else
+        failure = notFound(noClassroom(line), "classrooms", plannedClassrooms(*plan, centre));
+    return std::nullopt;
+}
+
+std::optional<QString> findCentre(const CommandLine& line, int& failure) {
+    const QString centre = QString::fromStdString(line.arguments[0]);
+    const auto plan = planNamedCentre(centre, failure);
+    if (!plan)
+        return std::nullopt;
+    for (const QString& held : plannedCentres(*plan))
+        if (sameName(held, centre))
+            return held;
+    failure = notFound(noCentre(line), "centres", plannedCentres(*plan));
+    return std::nullopt;
+}
+
+std::optional<qsizetype> findScene(const CommandLine& line, const QList<ManualPreset>& scenes) {
+    const QString name = QString::fromStdString(line.arguments[2]);
+    QStringList names;
+    for (qsizetype i = 0; i < scenes.size(); ++i) {
+        if (sameName(scenes[i].Name, name))
+            return i;
+        names.append(scenes[i].Name);
+    }
+    notFound("no scene \"" + line.arguments[2] + "\" in classroom \"" + line.arguments[1] +
+                 "\" of centre \"" + line.arguments[0] + '"',
+             "scenes", names);
+    return std::nullopt;
+}
+
+} // namespace cli

@@ -1,0 +1,136 @@
+#include "cli/UpkeepCommands.h"
+
+#include "cli/CommandTable.h"
+#include "cli/StoreLookup.h"
+#include "scenes/ConsoleLine.h"
+#include "scenes/SceneCapture.h"
+#include "scenes/SceneFile.h"
+#include "scenes/StoreUpkeep.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace cli {
+namespace {
+
+// A refusal (bad or taken name, no such place) is a usage error; a write the disk did not
+// take is the save's status.
+int reported(const scenes::StoreResult& result, const char* what) {
+    if (result)
+        return kSuccess;
+    std::fprintf(stderr, "%s: %s\n",
+                 QCoreApplication::translate("UpkeepCommands", what).toUtf8().constData(),
+                 result.reason.toUtf8().constData());
+    return scenes::isRefusal(result) && !result.changedOutside ? kUsage : kNotSaved;
+}
+
+// The classroom and scene the first three arguments name, read from the disk.
+struct FoundScene {
+    FoundClassroom classroom;
+    SceneCatalogue catalogue;
+    qsizetype position = -1;
+};
+
+std::optional<FoundScene> findNamedScene(const CommandLine& line, int& failure) {
+    const auto classroom = findClassroom(line, failure);
+    if (!classroom)
+        return std::nullopt;
+    FoundScene found{*classroom, {}, -1};
+    QList<ManualPreset>& held = found.catalogue[classroom->centre][classroom->classroom];
+    held = scenes::readClassroomFile(classroom->file);
+    const auto at = findScene(line, held);
+    if (!at) {
+        failure = kUsage;
+        return std::nullopt;
+    }
+    found.position = *at;
+    return found;
+}
+
+} // namespace
+
+int updateScene(const CommandLine& line) {
+    scenes::ScopedLineSink toStderr(printToStderr);
+    int failure = kSuccess;
+    auto found = findNamedScene(line, failure);
+    if (!found)
+        return failure;
+    return reported(updateToCurrentPosition(found->catalogue, found->classroom.centre,
+                                            found->classroom.classroom, found->position),
+                    "the scene could not be updated");
+}
+
+int renameEntry(const CommandLine& line) {
+    const size_t count = line.arguments.size();
+    if (count < 2 || count > 4)
+        return usageError(line.command);
+    const QString newName = QString::fromStdString(line.arguments.back());
+    scenes::ScopedLineSink toStderr(printToStderr);
+    int failure = kSuccess;
+    if (count == 2) {
+        const auto centre = findCentre(line, failure);
+        if (!centre)
+            return failure;
+        SceneCatalogue catalogue{{*centre, {}}};
+        return reported(scenes::renameCentre(catalogue, *centre, newName),
+                        "the centre could not be renamed");
+    }
+    if (count == 3) {
+        const auto found = findClassroom(line, failure);
+        if (!found)
+            return failure;
+        SceneCatalogue catalogue;
+        catalogue[found->centre][found->classroom] = {};
+        return reported(
+            scenes::renameClassroom(catalogue, found->centre, found->classroom, newName),
+            "the classroom could not be renamed");
+    }
+    auto found = findNamedScene(line, failure);
+    if (!found)
+        return failure;
+    return reported(scenes::renameScene(found->catalogue, found->classroom.centre,
+                                        found->classroom.classroom, found->position, newName),
+                    "the scene could not be renamed");
+}
+
+int reorderScene(const CommandLine& line) {
+    scenes::ScopedLineSink toStderr(printToStderr);
+    int failure = kSuccess;
+    auto found = findNamedScene(line, failure);
+    if (!found)
+        return failure;
+    const qsizetype count =
+        found->catalogue[found->classroom.centre][found->classroom.classroom].size();
+    const auto place = parseUnsigned(line.arguments[3], uint64_t(count));
+    if (!place || *place < 1) {
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("UpkeepCommands",
+                                                 "POSITION must be a whole number from 1 to %1")
+                         .arg(count)
+                         .toUtf8()
+                         .constData());
+        return kUsage;
+    }
+    return reported(scenes::moveScene(found->catalogue, found->classroom.centre,
+                                      found->classroom.classroom, found->position,
+                                      qsizetype(*place) - 1),
+                    "the scene could not be moved");
+}
+
+std::span<const Command> upkeepCommands() {
+    static const Command rows[] = {
+        {"update", "CENTRE CLASSROOM SCENE", 3,
+         "store the camera's position in an existing scene,\nwhich keeps its name and place",
+         updateScene, false, false, StoreAccess::OneClassroom},
+        {"rename", "CENTRE [CLASSROOM [SCENE]] NEW", -1,
+         "rename the last level named: a centre, a\nclassroom or a scene", renameEntry, false,
+         false, StoreAccess::OneClassroom},
+        {"reorder", "CENTRE CLASSROOM SCENE POSITION", 4,
+         "move a scene to a place in its classroom\n(1 is the first)", reorderScene, false, false,
+         StoreAccess::OneClassroom},
+    };
+    return rows;
+}
+
+} // namespace cli
