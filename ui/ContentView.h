@@ -152,6 +152,10 @@ private:
     };
     std::optional<SceneAt> selectedScene() const;
     void moveScene(int64_t by);
+    // After a folder or file of the store was renamed or put back: the names read afresh and
+    // the selection kept by name, without moving the camera.
+    void rereadNames(const QString& centre, const QString& classroom, int64_t scene,
+                     const QString& sceneName);
 
     // The selection, or nothing when the selected position is not in its list.
     const QString* selectedCentreName() const;

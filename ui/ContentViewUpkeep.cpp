@@ -4,6 +4,7 @@
 #include "ui/ContentView.h"
 
 #include "scenes/SceneCapture.h"
+#include "scenes/StoreNames.h"
 #include "scenes/StoreUpkeep.h"
 #include "ui/Dialogs.h"
 #include "ui/EditingSteps.h"
@@ -83,7 +84,7 @@ void ContentView::renameClassroom() {
         return;
     }
     if (stored(result, tr("No se pudo renombrar el aula o espacio «%1»"), classroom))
-        reselect(centre, *name, selectedEscena_, ListaEscenas.value(selectedEscena_));
+        rereadNames(centre, *name, selectedEscena_, ListaEscenas.value(selectedEscena_));
 }
 
 void ContentView::renameCentre() {
@@ -99,6 +100,13 @@ void ContentView::renameCentre() {
         return;
     }
     if (stored(result, tr("No se pudo renombrar el centro «%1»"), centre))
-        reselect(*name, ListaSubgrupos.value(selectedSubgrupo_), selectedEscena_,
-                 ListaEscenas.value(selectedEscena_));
+        rereadNames(*name, ListaSubgrupos.value(selectedSubgrupo_), selectedEscena_,
+                    ListaEscenas.value(selectedEscena_));
+}
+
+void ContentView::rereadNames(const QString& centre, const QString& classroom, int64_t scene,
+                              const QString& sceneName) {
+    // Files not read yet are known by their old paths: the names are taken afresh.
+    Gruposss = scenes::catalogueOfNames(unread_);
+    reselect(centre, classroom, scene, sceneName);
 }

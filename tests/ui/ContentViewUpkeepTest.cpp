@@ -150,6 +150,8 @@ TEST_F(Upkeep, RenameClassroomRenamesItsFileOnce) {
 }
 
 TEST_F(Upkeep, RenameCentreRenamesItsFolderWithEverythingInIt) {
+    store("Norte", "Aula 3", {scene("Ventana", 5, 5, 5)});
+    state->reloadStore();
     state->grupoChosen(1);
     takeWrites();
     toolkit.answerAlert("OK", "Campus Norte");
@@ -162,6 +164,9 @@ TEST_F(Upkeep, RenameCentreRenamesItsFolderWithEverythingInIt) {
     EXPECT_EQ(state->selectedGrupo(), 1);
     EXPECT_EQ(ListaEscenas, QStringList({"Puerta"}));
     EXPECT_TRUE(takeWrites().empty());
+    // A classroom not read before the rename is read from where it is now.
+    state->subgrupoChosen(2);
+    EXPECT_EQ(ListaEscenas, QStringList({"Ventana"}));
 }
 
 TEST_F(Upkeep, RenamesRefuseTakenAndInvalidNames) {
