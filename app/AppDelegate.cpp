@@ -15,6 +15,14 @@
 #include <QMenuBar>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Long enough for the window to reach the screen first, short against the user's first click.
+constexpr int kAfterFirstFrameMs = 200;
+
+} // namespace
 
 namespace {
 
@@ -37,7 +45,6 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::applicationDidFinishLaunching() {
     app::finishStoppedImport();
     myContentView.emplace();
-    storeWatcher.emplace(*myContentView, windowBusy);
 
     window = std::make_unique<QMainWindow>(
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,6 +76,15 @@ void AppDelegate::applicationDidFinishLaunching() {
         return answerWindowRequest(*myContentView, request);
     });
     controlServer->start();
+
+    // Watching takes the status of every classroom file, and the icon is eight PNGs to decode;
+    // the first frame needs neither. Both come once the window is up, and what changed in the
+    // store meanwhile is followed at once.
+    QTimer::singleShot(kAfterFirstFrameMs, this, [this] {
+        QApplication::setWindowIcon(app::applicationIcon());
+        storeWatcher.emplace(*myContentView, windowBusy);
+        myContentView->followStore();
+    });
 }
 
 void AppDelegate::showTitle() {

@@ -23,9 +23,13 @@ QIcon applicationIcon() {
     return icon;
 }
 
+void applyDesktopFileName(QGuiApplication&) {
+    QGuiApplication::setDesktopFileName(QStringLiteral(NORQ_APP_ID));
+}
+
 void applyDesktopIdentity(QGuiApplication& application) {
     application.setWindowIcon(applicationIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral(NORQ_APP_ID));
+    applyDesktopFileName(application);
 }
 
 } // namespace app

@@ -14,6 +14,10 @@ inline constexpr char kApplicationTitle[] = "Norq. Control de cámara";
 
 // Every size of the application icon, from the resource built with the program.
 QIcon applicationIcon();
+// The desktop-file name alone. Decoding the icon's eight PNGs is a part of start-up the first
+// frame does not need, so the application sets its icon once the window is up.
+void applyDesktopFileName(QGuiApplication& application);
+// Both at once.
 void applyDesktopIdentity(QGuiApplication& application);
 
 } // namespace app

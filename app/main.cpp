@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     // ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
-    app::applyDesktopIdentity(application);
+    app::applyDesktopFileName(application); // the icon comes after the first frame
     app::installQtSpanishTexts(application);
     QtToolkit qtToolkit(app::kApplicationTitle);
     toolkit::ScopedInstall installed(qtToolkit);

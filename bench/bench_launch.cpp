@@ -1,13 +1,20 @@
 // Launch timer: starts a program on the X display and waits for its first top-level window to
-// be mapped (the MapNotify the server sends, no polling), alternating the application and a
-// floor program, and prints the median and minimum of each and their ratio.
+// be mapped (the MapNotify the server sends, no polling), alternating the application on an
+// empty store, the application on a store of 1,000 classroom files and a floor program, and
+// prints the median, minimum and maximum of each and the ratios. Then the application's peak
+// memory on an empty store and on 10,000 files, each left running a moment after its first
+// frame. The children inherit the caller's cores: run it under taskset for a small PC.
 // Usage (no window manager, so the map is the program's own):
 //   xvfb-run -a bench_launch RUNS APPLICATION FLOOR
+
+#include "bench/SceneStoreGenerator.h"
 
 #include <xcb/xcb.h>
 
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +25,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,7 +40,7 @@ void discardQueuedEvents(xcb_connection_t* connection) {
 
 using Clock = std::chrono::steady_clock;
 
-// Each run in a home folder of its own, on the simulated camera, its output discarded.
+// Each run in the home folder given, on the simulated camera, its output discarded.
 pid_t start(const char* program, const std::string& home) {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -47,8 +57,11 @@ pid_t start(const char* program, const std::string& home) {
 }
 
 // Seconds until a window that is not override-redirect (a menu or a tooltip) is mapped on the
-// root; negative when none comes within the time-out.
-double timeToFirstMap(xcb_connection_t* connection, const char* program, const std::string& home) {
+// root; negative when none comes within the time-out. With `peakKiB`, the program is left
+// running for `settle` after that and its peak resident memory is given.
+double timeToFirstMap(xcb_connection_t* connection, const char* program, const std::string& home,
+                      long* peakKiB = nullptr,
+                      std::chrono::milliseconds settle = std::chrono::milliseconds(0)) {
     // What the previous program left in the queue is not this one's.
     discardQueuedEvents(connection);
     const auto begin = Clock::now();
@@ -63,6 +76,14 @@ double timeToFirstMap(xcb_connection_t* connection, const char* program, const s
         if (!event) {
             if (xcb_connection_has_error(connection))
                 break;
+            // A program that ended (or could not be started) maps nothing: say so now.
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                std::fprintf(stderr, "%s ended before mapping a window (%s %d)\n", program,
+                             WIFEXITED(status) ? "exit status" : "signal",
+                             WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+                return -1;
+            }
             poll(&wait, 1, 100);
             continue;
         }
@@ -72,19 +93,67 @@ double timeToFirstMap(xcb_connection_t* connection, const char* program, const s
                 seconds = std::chrono::duration<double>(Clock::now() - begin).count();
         }
     }
+    if (seconds >= 0)
+        std::this_thread::sleep_for(settle);
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    rusage usage{};
+    wait4(pid, nullptr, 0, &usage);
+    if (peakKiB)
+        *peakKiB = usage.ru_maxrss;
     return seconds;
 }
 
 struct Figures {
-    double median, minimum;
+    double median, minimum, maximum;
 };
 
-Figures figures(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    return {n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2, times.front()};
+Figures figures(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(),
+            values.back()};
+}
+
+// The ratios of runs taken side by side, i against i.
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> each;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        each.push_back(a[i] / b[i]);
+    return each;
+}
+
+int usableCores() {
+    cpu_set_t mask;
+    return sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask) : 0;
+}
+
+// A home folder holding a generated store of `classrooms` files (none: an empty home).
+std::string makeHome(const std::string& base, int classrooms) {
+    const std::string home = base + "/" + std::to_string(classrooms);
+    std::filesystem::create_directories(home);
+    if (classrooms > 0) {
+        std::fprintf(stderr, "writing a store of %d classroom files...\n", classrooms);
+        setenv("HOME", home.c_str(), 1);
+        if (!bench::generateSceneStore(classrooms))
+            std::exit(1);
+    }
+    return home;
+}
+
+void printLine(const char* what, const Figures& f, const char* unit, double scale) {
+    std::printf("%-26s median %8.1f %s  minimum %8.1f  maximum %8.1f\n", what, f.median * scale,
+                unit, f.minimum * scale, f.maximum * scale);
+}
+
+// The median, least and greatest of the runs' ratios, and the ratio of the two fastest runs
+// (on a busy machine the steadier figure).
+void printRatio(const char* what, const std::vector<double>& a, const std::vector<double>& b,
+                const char* goal) {
+    const Figures f = figures(ratios(a, b));
+    std::printf("%-26s median %8.2f     minimum %8.2f  maximum %8.2f  of fastest %5.2f   (goal "
+                "%s)\n",
+                what, f.median, f.minimum, f.maximum, figures(a).minimum / figures(b).minimum,
+                goal);
 }
 
 } // namespace
@@ -95,6 +164,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_launch RUNS APPLICATION FLOOR (on an X display)\n");
         return 2;
     }
+    const char* application = argv[2];
+    const char* floorProgram = argv[3];
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection)) {
@@ -106,31 +177,54 @@ int main(int argc, char** argv) {
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
-    const std::string home =
+    const std::string base =
         (std::filesystem::temp_directory_path() / ("bench_launch." + std::to_string(getpid())))
             .string();
-    std::filesystem::create_directories(home);
-    std::vector<double> application, floor;
-    for (int i = 0; i < 2 * runs; ++i) {
-        const bool ofApplication = i % 2 == 0;
-        const double seconds = timeToFirstMap(connection, ofApplication ? argv[2] : argv[3], home);
-        if (seconds < 0) {
-            std::fprintf(stderr, "%s mapped no window within 30 s\n", argv[ofApplication ? 2 : 3]);
-            std::filesystem::remove_all(home);
-            return 1;
+    const std::string empty = makeHome(base, 0), small = makeHome(base, 1000);
+    const std::string large = makeHome(base, 10000);
+    auto fail = [&](const char* program) {
+        std::fprintf(stderr, "%s mapped no window within 30 s\n", program);
+        std::filesystem::remove_all(base);
+        return 1;
+    };
+
+    // Alternating, so that a busy machine slows each kind alike.
+    std::vector<double> onEmpty, onSmall, minimal;
+    for (int i = 0; i < runs; ++i) {
+        for (auto [program, home, times] :
+             {std::tuple{application, &empty, &onEmpty}, std::tuple{application, &small, &onSmall},
+              std::tuple{floorProgram, &empty, &minimal}}) {
+            const double seconds = timeToFirstMap(connection, program, *home);
+            if (seconds < 0)
+                return fail(program);
+            times->push_back(seconds);
         }
-        (ofApplication ? application : floor).push_back(seconds);
     }
-    std::filesystem::remove_all(home);
+    // Peak memory a moment after the first frame, once what start-up deferred has run.
+    const int memoryRuns = std::max(3, runs / 4);
+    std::vector<double> memoryEmpty, memoryLarge;
+    for (int i = 0; i < memoryRuns; ++i)
+        for (auto [home, peaks] :
+             {std::pair{&empty, &memoryEmpty}, std::pair{&large, &memoryLarge}}) {
+            long kib = 0;
+            if (timeToFirstMap(connection, application, *home, &kib,
+                               std::chrono::milliseconds(1500)) < 0)
+                return fail(application);
+            peaks->push_back(double(kib));
+        }
+    std::filesystem::remove_all(base);
     xcb_disconnect(connection);
 
-    const Figures app = figures(application), minimal = figures(floor);
-    std::printf("%d alternating runs each, time to the first window mapped\n", runs);
-    std::printf("%-14s median %7.1f ms  minimum %7.1f ms\n", "application", app.median * 1e3,
-                app.minimum * 1e3);
-    std::printf("%-14s median %7.1f ms  minimum %7.1f ms\n", "minimal window", minimal.median * 1e3,
-                minimal.minimum * 1e3);
-    std::printf("ratio          median %7.2f     minimum %7.2f\n", app.median / minimal.median,
-                app.minimum / minimal.minimum);
+    std::printf("%d cores; %d alternating runs each, time to the first window mapped\n",
+                usableCores(), runs);
+    printLine("application, empty store", figures(onEmpty), "ms", 1e3);
+    printLine("application, 1,000 files", figures(onSmall), "ms", 1e3);
+    printLine("minimal window", figures(minimal), "ms", 1e3);
+    printRatio("1,000 files / empty store", onSmall, onEmpty, "at most 1.2");
+    printRatio("empty store / minimal", onEmpty, minimal, "none");
+    std::printf("%d runs each, peak resident memory 1.5 s after the first frame\n", memoryRuns);
+    printLine("application, empty store", figures(memoryEmpty), "MiB", 1.0 / 1024);
+    printLine("application, 10,000 files", figures(memoryLarge), "MiB", 1.0 / 1024);
+    printRatio("10,000 files / empty store", memoryLarge, memoryEmpty, "at most 1.5");
     return 0;
 }

@@ -1,12 +1,17 @@
 // The start-up scan of the scene store against its floor: reading the same files and undoing
 // only the base64 and Triple-DES layers with OpenSSL, in the same process, on the same store.
+// At 10,000 files also recall's lookup of one classroom against reading and deciphering that
+// one file, and, given --camctl=PATH, `norq-camctl scenes` run on one core, two and all of
+// them against the floor on one core, with the tool's peak memory.
 
 #include "bench/BenchReport.h"
 #include "bench/SceneStoreGenerator.h"
 
 #include "scenes/Documents.h"
+#include "scenes/SceneFile.h"
 #include "scenes/SceneFileSettings.h"
 #include "scenes/StoreScan.h"
+#include "scenes/UsableCores.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -16,19 +21,28 @@
 #include <openssl/evp.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr std::array kStoreSizes = {100, 1000, 5000};
+constexpr int kFleetSize = 10000;
+// The classroom recall looks up in the fleet store (the generator's names).
+const QString kRecallCentre = QStringLiteral("Centro 17");
+const QString kRecallClassroom = QStringLiteral("Aula 5017");
 
 // One store per size, made once and kept for the whole run.
 struct Store {
@@ -87,26 +101,74 @@ long long floorOfFile(EVP_CIPHER_CTX* context, const unsigned char* key,
     return n + last;
 }
 
-void floorScan(benchmark::State& state, int size) {
-    useStore(size);
-    const auto& files = stores()[size].files;
+std::array<unsigned char, 24> sceneKey() {
     std::array<unsigned char, 24> key{};
     std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
     std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
               key.begin() + scenes::settings::kKeyHead.size());
+    return key;
+}
+
+// One pass of the floor over the files; false when a file fails.
+bool floorPass(const std::vector<std::string>& files) {
+    const auto key = sceneKey();
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                            EVP_CIPHER_CTX_free);
+    std::vector<unsigned char> text, work;
+    long long total = 0;
+    for (const std::string& file : files) {
+        if (!readWhole(file, text))
+            return false;
+        total += floorOfFile(context.get(), key.data(), text, work);
+    }
+    benchmark::DoNotOptimize(total);
+    return true;
+}
+
+void floorScan(benchmark::State& state, int size) {
+    useStore(size);
+    const auto& files = stores()[size].files;
+    for (auto _ : state)
+        if (!floorPass(files)) {
+            state.SkipWithError("a store file cannot be read");
+            return;
+        }
+}
+
+// The floor of one recall: that classroom's file read and deciphered.
+void floorRecall(benchmark::State& state) {
+    useStore(kFleetSize);
+    const std::string file =
+        QFile::encodeName(scenes::documentsPath(PresetsFolder + u'/' + kRecallCentre + u'/' +
+                                                kRecallClassroom + QStringLiteral(".presets")))
+            .toStdString();
+    const auto key = sceneKey();
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                             EVP_CIPHER_CTX_free);
     std::vector<unsigned char> text, work;
     for (auto _ : state) {
-        long long total = 0;
-        for (const std::string& file : files) {
-            if (!readWhole(file, text)) {
-                state.SkipWithError("a store file cannot be read");
-                return;
-            }
-            total += floorOfFile(context.get(), key.data(), text, work);
+        if (!readWhole(file, text) || floorOfFile(context.get(), key.data(), text, work) < 0) {
+            state.SkipWithError("the classroom file cannot be read");
+            return;
         }
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(work.data());
+    }
+}
+
+// What norq-camctl recall does before it moves the camera: find the classroom's file from the
+// named centre's folder and read it.
+void recallLookup(benchmark::State& state) {
+    useStore(kFleetSize);
+    for (auto _ : state) {
+        const auto plan = scenes::planCentreOnly(kRecallCentre);
+        const scenes::StorePlan::Step* step =
+            plan ? scenes::classroomStep(*plan, kRecallCentre, kRecallClassroom) : nullptr;
+        if (!step) {
+            state.SkipWithError("the classroom is not in the store");
+            return;
+        }
+        const QList<ManualPreset> scenes = scenes::readClassroomFile(step->file);
+        benchmark::DoNotOptimize(scenes.size());
     }
 }
 
@@ -118,13 +180,133 @@ void scan(benchmark::State& state, int size, int threads) {
     }
 }
 
+// Runs `norq-camctl scenes` on the store of the current home, its output discarded, on the
+// given cores; seconds and peak resident memory, or a negative time when it failed.
+std::pair<double, long> runScenes(const char* camctl, const std::vector<int>& cpus) {
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        cpu_set_t mask;
+        CPU_ZERO(&mask);
+        for (int cpu : cpus)
+            CPU_SET(cpu, &mask);
+        if (sched_setaffinity(0, sizeof mask, &mask) != 0 ||
+            std::freopen("/dev/null", "w", stdout) == nullptr ||
+            std::freopen("/dev/null", "w", stderr) == nullptr)
+            _exit(126);
+        execl(camctl, camctl, "scenes", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return {-1, 0};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
+            usage.ru_maxrss};
+}
+
+// The floor's pass on one core, as `scenes` has on a one-core PC.
+double floorOnCore(int cpu, const std::vector<std::string>& files) {
+    cpu_set_t saved, one;
+    sched_getaffinity(0, sizeof saved, &saved);
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    sched_setaffinity(0, sizeof one, &one);
+    const auto begin = std::chrono::steady_clock::now();
+    const bool read = floorPass(files);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    sched_setaffinity(0, sizeof saved, &saved);
+    return read ? seconds : -1;
+}
+
+struct Spread {
+    double median, minimum, maximum;
+};
+
+Spread spread(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    if (n == 0)
+        return {0, 0, 0};
+    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(),
+            values.back()};
+}
+
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> each;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        each.push_back(a[i] / b[i]);
+    return each;
+}
+
+void printSpread(const char* what, const std::vector<double>& values, double scale,
+                 const char* unit, const char* goal = nullptr) {
+    const Spread s = spread(values);
+    std::printf("%-34s median %9.2f %-3s min %9.2f  max %9.2f", what, s.median * scale, unit,
+                s.minimum * scale, s.maximum * scale);
+    std::printf(goal ? "   (goal: %s)\n" : "\n", goal);
+}
+
+// `norq-camctl scenes` on 10,000 files against the floor on one core, in alternating rounds.
+int benchScenes(const char* camctl, int rounds) {
+    useStore(kFleetSize);
+    const auto& files = stores()[kFleetSize].files;
+    cpu_set_t mask;
+    sched_getaffinity(0, sizeof mask, &mask);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &mask))
+            allowed.push_back(cpu);
+    std::vector<int> one{allowed[0]};
+    std::vector<int> two(allowed.begin(), allowed.begin() + std::min<size_t>(2, allowed.size()));
+    std::vector<double> floor, onOne, onTwo, onAll, memory;
+    for (int round = 0; round < rounds; ++round) {
+        floor.push_back(floorOnCore(allowed[0], files));
+        for (auto [cpus, times] :
+             {std::pair{&one, &onOne}, std::pair{&two, &onTwo}, std::pair{&allowed, &onAll}}) {
+            const auto [seconds, peakKiB] = runScenes(camctl, *cpus);
+            if (seconds < 0 || floor.back() < 0) {
+                std::fprintf(stderr, "%s scenes failed\n", camctl);
+                return 1;
+            }
+            times->push_back(seconds);
+            memory.push_back(double(peakKiB));
+        }
+    }
+    std::printf("\nnorq-camctl scenes, %d files, %d rounds; %zu cores allowed\n", kFleetSize,
+                rounds, allowed.size());
+    printSpread("floor, 1 core", floor, 1, "s");
+    printSpread("scenes, 1 core", onOne, 1, "s");
+    printSpread("scenes, 2 cores", onTwo, 1, "s");
+    printSpread("scenes, all cores", onAll, 1, "s");
+    printSpread("scenes 1 core / floor 1 core", ratios(onOne, floor), 1, "", "at most 1.15");
+    printSpread("scenes 2 cores / floor 1 core", ratios(onTwo, floor), 1, "", "below 1");
+    printSpread("scenes peak memory, every run", memory, 1.0 / 1024, "MiB", "at most 30 MB");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = bench::withDefaultFlags(argc, argv);
+    // Our own flags first; the rest are Google Benchmark's.
+    const char* camctl = nullptr;
+    int rounds = 3;
+    std::vector<char*> own{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--camctl=", 0) == 0)
+            camctl = argv[i] + 9;
+        else if (arg.rfind("--rounds=", 0) == 0)
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+        else
+            own.push_back(argv[i]);
+    }
+    std::vector<char*> args = bench::withDefaultFlags(int(own.size()), own.data());
     int count = int(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
-    const int cores = int(std::thread::hardware_concurrency());
+    const int cores = scenes::usableCores();
     for (const int size : kStoreSizes) {
         const std::string n = std::to_string(size);
         // Real time: the parallel scan's work is on other threads.
@@ -134,6 +316,9 @@ int main(int argc, char** argv) {
               benchmark::RegisterBenchmark(("scan_parallel/" + n).c_str(), scan, size, 0)})
             b->Unit(benchmark::kMillisecond)->UseRealTime();
     }
+    for (auto* b : {benchmark::RegisterBenchmark("recall_floor/10000", floorRecall),
+                    benchmark::RegisterBenchmark("recall/10000", recallLookup)})
+        b->Unit(benchmark::kMicrosecond)->UseRealTime();
     bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -151,6 +336,15 @@ int main(int argc, char** argv) {
         std::printf("%8d %12.1f %14.1f %7.2f %14.1f %7.2f\n", size, floor, one, one / floor, all,
                     all / floor);
     }
+    const auto recall = reporter.repetitions("recall/10000");
+    const auto recallFloor = reporter.repetitions("recall_floor/10000");
+    if (!recall.empty() && !recallFloor.empty()) {
+        std::printf("\nrecall of one classroom in %d files, per repetition\n", kFleetSize);
+        printSpread("floor: read and decipher the file", recallFloor, 1e6, "us");
+        printSpread("recall: find the file, read it", recall, 1e6, "us");
+        printSpread("recall / floor", ratios(recall, recallFloor), 1, "", "at most 1.5");
+    }
+    const int status = camctl ? benchScenes(camctl, rounds) : 0;
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -109,6 +111,30 @@ TEST_F(AppDelegateTest, StartUpRecallsTheFirstSceneOnTheCamera) {
     ASSERT_TRUE(delegate.myContentView);
     EXPECT_EQ(testsupport::zoomOf(*camera), 7);
     EXPECT_EQ(ListaEscenas, QStringList({"Vista"}));
+}
+
+// The store is watched from just after the first frame; what changed before the watch began
+// is followed as soon as it begins, and what changes later as it comes. The window icon
+// comes then too.
+TEST_F(AppDelegateTest, TheLaunchedWindowFollowsTheStoreFromItsFirstFrame) {
+    ASSERT_TRUE(QDir(home.path()).mkpath("Documents/Presets"));
+    testsupport::SimulatedBus bus;
+    bus.addCamera(testsupport::kFineCamera);
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    auto shows = [](const QString& classroom) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!ListaSubgrupos.contains(classroom) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return ListaSubgrupos.contains(classroom);
+    };
+    ASSERT_TRUE(PresetToFile("Presets/Antes.presets", {}));
+    EXPECT_TRUE(shows("Antes"));
+    ASSERT_TRUE(PresetToFile("Presets/Luego.presets", {}));
+    EXPECT_TRUE(shows("Luego"));
+    // The icon, left out of the first frame, is there by now.
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 8);
 }
 
 // A smaller frame, from the user or from an older saved frame, would cut controls off.
