@@ -52,6 +52,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             line.version = true;
         } else if (word == "--json") {
             line.json = true;
+        } else if (word == "--listen" || word == "--token-file") {
+            if (i + 1 >= arguments.size()) {
+                std::fprintf(stderr, "%s needs a value\n", word.c_str());
+                return std::nullopt;
+            }
+            (word == "--listen" ? line.listen : line.tokenFile) = arguments[++i];
         } else if (word == "--location-id") {
             auto value = idOption(0xFFFFFFFF);
             if (!value)

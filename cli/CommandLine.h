@@ -29,7 +29,9 @@ struct CommandLine {
     std::optional<uint32_t> locationId;
     std::optional<uint16_t> vendorId;
     std::optional<uint16_t> productId;
-    bool json = false; // --json: one JSON document instead of text
+    bool json = false;                    // --json: one JSON document instead of text
+    std::optional<std::string> listen;    // serve --listen ADDRESS:PORT
+    std::optional<std::string> tokenFile; // serve --token-file FILE
     bool help = false;
     bool version = false;
 };

@@ -43,7 +43,7 @@ std::span<const Command> allCommands() {
     static const std::vector<Command> rows = [] {
         std::vector<Command> all;
         for (auto area : {cameraCommands(), sceneCommands(), upkeepCommands(), archiveCommands(),
-                          windowCommands()})
+                          windowCommands(), serveCommands()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();
@@ -71,6 +71,10 @@ std::string usageText() {
     appendColumns(text, "--json",
                   "one JSON document (UTF-8) instead of text\n(for " + namesWhere(&Command::json) +
                       ")");
+    appendColumns(text, "--listen ADDRESS:PORT", "serve: where to listen (127.0.0.1:8470)");
+    appendColumns(text, "--token-file FILE",
+                  "serve: the bearer token's file (made 0600 when\nabsent); needed to listen "
+                  "beyond loopback");
     appendColumns(text, "--help, --version", "");
     text += "\n"
             "Without options the supported camera (2574:09C0) is used. Exit status: 0 success,\n"
@@ -132,6 +136,10 @@ int runCommand(const CommandLine& line) {
     if ((line.locationId || line.vendorId) && !command->choosesCamera) {
         std::fprintf(stderr, "--location-id, --vendor-id and --product-id are for %s\n",
                      namesWhere(&Command::choosesCamera).c_str());
+        return kUsage;
+    }
+    if ((line.listen || line.tokenFile) && std::string(command->name) != "serve") {
+        std::fprintf(stderr, "--listen and --token-file are for serve\n");
         return kUsage;
     }
     if (command->argumentCount == 0 && !line.arguments.empty()) {

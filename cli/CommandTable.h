@@ -32,6 +32,7 @@ std::span<const Command> sceneCommands();
 std::span<const Command> upkeepCommands();
 std::span<const Command> archiveCommands();
 std::span<const Command> windowCommands();
+std::span<const Command> serveCommands();
 
 // Every row, in the order the usage text lists them.
 std::span<const Command> allCommands();

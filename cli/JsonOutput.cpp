@@ -1,5 +1,7 @@
 #include "cli/JsonOutput.h"
 
+#include "scenes/ManualPreset.h"
+
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"
 #include "camera/UVCValue.h"
@@ -60,6 +62,12 @@ void printJson(const QJsonValue& document) {
                                 : QJsonDocument(document.toObject()).toJson(QJsonDocument::Compact);
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
+}
+
+QJsonObject jsonOfScene(const QString& centre, const QString& classroom,
+                        const ManualPreset& scene) {
+    return {{"centre", centre},         {"classroom", classroom},     {"scene", scene.Name},
+            {"pan", qint64(scene.Pan)}, {"tilt", qint64(scene.Tilt)}, {"zoom", qint64(scene.Zoom)}};
 }
 
 } // namespace cli

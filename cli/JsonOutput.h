@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+struct ManualPreset;
+class QString;
 class UVCController;
 class UVCControl;
 class UVCValue;
@@ -20,6 +22,9 @@ QJsonValue jsonOfValue(const UVCValue& value);
 QJsonObject jsonOfCamera(const UVCController& camera);
 // {"name", "get", "set", then "minimum", "maximum", "step" and "default" where reported}.
 QJsonObject jsonOfControl(const UVCControl& control);
+
+// One row of `scenes --json`: {"centre", "classroom", "scene", "pan", "tilt", "zoom"}.
+QJsonObject jsonOfScene(const QString& centre, const QString& classroom, const ManualPreset& scene);
 
 // Compact, on one line.
 void printJson(const QJsonValue& document);

@@ -57,12 +57,7 @@ int listScenes(const CommandLine& line) {
                 for (const ManualPreset& scene : scenes) {
                     if (!std::exchange(first, false))
                         rows += ',';
-                    rows += QJsonDocument(QJsonObject{{"centre", centre},
-                                                      {"classroom", classroom},
-                                                      {"scene", scene.Name},
-                                                      {"pan", qint64(scene.Pan)},
-                                                      {"tilt", qint64(scene.Tilt)},
-                                                      {"zoom", qint64(scene.Zoom)}})
+                    rows += QJsonDocument(jsonOfScene(centre, classroom, scene))
                                 .toJson(QJsonDocument::Compact);
                 }
             } else {

@@ -1,8 +1,10 @@
 #include "remote/ControlChannel.h"
 
 #include <QJsonDocument>
+#include <QJsonValue>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include <unistd.h>
@@ -60,6 +62,21 @@ Refusal refusalOf(const QJsonObject& answer) {
 
 QString errorOf(const QJsonObject& answer) {
     return answer.value(QStringLiteral("error")).toString();
+}
+
+std::optional<QString> textMember(const QJsonObject& request, const char* member) {
+    const QJsonValue value = request.value(QLatin1String(member));
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+std::optional<qint64> wholeMember(const QJsonObject& request, const char* member) {
+    // Far beyond any camera's range, small enough that no sum overflows.
+    constexpr double kLargest = 1e6;
+    const QJsonValue value = request.value(QLatin1String(member));
+    const double number = value.toDouble();
+    if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > kLargest)
+        return std::nullopt;
+    return qint64(number);
 }
 
 QByteArray toLine(const QJsonObject& object) {

@@ -36,6 +36,11 @@ QJsonObject refusal(Refusal kind, const QString& message);
 Refusal refusalOf(const QJsonObject& answer);
 QString errorOf(const QJsonObject& answer);
 
+// A request's member as a text, or as a whole number no larger than a million either way;
+// nothing when it is missing or of another type.
+std::optional<QString> textMember(const QJsonObject& request, const char* member);
+std::optional<qint64> wholeMember(const QJsonObject& request, const char* member);
+
 // One line: compact JSON and a line break.
 QByteArray toLine(const QJsonObject& object);
 // Nothing when the line is not one JSON object.

@@ -120,7 +120,9 @@ std::optional<StorePlan> planCentreOnly(const QString& centre) {
     // The usual case: the centre's folder under its own name, found without listing the store.
     // A name the scan would not take as a folder's ("I.E.S.", the ungrouped centre) goes the
     // long way round, and so does a folder named with stray dots (".Norte").
-    if (centre != UngroupedCentre && nameParts(centre) == QStringList{centre}) {
+    // A name with "/" is no folder's: it would reach below the store's first level.
+    if (centre != UngroupedCentre && !centre.contains(u'/') &&
+        nameParts(centre) == QStringList{centre}) {
         for (const QString& spelling : folderSpellings(centre)) {
             const QByteArray folder = nativeStore + '/' + QFile::encodeName(spelling);
             if (!listFolder(folder))

@@ -7,31 +7,22 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
-#include <cmath>
 #include <optional>
 
 namespace {
 
 using remote::Refusal;
 
-// Far beyond any camera's range, small enough that no sum overflows.
-constexpr double kMaxSteps = 1e6;
-
 QJsonObject badRequest(const QString& why) {
     return remote::refusal(Refusal::BadRequest, why);
 }
 
 std::optional<QString> text(const QJsonObject& request, const char* member) {
-    const QJsonValue value = request.value(QLatin1String(member));
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+    return remote::textMember(request, member);
 }
 
 std::optional<int64_t> whole(const QJsonObject& request, const char* member) {
-    const QJsonValue value = request.value(QLatin1String(member));
-    const double number = value.toDouble();
-    if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > kMaxSteps)
-        return std::nullopt;
-    return int64_t(number);
+    return remote::wholeMember(request, member);
 }
 
 QJsonObject outcome(ContentView::RemoteOutcome result, const QJsonObject& request,

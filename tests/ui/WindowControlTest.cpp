@@ -165,6 +165,61 @@ TEST_F(WindowControl, WindowPrintsTheSelectionAndTheClassroomsScenes) {
     EXPECT_EQ(run.err, "no window runs\n");
 }
 
+// A real HTTP client (Python's http.client) against norq-camctl serve, which goes through the
+// window of this process.
+TEST_F(WindowControl, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home());
+    env.insert("NORQ_USB_BACKEND", "simulated");
+    env.insert("NORQ_SIMULATED_CAMERAS", "0");
+    QProcess serve;
+    serve.setProcessEnvironment(env);
+    const QString token = home() + "/token";
+    serve.start(NORQ_CAMCTL, {"serve", "--listen", "127.0.0.1:0", "--token-file", token});
+    ASSERT_TRUE(serve.waitForReadyRead(10000));
+    const QString port = QString::fromUtf8(serve.readLine()).trimmed().section(':', -1);
+
+    // "STATUS BODY" of one request, with this process serving the socket meanwhile.
+    auto http = [&](const char* method, const char* path, const char* body) {
+        QProcess client;
+        client.start("python3",
+                     {"-c",
+                      "import http.client, sys\n"
+                      "c = http.client.HTTPConnection('127.0.0.1', int(sys.argv[1]), timeout=20)\n"
+                      "t = open(sys.argv[2]).read().strip()\n"
+                      "c.request(sys.argv[3], sys.argv[4], body=sys.argv[5] or None,\n"
+                      "          headers={'Authorization': 'Bearer ' + t})\n"
+                      "r = c.getresponse()\n"
+                      "print(r.status, r.read().decode())",
+                      port, token, method, path, body});
+        QEventLoop loop;
+        QObject::connect(&client, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return QString::fromUtf8(client.readAllStandardOutput()).trimmed().toStdString();
+    };
+
+    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    takeWrites();
+    EXPECT_EQ(http("POST", "/v1/recall", "{\"index\":1}").substr(0, 3), "200");
+    EXPECT_EQ(selection(), "Centro / Aula / Mesa");
+    EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(4, 5), "zoom 6"}));
+    EXPECT_EQ(http("GET", "/v1/window", ""),
+              "200 {\"centre\":\"Centro\",\"classroom\":\"Aula\",\"index\":1,"
+              "\"locked\":false,\"scene\":\"Mesa\",\"scenes\":[\"Pizarra\",\"Mesa\"]}");
+
+    EXPECT_EQ(http("POST", "/v1/lock", "{\"locked\":true}").substr(0, 3), "200");
+    EXPECT_TRUE(state->locked());
+    EXPECT_EQ(http("POST", "/v1/move", "{\"axis\":\"pan\",\"steps\":4}"),
+              "409 {\"error\":\"the camera is locked in the window\"}");
+    EXPECT_EQ(http("POST", "/v1/recall", "{\"index\":0}").substr(0, 3), "409");
+    EXPECT_TRUE(takeWrites().empty());
+    EXPECT_EQ(http("POST", "/v1/lock", "{\"locked\":false}").substr(0, 3), "200");
+    EXPECT_FALSE(state->locked());
+    serve.terminate();
+    serve.waitForFinished(10000);
+}
+
 // Speaks the channel by hand: what a malformed or silent client gets.
 class Channel : public WindowControl {
 protected:

@@ -1,0 +1,284 @@
+#include "cli/ServeCommand.h"
+
+#include "bridge/MovementCommands.h"
+#include "bridge/PositionService.h"
+#include "cli/CommandTable.h"
+#include "cli/JsonOutput.h"
+#include "remote/ControlChannel.h"
+#include "remote/ControlClient.h"
+#include "remote/PanelToken.h"
+#include "scenes/ConsoleLine.h"
+#include "scenes/SceneFile.h"
+#include "scenes/StoreScan.h"
+#include "scenes/StoreStream.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace cli {
+namespace {
+
+using remote::PanelReply;
+using remote::Refusal;
+
+constexpr quint16 kDefaultPort = 8470;
+
+PanelReply error(int status, const QString& message) {
+    return {status, QJsonDocument(QJsonObject{{"error", message}})};
+}
+
+int httpStatus(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::None:
+        return 200;
+    case Refusal::BadRequest:
+        return 400;
+    case Refusal::NotFound:
+        return 404;
+    case Refusal::Locked:
+    case Refusal::Busy:
+        return 409;
+    case Refusal::NotSaved:
+    case Refusal::Camera:
+    case Refusal::NoWindow:
+        break;
+    }
+    return 503;
+}
+
+PanelReply fromAnswer(QJsonObject answer) {
+    const Refusal refusal = remote::refusalOf(answer);
+    if (refusal != Refusal::None)
+        return error(httpStatus(refusal), remote::errorOf(answer));
+    answer.remove(QStringLiteral("ok"));
+    return {200, QJsonDocument(answer)};
+}
+
+PanelReply noWindow() {
+    return error(503, QStringLiteral("no window runs"));
+}
+
+void printToStderr(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
+// A camera the position service gave up on ends this request, never the server.
+template <typename Work> PanelReply withCamera(Work work) {
+    try {
+        return work();
+    } catch (...) {
+        return error(503, QStringLiteral("the camera cannot be reached"));
+    }
+}
+
+PanelReply storedScenes() {
+    scenes::ScopedLineSink toStderr(printToStderr);
+    const auto plan = scenes::planCreatedStore();
+    if (!plan)
+        return error(503, QStringLiteral("the scene store cannot be listed"));
+    QJsonArray rows;
+    scenes::streamPlannedStore(
+        *plan, 0,
+        [&](const QString& centre, const QString& classroom, const QList<ManualPreset>& scenes) {
+            for (const ManualPreset& scene : scenes)
+                rows.append(jsonOfScene(centre, classroom, scene));
+        });
+    return {200, QJsonDocument(rows)};
+}
+
+PanelReply position() {
+    return withCamera([] {
+        PositionDictionary panTilt = Norq_GetPanTiltPosition();
+        PositionDictionary zoom = Norq_GetZoomPosition();
+        return PanelReply{200, QJsonDocument(QJsonObject{{"pan", qint64(panTilt["Pan_Value"])},
+                                                         {"tilt", qint64(panTilt["Tilt_Value"])},
+                                                         {"zoom", qint64(zoom["Zoom_Value"])}})};
+    });
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+// Names are looked up among what the store lists, never joined into a path.
+PanelReply recallNamed(const QString& centre, const QString& classroom, const QString& name) {
+    scenes::ScopedLineSink toStderr(printToStderr);
+    const auto plan = scenes::planCentreOnly(centre);
+    const scenes::StorePlan::Step* step =
+        plan ? scenes::classroomStep(*plan, centre, classroom) : nullptr;
+    if (!step)
+        return error(404,
+                     QStringLiteral("no classroom \"%1\" in centre \"%2\"").arg(classroom, centre));
+    for (const ManualPreset& scene : scenes::readClassroomFile(step->file))
+        if (sameName(scene.Name, name))
+            return withCamera([&] {
+                recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
+                return PanelReply{200, QJsonDocument(QJsonObject{})};
+            });
+    return error(404, QStringLiteral("no scene \"%1\" in classroom \"%2\" of centre \"%3\"")
+                          .arg(name, classroom, centre));
+}
+
+PanelReply recall(const QJsonObject& body) {
+    QJsonObject request = body;
+    request.insert(QStringLiteral("request"), QStringLiteral("recall"));
+    const bool byIndex = body.contains(QStringLiteral("index"));
+    const auto centre = remote::textMember(body, "centre");
+    const auto classroom = remote::textMember(body, "classroom");
+    const auto scene = remote::textMember(body, "scene");
+    if (byIndex ? !remote::wholeMember(body, "index") : !centre || !classroom || !scene)
+        return error(400, QStringLiteral("give \"centre\", \"classroom\" and \"scene\" as texts, "
+                                         "or \"index\" as a whole number"));
+    if (const auto answer = remote::askWindow(request))
+        return fromAnswer(*answer);
+    // The index counts in the window's classroom.
+    return byIndex ? noWindow() : recallNamed(*centre, *classroom, *scene);
+}
+
+PanelReply move(const QJsonObject& body) {
+    const auto axis = remote::textMember(body, "axis");
+    const auto steps = remote::wholeMember(body, "steps");
+    if (!axis || (*axis != "pan" && *axis != "tilt" && *axis != "zoom"))
+        return error(400, QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\""));
+    if (!steps)
+        return error(400, QStringLiteral("\"steps\" must be a whole number"));
+    QJsonObject request{{"request", "move"}, {"axis", *axis}, {"steps", *steps}};
+    if (const auto answer = remote::askWindow(request))
+        return fromAnswer(*answer);
+    return withCamera([&] {
+        if (*axis == "zoom")
+            ZoomMove(*steps);
+        else
+            MovePanTilt(*axis == "pan" ? *steps : 0, *axis == "tilt" ? *steps : 0);
+        return PanelReply{200, QJsonDocument(QJsonObject{})};
+    });
+}
+
+PanelReply lock(const QJsonObject& body) {
+    if (!body.value(QStringLiteral("locked")).isBool())
+        return error(400, QStringLiteral("\"locked\" must be true or false"));
+    const auto answer =
+        remote::askWindow({{"request", "lock"}, {"locked", body.value(QStringLiteral("locked"))}});
+    return answer ? fromAnswer(*answer) : noWindow();
+}
+
+struct Endpoint {
+    const char* method;
+    const char* path;
+    PanelReply (*get)();
+    PanelReply (*post)(const QJsonObject& body);
+};
+
+PanelReply windowState() {
+    const auto answer = remote::askWindow({{"request", "window"}});
+    return answer ? fromAnswer(*answer) : noWindow();
+}
+
+PanelReply windowPosition() {
+    const auto answer = remote::askWindow({{"request", "position"}});
+    return answer ? fromAnswer(*answer) : position();
+}
+
+const Endpoint kEndpoints[] = {
+    {"GET", "/v1/scenes", storedScenes, nullptr}, {"GET", "/v1/position", windowPosition, nullptr},
+    {"GET", "/v1/window", windowState, nullptr},  {"POST", "/v1/recall", nullptr, recall},
+    {"POST", "/v1/move", nullptr, move},          {"POST", "/v1/lock", nullptr, lock},
+};
+
+// "127.0.0.1:8470", "[::1]:8470", "0.0.0.0:8470".
+bool parseListen(const std::string& text, QHostAddress& address, quint16& port) {
+    const QString listen = QString::fromStdString(text);
+    const qsizetype colon = listen.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    QString host = listen.left(colon);
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    bool ok = false;
+    const uint number = listen.mid(colon + 1).toUInt(&ok);
+    if (!ok || number > 65535 || !address.setAddress(host))
+        return false;
+    port = quint16(number);
+    return true;
+}
+
+} // namespace
+
+PanelReply answerPanel(const remote::PanelCall& call) {
+    for (const Endpoint& endpoint : kEndpoints) {
+        if (call.path != QLatin1String(endpoint.path))
+            continue;
+        if (call.method != QLatin1String(endpoint.method))
+            return error(405, QStringLiteral("%1 takes %2").arg(call.path, endpoint.method));
+        if (endpoint.get)
+            return endpoint.get();
+        QJsonParseError parsed{};
+        const QJsonDocument body = QJsonDocument::fromJson(call.body, &parsed);
+        if (parsed.error != QJsonParseError::NoError || !body.isObject())
+            return error(400, QStringLiteral("the body must be one JSON object"));
+        return endpoint.post(body.object());
+    }
+    return error(404, QStringLiteral("no such endpoint"));
+}
+
+int serve(const CommandLine& line) {
+    QHostAddress address(QHostAddress::LocalHost);
+    quint16 port = kDefaultPort;
+    if (line.listen && !parseListen(*line.listen, address, port)) {
+        std::fprintf(stderr, "--listen takes ADDRESS:PORT, such as 127.0.0.1:8470\n");
+        return kUsage;
+    }
+    // Beyond this computer the token is the only guard: it must be one the user chose to hand
+    // out, not one made silently.
+    if (!address.isLoopback() && !line.tokenFile) {
+        std::fprintf(stderr, "listening beyond loopback needs --token-file\n");
+        return kUsage;
+    }
+    const QString tokenPath =
+        line.tokenFile ? QString::fromStdString(*line.tokenFile) : remote::defaultTokenFile();
+    bool created = false;
+    QString why;
+    const auto token = remote::panelToken(tokenPath, created, why);
+    if (!token) {
+        std::fprintf(stderr, "the token file %s cannot be used: %s\n",
+                     tokenPath.toUtf8().constData(), why.toUtf8().constData());
+        return kUsage;
+    }
+    if (created)
+        std::fprintf(stderr, "a new token is in %s\n", tokenPath.toUtf8().constData());
+
+    int argc = 1;
+    char name[] = "norq-camctl";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    remote::PanelServer server(*token, answerPanel);
+    const quint16 bound = server.listenOn(address, port, why);
+    if (bound == 0) {
+        std::fprintf(stderr, "cannot listen on %s: %s\n",
+                     line.listen ? line.listen->c_str() : "127.0.0.1:8470",
+                     why.toUtf8().constData());
+        return kUsage;
+    }
+    const QString shown = address.protocol() == QAbstractSocket::IPv6Protocol
+                              ? QStringLiteral("[%1]").arg(address.toString())
+                              : address.toString();
+    std::printf("listening on %s:%u\n", shown.toUtf8().constData(), unsigned(bound));
+    std::fflush(stdout);
+    return application.exec();
+}
+
+std::span<const Command> serveCommands() {
+    static const Command rows[] = {
+        {"serve", "", 0,
+         "the HTTP API for room panels (docs/http-api.md);\n--listen ADDRESS:PORT, --token-file "
+         "FILE",
+         serve},
+    };
+    return rows;
+}
+
+} // namespace cli

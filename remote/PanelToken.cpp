@@ -1,0 +1,84 @@
+#include "remote/PanelToken.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace remote {
+namespace {
+
+constexpr int kTokenBytes = 32;
+constexpr qsizetype kShortestToken = 16;
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// O_EXCL: two servers starting at once never mix two tokens in one file.
+bool createToken(const QByteArray& path, QString& error) {
+    QByteArray secret(kTokenBytes, '\0');
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(secret.data()),
+                                         reinterpret_cast<quint32*>(secret.data() + kTokenBytes));
+    const QByteArray text = secret.toHex() + '\n';
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = systemError();
+        return errno == EEXIST;
+    }
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    if (!written)
+        error = systemError();
+    if (::close(fd) != 0 || !written) {
+        ::unlink(path.constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString defaultTokenFile() {
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !config.startsWith(u'/'))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/norq-camctl/serve-token");
+}
+
+std::optional<QByteArray> panelToken(const QString& path, bool& created, QString& error) {
+    created = false;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0) {
+        if (errno != ENOENT) {
+            error = systemError();
+            return std::nullopt;
+        }
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!createToken(native, error))
+            return std::nullopt;
+        created = true;
+    } else if ((status.st_mode & 077) != 0) {
+        error = QStringLiteral("other users may read it (chmod 600 it)");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray token = file.read(4096).trimmed();
+    if (token.size() < kShortestToken) {
+        error = QStringLiteral("it holds fewer than %1 characters").arg(kShortestToken);
+        return std::nullopt;
+    }
+    return token;
+}
+
+} // namespace remote

@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""norq-camctl serve against the simulated camera, spoken to with Python's http.client.
+
+Usage: http_api_test.py NORQ_CAMCTL SCENE_FILE_WRITER KEY_HEX SHIFT
+"""
+import http.client
+import json
+import os
+import socket
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+CAMCTL, WRITER, KEY, SHIFT = sys.argv[1:5]
+
+
+def scene(name, pan, tilt, zoom):
+    return {"Name": name, "DS_Path": "", "HID_Path": "", "HID_SerialNumber": "",
+            "Tilt": tilt, "Pan": pan, "Zoom": zoom}
+
+
+class Serve:
+    """One serve process in a home folder of its own."""
+
+    def __init__(self, home, *arguments):
+        self.home = home
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated")
+        env.pop("XDG_CONFIG_HOME", None)
+        self.process = subprocess.Popen([CAMCTL, "serve", "--listen", "127.0.0.1:0", *arguments],
+                                        env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        line = self.process.stdout.readline().decode()
+        if not line.startswith("listening on 127.0.0.1:"):
+            self.process.kill()
+            raise AssertionError("serve did not start: " + line +
+                                 self.process.stderr.read().decode())
+        self.port = int(line.strip().rsplit(":", 1)[1])
+
+    def token(self):
+        with open(os.path.join(self.home, ".config/norq-camctl/serve-token")) as f:
+            return f.read().strip()
+
+    def stop(self):
+        """Ends it; what it said on stderr."""
+        self.process.terminate()
+        _, self.stderr = self.process.communicate(timeout=10)
+        return self.stderr
+
+
+class HttpApi(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        home = cls.folder.name
+        for centre, classroom, scenes in [
+                ("Centro", "Aula", [scene("Pizarra", 10, 5, 100), scene("Mesa", -20, 3, 0)]),
+                ("Centro", "Sala", [scene("Atril", 1, 1, 1)])]:
+            os.makedirs(os.path.join(home, "Documents/Presets", centre), exist_ok=True)
+            text = subprocess.run([sys.executable, WRITER, KEY, SHIFT],
+                                  input=json.dumps(scenes).encode(), capture_output=True,
+                                  check=True).stdout
+            with open(os.path.join(home, "Documents/Presets", centre, classroom + ".presets"),
+                      "wb") as f:
+                f.write(text)
+        cls.serve = Serve(home)
+        cls.token = cls.serve.token()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.serve.stop()
+        cls.folder.cleanup()
+
+    def call(self, method, path, body=None, token=None, raw=None, connection=None):
+        own = connection is None
+        connection = connection or http.client.HTTPConnection("127.0.0.1", self.serve.port,
+                                                              timeout=20)
+        headers = {"Authorization": "Bearer " + (self.token if token is None else token)}
+        data = raw if raw is not None else (None if body is None else json.dumps(body))
+        if data is not None:
+            headers["Content-Type"] = "application/json"
+        connection.request(method, path, body=data, headers=headers)
+        response = connection.getresponse()
+        answer = json.loads(response.read() or b"null")
+        if own:
+            connection.close()
+        return response.status, answer
+
+    def test_every_endpoint_answers_with_the_tools_json_fields(self):
+        status, rows = self.call("GET", "/v1/scenes")
+        self.assertEqual(status, 200)
+        self.assertIn({"centre": "Centro", "classroom": "Aula", "scene": "Mesa",
+                       "pan": -20, "tilt": 3, "zoom": 0}, rows)
+        self.assertEqual(len([row for row in rows if row["classroom"] in ("Aula", "Sala")]), 3)
+        self.assertEqual(self.call("POST", "/v1/recall",
+                                   {"centre": "Centro", "classroom": "Aula", "scene": "Pizarra",
+                                    "unknown": [1, 2]})[0], 200)
+        status, position = self.call("GET", "/v1/position")
+        self.assertEqual((status, position), (200, {"pan": 10, "tilt": 5, "zoom": 100}))
+        self.assertEqual(self.call("POST", "/v1/move", {"axis": "tilt", "steps": -2})[0], 200)
+        self.assertEqual(self.call("GET", "/v1/position")[1]["tilt"], 3)
+        # Without a window: what only the window knows is unavailable.
+        for method, path, body in [("GET", "/v1/window", None),
+                                   ("POST", "/v1/lock", {"locked": True}),
+                                   ("POST", "/v1/recall", {"index": 0})]:
+            status, answer = self.call(method, path, body)
+            self.assertEqual(status, 503, path)
+            self.assertEqual(answer, {"error": "no window runs"})
+
+    def test_each_error_has_its_status_and_an_error_text(self):
+        cases = [
+            ("POST", "/v1/move", None, "not json", 400),
+            ("POST", "/v1/move", None, "[1]", 400),
+            ("POST", "/v1/move", {"axis": "roll", "steps": 1}, None, 400),
+            ("POST", "/v1/move", {"axis": "pan", "steps": "1"}, None, 400),
+            ("POST", "/v1/move", {"axis": "pan", "steps": 1.5}, None, 400),
+            ("POST", "/v1/recall", {"centre": "Centro", "classroom": 7, "scene": "x"}, None, 400),
+            ("POST", "/v1/lock", {"locked": "yes"}, None, 400),
+            ("POST", "/v1/recall", {"centre": "Centro", "classroom": "Aula", "scene": "Nada"},
+             None, 404),
+            ("POST", "/v1/recall", {"centre": "Norte", "classroom": "Aula", "scene": "Mesa"},
+             None, 404),
+            # Path tricks name nothing: names are matched, never opened.
+            ("POST", "/v1/recall", {"centre": "..", "classroom": "Presets/Centro/Aula",
+                                    "scene": "Mesa"}, None, 404),
+            ("POST", "/v1/recall", {"centre": "Centro/../Centro", "classroom": "Aula",
+                                    "scene": "Mesa"}, None, 404),
+            ("POST", "/v1/recall", {"centre": "/", "classroom": "Aula", "scene": "Mesa"}, None,
+             404),
+            ("GET", "/v1/nothing", None, None, 404),
+            ("GET", "/v1/scenes/../position", None, None, 404),
+            ("GET", "/v1/move", None, None, 405),
+            ("POST", "/v1/move", None, "x" * (16 * 1024 + 1), 413),
+        ]
+        for method, path, body, raw, expected in cases:
+            with self.subTest(path=path, body=body, raw=raw and raw[:20]):
+                status, answer = self.call(method, path, body, raw=raw)
+                self.assertEqual(status, expected)
+                self.assertIsInstance(answer.get("error"), str)
+
+    def test_a_composed_and_a_decomposed_name_are_the_same_name(self):
+        os.makedirs(os.path.join(self.serve.home, "Documents/Presets/Centro"), exist_ok=True)
+        text = subprocess.run([sys.executable, WRITER, KEY, SHIFT],
+                              input=json.dumps([scene("Ca\u0301mara", 2, 2, 2)]).encode(),
+                              capture_output=True, check=True).stdout
+        with open(os.path.join(self.serve.home, "Documents/Presets/Centro/Fondo.presets"),
+                  "wb") as f:
+            f.write(text)
+        self.assertEqual(self.call("POST", "/v1/recall", {"centre": "Centro", "classroom": "Fondo",
+                                                          "scene": "C\u00e1mara"})[0], 200)
+        self.assertEqual(self.call("POST", "/v1/recall", {"centre": "Centro", "classroom": "Fondo",
+                                                          "scene": "camara"})[0], 404)
+
+    def test_the_token_is_needed_and_checked(self):
+        before = self.call("GET", "/v1/position")[1]
+        for token in ["", "wrong", self.token[:-1], self.token + "0", self.token.upper()]:
+            with self.subTest(token=token):
+                status, answer = self.call("POST", "/v1/move", {"axis": "pan", "steps": 9},
+                                           token=token)
+                self.assertEqual(status, 401)
+        connection = http.client.HTTPConnection("127.0.0.1", self.serve.port, timeout=20)
+        connection.request("GET", "/v1/position")
+        self.assertEqual(connection.getresponse().status, 401)
+        connection.close()
+        self.assertEqual(self.call("GET", "/v1/position")[1], before)
+        mode = stat.S_IMODE(os.stat(os.path.join(self.serve.home,
+                                                 ".config/norq-camctl/serve-token")).st_mode)
+        self.assertEqual(mode, 0o600)
+        self.assertRegex(self.token, "^[0-9a-f]{64}$")
+
+    def test_a_huge_body_is_refused_without_being_kept(self):
+        with socket.create_connection(("127.0.0.1", self.serve.port), timeout=20) as client:
+            size = 64 * 1024 * 1024
+            client.sendall(("POST /v1/move HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer %s\r\n"
+                            "Content-Length: %d\r\n\r\n" % (self.token, size)).encode())
+            chunk = b"x" * 65536
+            try:
+                for _ in range(size // len(chunk)):
+                    client.sendall(chunk)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            answer = client.recv(65536)
+        self.assertTrue(answer.startswith(b"HTTP/1.1 413"), answer[:40])
+        with open("/proc/%d/status" % self.serve.process.pid) as f:
+            rss = [int(line.split()[1]) for line in f if line.startswith("VmHWM:")][0]
+        self.assertLess(rss, 64 * 1024, "peak memory %d KiB" % rss)
+        self.assertEqual(self.call("GET", "/v1/position")[0], 200)
+
+    def test_a_slow_client_is_dropped_after_ten_seconds_and_others_go_on(self):
+        with socket.create_connection(("127.0.0.1", self.serve.port), timeout=30) as slow:
+            slow.sendall(b"GET /v1/position HTTP/1.1\r\nHost: x\r\n")
+            start = time.monotonic()
+            self.assertEqual(self.call("GET", "/v1/position")[0], 200)
+            closed = slow.recv(100)
+            elapsed = time.monotonic() - start
+        self.assertEqual(closed, b"")
+        self.assertGreater(elapsed, 9)
+        self.assertLess(elapsed, 20)
+
+    def test_a_thousand_requests_from_sixteen_clients_are_all_answered(self):
+        failures = []
+
+        def client(n):
+            connection = http.client.HTTPConnection("127.0.0.1", self.serve.port, timeout=30)
+            for i in range(1000 // 16 + (1 if n < 1000 % 16 else 0)):
+                path = ["/v1/position", "/v1/scenes"][i % 2]
+                status, answer = self.call("GET", path, connection=connection)
+                if status != 200 or (path == "/v1/scenes") != isinstance(answer, list):
+                    failures.append((path, status, answer))
+            connection.close()
+
+        threads = [threading.Thread(target=client, args=(n,)) for n in range(16)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        self.assertEqual(failures, [])
+
+    def test_a_seventeenth_client_at_once_is_told_to_come_back(self):
+        held = [socket.create_connection(("127.0.0.1", self.serve.port)) for _ in range(16)]
+        try:
+            time.sleep(0.3)
+            status = self.call("GET", "/v1/position")[0]
+        finally:
+            for connection in held:
+                connection.close()
+        self.assertEqual(status, 503)
+        time.sleep(0.3)
+        self.assertEqual(self.call("GET", "/v1/position")[0], 200)
+
+
+class ServeRules(unittest.TestCase):
+    def test_listening_beyond_loopback_needs_an_explicit_token_file(self):
+        with tempfile.TemporaryDirectory() as home:
+            env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated")
+            run = subprocess.run([CAMCTL, "serve", "--listen", "0.0.0.0:0"], env=env,
+                                 capture_output=True, timeout=20)
+            self.assertEqual(run.returncode, 2)
+            self.assertIn(b"--token-file", run.stderr)
+            self.assertFalse(os.path.exists(os.path.join(home, ".config")))
+
+    def test_a_token_file_others_can_read_is_refused_and_a_new_one_is_said_once(self):
+        with tempfile.TemporaryDirectory() as home:
+            path = os.path.join(home, "token")
+            self.assertIn(("a new token is in " + path).encode(),
+                          Serve(home, "--token-file", path).stop())
+            self.assertEqual(Serve(home, "--token-file", path).stop(), b"")
+            os.chmod(path, 0o644)
+            env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated")
+            run = subprocess.run([CAMCTL, "serve", "--listen", "127.0.0.1:0", "--token-file", path],
+                                 env=env, capture_output=True, timeout=20)
+            self.assertEqual(run.returncode, 2)
+            self.assertIn(b"other users may read it", run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
