@@ -14,7 +14,9 @@ sizes=(16 22 24 32 48 64 128 256)
 
 expected=(bin/norq-control bin/norq-camctl lib/udev/rules.d/70-norq-camera.rules
           "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-          "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/norq-camctl.1.gz)
+          "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/norq-camctl.1.gz
+          share/man/man1/norq-control.1.gz share/doc/norq-control/copyright
+          share/doc/norq-control/changelog.gz)
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -40,9 +42,23 @@ grep -qx "Icon=$id" "$desktop" || fail "desktop file: Icon is not $id"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$root/bin/$exec_name" ] || fail "desktop file starts '$exec_name', which is not installed"
 
-warnings=$(zcat "$root/share/man/man1/norq-camctl.1.gz" | groff -man -ww -z 2>&1) ||
-  fail "groff cannot read the man page"
-[ -z "$warnings" ] || fail "man page warnings: $warnings"
+for page in norq-camctl norq-control; do
+  warnings=$(zcat "$root/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1) ||
+    fail "groff cannot read the $page man page"
+  [ -z "$warnings" ] || fail "$page man page warnings: $warnings"
+done
+
+# The one version: the changelog's newest entry and the metainfo's release carry it.
+newest=$(zcat "$root/share/doc/norq-control/changelog.gz" | head -1)
+[ "$newest" = "norq-control ($version) unstable; urgency=medium" ] ||
+  fail "changelog's newest entry is '$newest'"
+metainfo=$root/share/metainfo/$id.metainfo.xml
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" ||
+  fail "metainfo has no release $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  fail "metainfo has no project_license"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$root/share/doc/norq-control/copyright" || fail "copyright is not machine-readable"
 
 printed=$("$root/bin/norq-camctl" --version)
 [ "$printed" = "norq-camctl $version" ] || fail "installed norq-camctl --version prints '$printed'"

@@ -1,0 +1,14 @@
+# Run by CPack in the staging tree before the package is built: every installed program
+# loses its symbols and the .comment and .note sections, as dh_strip leaves them.
+file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*")
+if(NOT programs)
+  message(FATAL_ERROR "StripPrograms: no programs under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
+foreach(program IN LISTS programs)
+  execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
+                          --strip-unneeded ${program}
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "StripPrograms: strip failed on ${program}")
+  endif()
+endforeach()
