@@ -16,21 +16,18 @@ constexpr const char* kZoom = "zoom-abs";
 
 CameraAccessFailure lastFailure;
 
+void noteFailure(const UVCController& camera) {
+    lastFailure.request = camera.lastFailure();
+}
+
 // One access to the supported camera: its video-control interface is held open from the
 // control's creation to the last request, so an access opens (claims) it once, not per request.
 class CameraControl {
 public:
     explicit CameraControl(const char* name) : camera(supportedCamera()) {
-        lastFailure = {};
-        if (!camera)
-            return;
-        lastFailure.cameraFound = true;
-        camera->setIsInterfaceOpen(true);
-        control = camera->controlWithName(name);
-        if (!control) {
-            noteFailure();
-            std::fprintf(stderr, "ERROR:  invalid control name: %s\n", name);
-        }
+        if (camera)
+            camera->setIsInterfaceOpen(true);
+        control = controlForCall(camera, name);
     }
     ~CameraControl() {
         if (camera)
@@ -38,11 +35,6 @@ public:
     }
     CameraControl(const CameraControl&) = delete;
     CameraControl& operator=(const CameraControl&) = delete;
-
-    // Keeps the cause of the failure that ends the current call.
-    void noteFailure() const {
-        lastFailure.request = camera ? camera->lastFailure() : usb::Failure{};
-    }
 
     std::shared_ptr<UVCController> camera; // keeps the control's device for the call
     std::shared_ptr<UVCControl> control;
@@ -61,19 +53,24 @@ std::optional<std::string> cut(const std::string& text, size_t from, char until,
     return text.substr(from, stop - from);
 }
 
+std::optional<std::string> readPrinted(UVCControl& control) {
+    auto value = control.currentValue();
+    if (!value) {
+        noteFailure(*control.parentController());
+        std::fprintf(stderr, "ERROR:  unable to read value of control: %s\n",
+                     control.controlName().c_str());
+        return kCameraReadFailed;
+    }
+    return value->stringValue();
+}
+
 std::optional<std::string> readPrinted(const char* name) {
     CameraControl found(name);
     if (!found.camera)
         return std::nullopt;
     if (!found.control)
         return kCameraReadFailed;
-    auto value = found.control->currentValue();
-    if (!value) {
-        found.noteFailure();
-        std::fprintf(stderr, "ERROR:  unable to read value of control: %s\n", name);
-        return kCameraReadFailed;
-    }
-    return value->stringValue();
+    return readPrinted(*found.control);
 }
 
 // The scanner rounds negative numbers toward zero, so a small step down from a multiple
@@ -92,29 +89,44 @@ int64_t roundedToStep(int64_t number, int64_t step) {
 }
 
 // Writes one number per field, each first put on the step the control read at creation.
-int32_t write(const char* name, std::initializer_list<int32_t> numbers) {
-    CameraControl found(name);
-    if (!found.control)
-        return 0;
-    const auto& step = found.control->stepSize();
+int32_t write(UVCControl& control, std::initializer_list<int32_t> numbers) {
+    const auto& step = control.stepSize();
     std::string valueText = "{";
     uint64_t index = 0;
     for (int32_t number : numbers) {
         const int64_t stepSize =
-            found.control->hasStepSize() && step ? step->integerAtIndex(index).value_or(0) : 0;
+            control.hasStepSize() && step ? step->integerAtIndex(index).value_or(0) : 0;
         valueText += (index++ ? "," : "") + std::to_string(roundedToStep(number, stepSize));
     }
     valueText += "}";
-    if (!found.control->setCurrentValueFromCString(valueText.c_str(), 1)) {
+    const char* name = control.controlName().c_str();
+    if (!control.setCurrentValueFromCString(valueText.c_str(), 1)) {
         std::fprintf(stderr, "ERROR:  invalid value for control %s: %s\n", name, valueText.c_str());
         return 0;
     }
-    if (!found.control->writeFromCurrentValue()) {
-        found.noteFailure();
+    if (!control.writeFromCurrentValue()) {
+        noteFailure(*control.parentController());
         std::fprintf(stderr, "ERROR:  unable to write new value to control %s\n", name);
         return 0;
     }
     return 1;
+}
+
+int32_t write(const char* name, std::initializer_list<int32_t> numbers) {
+    CameraControl found(name);
+    return found.control ? write(*found.control, numbers) : 0;
+}
+
+// {pan=P,tilt=T} as P,T; nothing when the printed value has another form.
+std::optional<std::string> panTiltOf(const std::string& printed) {
+    size_t comma = 0;
+    auto pan = cut(printed, 5, ',', &comma);
+    if (!pan)
+        return std::nullopt;
+    auto tilt = cut(printed, comma + 6, '}');
+    if (!tilt)
+        return std::nullopt;
+    return *pan + "," + *tilt;
 }
 
 std::optional<std::string> summaryOf(const char* name) {
@@ -149,31 +161,56 @@ std::shared_ptr<UVCController> supportedCamera() {
     return chosen;
 }
 
+std::shared_ptr<UVCControl> controlForCall(const std::shared_ptr<UVCController>& camera,
+                                           const char* name) {
+    lastFailure = {};
+    if (!camera)
+        return nullptr;
+    lastFailure.cameraFound = true;
+    auto control = camera->controlWithName(name);
+    if (!control) {
+        noteFailure(*camera);
+        std::fprintf(stderr, "ERROR:  invalid control name: %s\n", name);
+    }
+    return control;
+}
+
 std::optional<std::string> getPanTiltPosition() {
     auto printed = readPrinted(kPanTilt);
     if (!printed || *printed == kCameraReadFailed)
         return printed;
-    // {pan=P,tilt=T}
-    size_t comma = 0;
-    auto pan = cut(*printed, 5, ',', &comma);
-    if (!pan)
-        return std::nullopt;
-    auto tilt = cut(*printed, comma + 6, '}');
-    if (!tilt)
-        return std::nullopt;
-    return *pan + "," + *tilt;
+    return panTiltOf(*printed);
+}
+
+std::optional<std::string> getPanTiltPosition(UVCControl& panTilt) {
+    auto printed = readPrinted(panTilt);
+    if (!printed || *printed == kCameraReadFailed)
+        return printed;
+    return panTiltOf(*printed);
 }
 
 std::optional<std::string> getZoomPosition() {
     return readPrinted(kZoom);
 }
 
+std::optional<std::string> getZoomPosition(UVCControl& zoom) {
+    return readPrinted(zoom);
+}
+
 int32_t setPanTiltPosition(int32_t pan, int32_t tilt) {
     return write(kPanTilt, {pan, tilt});
 }
 
+int32_t setPanTiltPosition(UVCControl& panTilt, int32_t pan, int32_t tilt) {
+    return write(panTilt, {pan, tilt});
+}
+
 int32_t setZoomPosition(int32_t zoom) {
     return write(kZoom, {zoom});
+}
+
+int32_t setZoomPosition(UVCControl& zoom, int32_t value) {
+    return write(zoom, {value});
 }
 
 std::optional<std::string> getPanTiltData() {

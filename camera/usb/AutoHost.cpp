@@ -7,6 +7,10 @@
 
 namespace usb {
 
+std::string AutoHost::deviceListStamp() {
+    return sysfsDeviceListStamp(sysfsRoot_);
+}
+
 std::optional<DeviceList> AutoHost::devices() {
     auto found = sysfsVideoDevices(sysfsRoot_);
     std::vector<SysfsVideoDevice> held;

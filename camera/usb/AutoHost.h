@@ -14,6 +14,8 @@ public:
     explicit AutoHost(Host& others, std::string sysfsRoot = "/sys")
         : others_(others), sysfsRoot_(std::move(sysfsRoot)) {}
     std::optional<DeviceList> devices() override;
+    // Every camera of either route is a USB device in sysfs.
+    std::string deviceListStamp() override;
 
 private:
     Host& others_;

@@ -168,6 +168,10 @@ std::shared_ptr<VideoControlInterface> findVideoControl(libusb_device* device) {
 
 } // namespace
 
+std::string LibusbHost::deviceListStamp() {
+    return sysfsDeviceListStamp("/sys");
+}
+
 std::optional<DeviceList> LibusbHost::devices() {
     libusb_context* context = processContext();
     if (!context)

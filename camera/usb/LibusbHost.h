@@ -13,6 +13,7 @@ constexpr unsigned kLibusbRequestTimeoutMs = 2000;
 class LibusbHost final : public Host {
 public:
     std::optional<DeviceList> devices() override;
+    std::string deviceListStamp() override;
 };
 
 } // namespace usb

@@ -87,6 +87,12 @@ Status SimulatedCamera::controlRequest(const ControlRequest& request) {
     return status;
 }
 
+void SimulatedCamera::setPlugged(bool plugged) {
+    if (plugged != plugged_)
+        ++plugCount_;
+    plugged_ = plugged;
+}
+
 void SimulatedCamera::record(PacketLogEntry entry) {
     if (keepsLog_)
         log_.push_back(std::move(entry));
@@ -110,7 +116,7 @@ Status SimulatedCamera::answer(const ControlRequest& request, std::vector<uint8_
     if (!open_)
         return Status::Other;
     if (requestsUntilUnplug_ == 0) {
-        plugged_ = false;
+        setPlugged(false);
         return Status::NoDevice;
     }
     if (requestsUntilUnplug_ > 0)
@@ -184,6 +190,17 @@ std::optional<DeviceList> SimulatedHost::devices() {
         if (camera->isPlugged())
             list.push_back(camera);
     return list;
+}
+
+std::string SimulatedHost::deviceListStamp() {
+    std::string stamp;
+    char entry[48];
+    for (const auto& camera : cameras) {
+        std::snprintf(entry, sizeof entry, "%p:%u;", static_cast<const void*>(camera.get()),
+                      camera->plugCount());
+        stamp += entry;
+    }
+    return stamp;
 }
 
 std::string formatPacketLog(const std::vector<PacketLogEntry>& log) {

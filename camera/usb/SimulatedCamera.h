@@ -85,9 +85,11 @@ public:
     // Every later open (close) fails with `status`; Status::Ok: they work again.
     void failOpenWith(Status status) { openFailure_ = status; }
     void failCloseWith(Status status) { closeFailure_ = status; }
-    void unplug() { plugged_ = false; }
-    void plugIn() { plugged_ = true; }
+    void unplug() { setPlugged(false); }
+    void plugIn() { setPlugged(true); }
     bool isPlugged() const { return plugged_; }
+    // Counts every unplug and plug-in: a camera that comes back is a new arrival.
+    unsigned plugCount() const { return plugCount_; }
     // The camera vanishes after answering `count` more requests.
     void unplugAfterRequests(int count) { requestsUntilUnplug_ = count; }
 
@@ -103,6 +105,7 @@ private:
     Status answer(const ControlRequest& request, std::vector<uint8_t>& data);
     std::optional<Status> faulted(const ControlRequest& request) const;
     void record(PacketLogEntry entry);
+    void setPlugged(bool plugged);
 
     Identity identity_;
     std::vector<uint8_t> descriptors_;
@@ -112,6 +115,7 @@ private:
     bool keepsLog_ = true;
     bool hasVideoControlInterface_ = true;
     bool plugged_ = true;
+    unsigned plugCount_ = 0;
     bool open_ = false;
     Status openFailure_ = Status::Ok;
     Status closeFailure_ = Status::Ok;
@@ -122,6 +126,7 @@ private:
 class SimulatedHost final : public Host {
 public:
     std::optional<DeviceList> devices() override;
+    std::string deviceListStamp() override;
 
     std::vector<std::shared_ptr<SimulatedCamera>> cameras;
     bool enumerationFails = false;

@@ -85,6 +85,26 @@ SysfsVideoDevice readDevice(const fs::path& interface) {
 
 } // namespace
 
+std::string sysfsDeviceListStamp(const std::string& sysfsRoot) {
+    const fs::path bus = fs::path(sysfsRoot) / "bus" / "usb" / "devices";
+    std::vector<std::string> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(bus, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(':') != std::string::npos)
+            continue; // an interface, not a device
+        entries.push_back(name + "=" + sysfsAttributeLine(it->path() / "busnum").value_or("") +
+                          "/" + sysfsAttributeLine(it->path() / "devnum").value_or(""));
+    }
+    if (error)
+        return {};
+    std::sort(entries.begin(), entries.end());
+    std::string stamp;
+    for (const auto& entry : entries)
+        stamp += entry + ";";
+    return stamp;
+}
+
 std::optional<std::vector<SysfsVideoDevice>> sysfsVideoDevices(const std::string& sysfsRoot) {
     const fs::path classFolder = fs::path(sysfsRoot) / "class" / "video4linux";
     std::error_code error;

@@ -41,6 +41,10 @@ std::vector<uint8_t> videoControlExtra(const std::vector<uint8_t>& descriptors,
                                        uint8_t interfaceNumber,
                                        std::optional<uint8_t> configuration);
 
+// Every USB device under `sysfsRoot` with its bus and device number (a device that comes
+// back gets a new number), as one text; empty when the bus cannot be read.
+std::string sysfsDeviceListStamp(const std::string& sysfsRoot);
+
 // The port path in a USB device's sysfs name: "1-2.3" is {2, 3}; empty for a root hub
 // ("usb1") or a name that is not a device's.
 std::vector<uint8_t> portPathFromSysfsName(const std::string& name);

@@ -109,6 +109,10 @@ public:
     // Every device with a video-control interface, in enumeration order, taken afresh on
     // every call; nothing when the enumeration itself fails.
     virtual std::optional<DeviceList> devices() = 0;
+    // A text that changes whenever a device arrives, leaves or comes back, for a caller that
+    // keeps what it learned of a camera between requests; cheaper than devices(). Empty when
+    // the host cannot tell: then nothing learned may be kept.
+    virtual std::string deviceListStamp() { return {}; }
 };
 
 // The first device of `host` with that location ID, or with those IDs.

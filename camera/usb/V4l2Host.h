@@ -14,6 +14,7 @@ class V4l2Host final : public Host {
 public:
     explicit V4l2Host(std::string sysfsRoot = "/sys") : sysfsRoot_(std::move(sysfsRoot)) {}
     std::optional<DeviceList> devices() override;
+    std::string deviceListStamp() override { return sysfsDeviceListStamp(sysfsRoot_); }
 
     // A device for each entry that has a node offering controls (video capture); entries whose
     // nodes the user may not open are named on stderr with the usual fix and left out.
