@@ -1,5 +1,6 @@
 #include "bridge/MovementCommands.h"
 
+#include "bridge/CameraSession.h"
 #include "bridge/PositionService.h"
 #include "camera/camera_access.h"
 
@@ -18,38 +19,55 @@ int64_t saturatingAdd(int64_t value, int64_t delta) {
 
 } // namespace
 
-void MovePanTilt(int64_t panDelta, int64_t tiltDelta) {
-    PositionDictionary position = Norq_GetPanTiltPosition();
-    Norq_SetPanTiltPosition(saturatingAdd(position["Pan_Value"], panDelta),
+void MovePanTilt(bridge::CameraSession& camera, int64_t panDelta, int64_t tiltDelta) {
+    bridge::CameraSession::Action click(camera);
+    PositionDictionary position = Norq_GetPanTiltPosition(camera);
+    Norq_SetPanTiltPosition(camera, saturatingAdd(position["Pan_Value"], panDelta),
                             saturatingAdd(position["Tilt_Value"], tiltDelta));
 }
 
-void ZoomMove(int64_t avance) {
-    int64_t zoom = saturatingAdd(Norq_GetZoomPosition()["Zoom_Value"], avance);
+void ZoomMove(bridge::CameraSession& camera, int64_t avance) {
+    bridge::CameraSession::Action click(camera);
+    int64_t zoom = saturatingAdd(Norq_GetZoomPosition(camera)["Zoom_Value"], avance);
     if (zoom < 0)
         zoom = 0;
     // The camera limits the zoom to its own maximum.
-    if (setZoomPosition(clampToInt32(zoom)) == 0)
+    if (camera.setZoomPosition(clampToInt32(zoom)) == 0)
         CameraErrorDialog();
 }
 
-void runMove(Move move, MoveSize size) {
+void runMove(bridge::CameraSession& camera, Move move, MoveSize size) {
     const bool button = size == MoveSize::Button;
     const int64_t pan = button ? AvanceRapidoPan : AvanceLentoPan;
     const int64_t tilt = button ? AvanceRapidoTilt : AvanceLentoTilt;
     const int64_t zoom = button ? AvanceRapidoZoom : AvanceLentoZoom;
     switch (move) {
     case Move::Left:
-        return MovePanTilt(-pan, 0);
+        return MovePanTilt(camera, -pan, 0);
     case Move::Right:
-        return MovePanTilt(pan, 0);
+        return MovePanTilt(camera, pan, 0);
     case Move::Up:
-        return MovePanTilt(0, tilt);
+        return MovePanTilt(camera, 0, tilt);
     case Move::Down:
-        return MovePanTilt(0, -tilt);
+        return MovePanTilt(camera, 0, -tilt);
     case Move::ZoomIn:
-        return ZoomMove(zoom);
+        return ZoomMove(camera, zoom);
     case Move::ZoomOut:
-        return ZoomMove(-zoom);
+        return ZoomMove(camera, -zoom);
     }
+}
+
+void MovePanTilt(int64_t panDelta, int64_t tiltDelta) {
+    auto camera = bridge::CameraSession::perCall();
+    MovePanTilt(camera, panDelta, tiltDelta);
+}
+
+void ZoomMove(int64_t avance) {
+    auto camera = bridge::CameraSession::perCall();
+    ZoomMove(camera, avance);
+}
+
+void runMove(Move move, MoveSize size) {
+    auto camera = bridge::CameraSession::perCall();
+    runMove(camera, move, size);
 }

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace bridge {
+class CameraSession;
+}
+
 enum class Move { Left, Right, Up, Down, ZoomIn, ZoomOut };
 
 // The window's buttons take large steps (AvanceRapidoPan, AvanceRapidoTilt, AvanceRapidoZoom),
@@ -16,8 +20,13 @@ inline constexpr int64_t AvanceLentoPan = 1;
 inline constexpr int64_t AvanceLentoTilt = 1;
 inline constexpr int64_t AvanceLentoZoom = 10;
 
+// Each command is one action on `camera` (one claim or open of the camera for its read and
+// write); without a session each request finds the camera afresh.
 // Pan or tilt by a signed amount in position units; the other axis is written back as read.
+void MovePanTilt(bridge::CameraSession& camera, int64_t panDelta, int64_t tiltDelta);
 void MovePanTilt(int64_t panDelta, int64_t tiltDelta);
 // Zoom by `avance`, never below 0; the camera limits the top.
+void ZoomMove(bridge::CameraSession& camera, int64_t avance);
 void ZoomMove(int64_t avance);
+void runMove(bridge::CameraSession& camera, Move move, MoveSize size);
 void runMove(Move move, MoveSize size);

@@ -1,5 +1,6 @@
 #include "bridge/PositionService.h"
 
+#include "bridge/CameraSession.h"
 #include "camera/camera_access.h"
 #include "toolkit/Toolkit.h"
 
@@ -74,8 +75,8 @@ std::optional<std::vector<int64_t>> readNumbers(const std::string& text, size_t 
     return numbers;
 }
 
-PositionDictionary Norq_GetPanTiltPosition() {
-    auto text = getPanTiltPosition();
+PositionDictionary Norq_GetPanTiltPosition(bridge::CameraSession& camera) {
+    auto text = camera.getPanTiltPosition();
     if (!text)
         CameraErrorDialog();
     // The sentinel and any unreadable answer end here too, so no dictionary lacks a key.
@@ -86,8 +87,13 @@ PositionDictionary Norq_GetPanTiltPosition() {
             {"Tilt_Value", int64_t(std::round(ConvertTilt_MacToWin(double((*numbers)[1]))))}};
 }
 
-PositionDictionary Norq_GetZoomPosition() {
-    auto text = getZoomPosition();
+PositionDictionary Norq_GetPanTiltPosition() {
+    auto camera = bridge::CameraSession::perCall();
+    return Norq_GetPanTiltPosition(camera);
+}
+
+PositionDictionary Norq_GetZoomPosition(bridge::CameraSession& camera) {
+    auto text = camera.getZoomPosition();
     if (!text)
         CameraErrorDialog();
     auto numbers = readNumbers(*text, 1);
@@ -96,9 +102,20 @@ PositionDictionary Norq_GetZoomPosition() {
     return {{"Zoom_Value", (*numbers)[0]}};
 }
 
-void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt) {
-    if (setPanTiltPosition(positionToCamera(Pan, PanStep), positionToCamera(Tilt, TiltStep)) == 0)
+PositionDictionary Norq_GetZoomPosition() {
+    auto camera = bridge::CameraSession::perCall();
+    return Norq_GetZoomPosition(camera);
+}
+
+void Norq_SetPanTiltPosition(bridge::CameraSession& camera, int64_t Pan, int64_t Tilt) {
+    if (camera.setPanTiltPosition(positionToCamera(Pan, PanStep),
+                                  positionToCamera(Tilt, TiltStep)) == 0)
         CameraErrorDialog();
+}
+
+void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt) {
+    auto camera = bridge::CameraSession::perCall();
+    Norq_SetPanTiltPosition(camera, Pan, Tilt);
 }
 
 void CameraErrorDialog() {
@@ -122,8 +139,14 @@ int32_t clampToInt32(int64_t value) {
     return int32_t(value < low ? low : value > high ? high : value);
 }
 
-void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom) {
-    Norq_SetPanTiltPosition(Pan, Tilt);
-    if (setZoomPosition(clampToInt32(Zoom)) == 0)
+void recallPosition(bridge::CameraSession& camera, int64_t Pan, int64_t Tilt, int64_t Zoom) {
+    bridge::CameraSession::Action recall(camera);
+    Norq_SetPanTiltPosition(camera, Pan, Tilt);
+    if (camera.setZoomPosition(clampToInt32(Zoom)) == 0)
         CameraErrorDialog();
+}
+
+void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom) {
+    auto camera = bridge::CameraSession::perCall();
+    recallPosition(camera, Pan, Tilt, Zoom);
 }

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace bridge {
+class CameraSession;
+}
+
 using PositionDictionary = std::map<std::string, int64_t>;
 
 extern const int64_t PanStep;
@@ -30,10 +34,13 @@ double ConvertTilt_MacToWin(double TiltValue);
 int32_t positionToCamera(int64_t position, int64_t step);
 
 // {"Pan_Value", "Tilt_Value"}; ends the process through CameraErrorDialog when the camera
-// cannot be read.
+// cannot be read. Without a session each call finds the camera afresh.
+PositionDictionary Norq_GetPanTiltPosition(bridge::CameraSession& camera);
 PositionDictionary Norq_GetPanTiltPosition();
 // {"Zoom_Value"}; likewise.
+PositionDictionary Norq_GetZoomPosition(bridge::CameraSession& camera);
 PositionDictionary Norq_GetZoomPosition();
+void Norq_SetPanTiltPosition(bridge::CameraSession& camera, int64_t Pan, int64_t Tilt);
 void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt);
 
 [[noreturn]] void CameraErrorDialog();
@@ -47,4 +54,5 @@ int32_t clampToInt32(int64_t value);
 
 // Drives the camera to a stored scene: pan and tilt in one write, then zoom (clamped to
 // the signed 32-bit range the camera takes); ends through CameraErrorDialog on failure.
+void recallPosition(bridge::CameraSession& camera, int64_t Pan, int64_t Tilt, int64_t Zoom);
 void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom);

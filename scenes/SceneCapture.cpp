@@ -1,13 +1,20 @@
 #include "scenes/SceneCapture.h"
 
+#include "bridge/CameraSession.h"
 #include "bridge/PositionService.h"
 #include "scenes/StoreEditing.h"
 #include "scenes/StoreUpkeep.h"
 
-scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
-                                         const QString& classroom, const QString& name) {
-    PositionDictionary panTilt = Norq_GetPanTiltPosition();
-    PositionDictionary zoom = Norq_GetZoomPosition();
+scenes::StoreResult storeCurrentPosition(bridge::CameraSession& camera, SceneCatalogue& catalogue,
+                                         const QString& centre, const QString& classroom,
+                                         const QString& name) {
+    PositionDictionary panTilt;
+    PositionDictionary zoom;
+    {
+        bridge::CameraSession::Action capture(camera);
+        panTilt = Norq_GetPanTiltPosition(camera);
+        zoom = Norq_GetZoomPosition(camera);
+    }
     const ManualPreset scene{
         name, {}, {}, {}, panTilt["Tilt_Value"], panTilt["Pan_Value"], zoom["Zoom_Value"]};
     return scenes::addScene(catalogue, centre, classroom, scene);
@@ -25,4 +32,10 @@ scenes::StoreResult updateToCurrentPosition(SceneCatalogue& catalogue, const QSt
     scene.Tilt = panTilt["Tilt_Value"];
     scene.Zoom = zoom["Zoom_Value"];
     return scenes::replaceScene(catalogue, centre, classroom, position, scene);
+}
+
+scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
+                                         const QString& classroom, const QString& name) {
+    auto camera = bridge::CameraSession::perCall();
+    return storeCurrentPosition(camera, catalogue, centre, classroom, name);
 }

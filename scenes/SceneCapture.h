@@ -8,9 +8,17 @@
 
 #include <QString>
 
+namespace bridge {
+class CameraSession;
+}
+
 // Reads pan and tilt, then zoom (a camera that cannot be reached ends the process through
 // the camera error alert, before anything is added), then appends the scene and rewrites
-// the classroom's file; on a failed write the catalogue is as it was.
+// the classroom's file; on a failed write the catalogue is as it was. Without a session the
+// camera is found afresh for each read.
+scenes::StoreResult storeCurrentPosition(bridge::CameraSession& camera, SceneCatalogue& catalogue,
+                                         const QString& centre, const QString& classroom,
+                                         const QString& name);
 scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
                                          const QString& classroom, const QString& name);
 

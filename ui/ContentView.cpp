@@ -136,7 +136,7 @@ void ContentView::PickerEscenaChanged() {
         selectedEscena_ >= scenes->size())
         return;
     const ManualPreset scene = (*scenes)[selectedEscena_];
-    recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
+    recallPosition(camera_, scene.Pan, scene.Tilt, scene.Zoom);
     lastScene_ = scene.Name;
     cameraStatus_ = CameraStatus::AtScene;
     emit changed();

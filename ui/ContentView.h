@@ -6,6 +6,7 @@
 // "Eliminar" buttons. No widgets: the view redraws from the fields and the lists on
 // changed() and hands clicks and choices back here.
 
+#include "bridge/CameraSession.h"
 #include "bridge/MovementCommands.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreNames.h"
@@ -115,6 +116,8 @@ signals:
     void changed();
 
 private:
+    // The camera with its controls kept between clicks and recalls.
+    bridge::CameraSession camera_;
     int64_t selectedGrupo_ = 0;
     int64_t selectedSubgrupo_ = 0;
     int64_t selectedEscena_ = 0;

@@ -89,7 +89,7 @@ void ContentView::anadirEscena() {
     const QString centre = *selectedCentreName();
     const QString classroomName = *classroom;
     // Scenes stored from outside meanwhile stay, and the new one goes after them.
-    if (!storedOrShown(storeCurrentPosition(Gruposss, centre, classroomName, *name),
+    if (!storedOrShown(storeCurrentPosition(camera_, Gruposss, centre, classroomName, *name),
                        "No se pudo guardar la escena \u00AB%1\u00BB", *name, centre, classroomName))
         return;
     // The new scene, last in the list, is selected where the camera already points.

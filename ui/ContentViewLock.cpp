@@ -15,7 +15,7 @@ void ContentView::setLocked(bool locked) {
 void ContentView::manualMove(Move move, MoveSize size) {
     if (locked_)
         return;
-    runMove(move, size);
+    runMove(camera_, move, size);
     cameraStatus_ = CameraStatus::Moved;
     emit changed();
 }
