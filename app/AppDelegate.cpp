@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/DesktopIdentity.h"
+#include "app/HomeFolderCheck.h"
 #include "app/InformationPages.h"
 #include "app/MainMenu.h"
 #include "app/SceneImportExport.h"
@@ -43,6 +44,7 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
+    app::refuseWithoutDocumentsFolder();
     app::finishStoppedImport();
     myContentView.emplace();
 

@@ -3,7 +3,12 @@
 #include "app/QtSpanishTexts.h"
 #include "app/QtToolkit.h"
 
+#include "camera/usb/SimulatedCamera.h"
+#include "scenes/Documents.h"
+#include "scenes/SceneCatalogue.h"
 #include "toolkit/Toolkit.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QMetaObject>
@@ -15,6 +20,8 @@ int main(int argc, char* argv[]) {
     // ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
+    usb::protectFromSimulatedLog(
+        QFile::encodeName(scenes::documentsPath(PresetsFolder)).toStdString());
     app::applyDesktopFileName(application); // the icon comes after the first frame
     app::installQtSpanishTexts(application);
     QtToolkit qtToolkit(app::kApplicationTitle);

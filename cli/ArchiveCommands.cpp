@@ -30,8 +30,8 @@ int prepare(const CommandLine& line, const char* command, QString& archive, QStr
     // "-" is replaced by a temporary file by the caller.
     archive = QFileInfo(QString::fromLocal8Bit(line.arguments[0].c_str())).absoluteFilePath();
     documents = scenes::documentsFolder();
-    if (documents.isEmpty()) {
-        std::fprintf(stderr, "%s failed: there is no documents folder\n", command);
+    if (const auto missing = scenes::missingDocumentsFolder()) {
+        std::fprintf(stderr, "%s failed: %s\n", command, local(*missing).constData());
         return kArchive;
     }
     return kSuccess;

@@ -17,7 +17,8 @@ enum ExitStatus : int {
     kRefused = 3,       // the camera refused a request, or the value did not scan
     kArchive = 4,       // the archive could not be written, or was refused on import
     kNotSaved = 5,      // the scene store could not write the change
-    kNoStoreFolder = 1, // scenes, recall: the store folder cannot be listed
+    kNoStoreFolder = 1, // scenes, recall: the store folder (scenes: or a centre folder) cannot
+                        // be listed; any store command: no absolute HOME
     kNoWindow = 1,      // window, select: no window runs
     kWindowBusy = 6,    // the window shows a dialog, or took the request and did not answer
     kLocked = 7,        // the camera is locked in the window

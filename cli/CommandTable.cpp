@@ -148,8 +148,14 @@ int runCommand(const CommandLine& line) {
     }
     if (command->argumentCount > 0 && line.arguments.size() != size_t(command->argumentCount))
         return usageError(*command);
-    if (command->store != StoreAccess::None)
+    if (command->store != StoreAccess::None) {
+        if (const auto missing = scenes::missingDocumentsFolder()) {
+            std::fprintf(stderr, "there is no scene store: %s\n",
+                         missing->toLocal8Bit().constData());
+            return kNoStoreFolder;
+        }
         finishStoppedImport(command->store);
+    }
     return command->run(line);
 }
 

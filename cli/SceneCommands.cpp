@@ -72,7 +72,8 @@ int listScenes(const CommandLine& line) {
         });
     if (line.json)
         std::fputs("]\n", stdout);
-    return kSuccess;
+    // The listing is complete but for those folders, each named by its "cant read…" line.
+    return plan->unreadableFolders.isEmpty() ? kSuccess : kNoStoreFolder;
 }
 
 int recallScene(const CommandLine& line) {

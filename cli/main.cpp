@@ -1,10 +1,15 @@
 // norq-camctl: the camera and the scene store from a shell, for scripts and room panels.
 
+#include "camera/usb/SimulatedCamera.h"
 #include "cli/CameraCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandTable.h"
 #include "norq_version.h"
+#include "scenes/Documents.h"
+#include "scenes/SceneCatalogue.h"
 #include "toolkit/Toolkit.h"
+
+#include <QFile>
 
 #include <csignal>
 #include <cstdio>
@@ -55,6 +60,8 @@ int main(int argc, char** argv) {
         return cli::kUsage;
     }
     CommandLineToolkit toolkit;
+    usb::protectFromSimulatedLog(
+        QFile::encodeName(scenes::documentsPath(PresetsFolder)).toStdString());
     toolkit::ScopedInstall installed(toolkit);
     try {
         return cli::runCommand(*line);

@@ -9,8 +9,12 @@
 
 namespace scenes {
 
-// The user's XDG documents folder; empty when the platform gives none.
+// The user's XDG documents folder; empty when the platform gives none, or when HOME is unset,
+// empty or relative: a store is then never made under "/" or under the working folder.
 QString documentsFolder();
+
+// Why documentsFolder() is empty, for the user ("HOME is not set"); nothing when it is not.
+std::optional<QString> missingDocumentsFolder();
 
 // documentsFolder() + "/" + relativePath, normalised; empty when there is no documents folder.
 QString documentsPath(const QString& relativePath);

@@ -36,7 +36,8 @@ void printUrl(const QString& path) {
 
 namespace scenes {
 
-std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath) {
+std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath,
+                                                   std::error_code* reason) {
     std::error_code error;
     std::vector<FolderEntry> entries;
     // The error-code forms throughout: a failing listing is an answer here, not an exception.
@@ -45,8 +46,11 @@ std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath)
         const QByteArray native = QByteArray::fromStdString(entry->path().filename().native());
         entries.push_back({QFile::decodeName(native), native});
     }
-    if (error)
+    if (error) {
+        if (reason)
+            *reason = error;
         return std::nullopt;
+    }
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         return a.name != b.name ? a.name < b.name : a.native < b.native;
     });

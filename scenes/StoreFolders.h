@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace scenes {
@@ -22,8 +23,9 @@ struct FolderEntry {
 
 // The entries in name order, so that the same store reads the same on every machine (the
 // order decides which of two files for one classroom wins); nothing when the folder cannot
-// be listed.
-std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath);
+// be listed, with the system's reason in `error` when one is given.
+std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath,
+                                                   std::error_code* error = nullptr);
 
 // Whether the folder can be listed, without reading its entries: a store of thousands of
 // files answers as fast as an empty one.

@@ -52,9 +52,19 @@ private:
 
 void planCentre(StorePlan& plan, const QByteArray& folder) {
     const int centre = int(plan.centres.size()) - 1;
-    const auto files = listFolder(folder);
+    std::error_code error;
+    const auto files = listFolder(folder, &error);
     if (!files) {
         plan.steps.push_back({QStringLiteral("No folder"), centre, {}, {}});
+        if (error != std::errc::not_a_directory) {
+            const QString path = QFile::decodeName(folder);
+            plan.unreadableFolders.append(path);
+            plan.steps.push_back({QStringLiteral("cant read\u2026 ") + path + QStringLiteral(": ") +
+                                      QString::fromStdString(error.message()),
+                                  centre,
+                                  {},
+                                  {}});
+        }
         return;
     }
     ClassroomFiles found(plan, centre);

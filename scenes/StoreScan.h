@@ -36,6 +36,10 @@ struct StorePlan {
     };
     QStringList centres; // every centre folder in listing order; a later one of a name wins
     std::vector<Step> steps;
+    // Centre folders that could not be listed for a reason other than not being folders (a
+    // top-level file without a dot is a centre with no classrooms): each also has its
+    // "cant read…" line among the steps.
+    QStringList unreadableFolders;
 };
 
 // Nothing when the store folder itself cannot be listed.

@@ -2,6 +2,7 @@
 
 #include "camera/usb/VideoControlDescriptors.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -244,10 +245,37 @@ int simulatedCameraCount(const char* text) {
 
 namespace {
 
+std::string& protectedFolder() {
+    static std::string folder;
+    return folder;
+}
+
+// The real path of an existing folder, or empty.
+std::string realFolder(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    std::string real = resolved ? resolved : "";
+    std::free(resolved);
+    return real;
+}
+
+// Whether the log file would land in the protected folder or below it, links followed.
+bool insideProtectedFolder(const std::string& logPath) {
+    const std::string guarded = realFolder(protectedFolder());
+    if (guarded.empty())
+        return false;
+    const size_t slash = logPath.rfind('/');
+    const std::string parent = realFolder(slash == std::string::npos ? "."
+                                          : slash == 0               ? "/"
+                                                                     : logPath.substr(0, slash));
+    return !parent.empty() &&
+           (parent == guarded || parent.compare(0, guarded.size() + 1, guarded + '/') == 0);
+}
+
 // Writes the log file named by the environment when the process ends.
 class ProcessSimulatedHost final {
 public:
     ProcessSimulatedHost() {
+        protectedFolder(); // made first, so that it outlives this object at the end
         if (const char* path = std::getenv(kSimulatedLogVariable))
             logPath = path;
         const int count = simulatedCameraCount(std::getenv(kSimulatedCamerasVariable));
@@ -260,11 +288,19 @@ public:
     ~ProcessSimulatedHost() {
         if (logPath.empty())
             return;
+        if (insideProtectedFolder(logPath)) {
+            std::fprintf(stderr,
+                         "WARNING: the packet log %s is inside the scene store %s; not written\n",
+                         logPath.c_str(), protectedFolder().c_str());
+            return;
+        }
         std::ofstream out(logPath, std::ios::trunc);
         for (size_t i = 0; i < host.cameras.size(); ++i)
             out << "camera " << i << "\n" << formatPacketLog(host.cameras[i]->log());
+        out.close();
         if (!out)
-            std::fprintf(stderr, "WARNING: cannot write the packet log %s\n", logPath.c_str());
+            std::fprintf(stderr, "WARNING: cannot write the packet log %s: %s\n", logPath.c_str(),
+                         std::strerror(errno));
     }
 
     SimulatedHost host;
@@ -276,6 +312,10 @@ public:
 SimulatedHost& simulatedHost() {
     static ProcessSimulatedHost processHost;
     return processHost.host;
+}
+
+void protectFromSimulatedLog(const std::string& folder) {
+    protectedFolder() = folder;
 }
 
 } // namespace usb

@@ -147,6 +147,10 @@ int simulatedCameraCount(const char* text);
 // The process-wide simulated bus.
 SimulatedHost& simulatedHost();
 
+// A folder the packet log is never written into (the scene store, whose classroom files a
+// log path pointing there would overwrite); set by the programs that have one.
+void protectFromSimulatedLog(const std::string& folder);
+
 // One line per entry: "open ok", "close ok", or "A1 81 0D00 0100 0008 ok 00 00 ..." (the
 // setup packet in hex, the outcome, then the bytes sent or answered).
 std::string formatPacketLog(const std::vector<PacketLogEntry>& log);

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -99,6 +100,43 @@ TEST_F(AppDelegateTest, CameraFailureAtTheStartUpRecallEndsBeforeAnyWindow) {
     EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
     EXPECT_FALSE(delegate.window);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+// Without an absolute HOME the store would land under "/" or the working folder: the window
+// says why it cannot start and ends before making anything.
+TEST_F(AppDelegateTest, NoAbsoluteHomeEndsBeforeAnythingIsMade) {
+    const QString savedFolder = QDir::currentPath();
+    const bool rootDocuments = QFileInfo::exists("/Documents");
+    for (const char* value : {"", "casa", "./casa"}) {
+        SCOPED_TRACE(value);
+        QTemporaryDir working;
+        ASSERT_TRUE(QDir::setCurrent(working.path()));
+        if (*value)
+            qputenv("HOME", value);
+        else
+            qunsetenv("HOME");
+        testsupport::SimulatedBus bus;
+        bus.addCamera(testsupport::kFineCamera);
+        testsupport::ScriptedToolkit toolkit;
+        toolkit::ScopedInstall installed(toolkit);
+        toolkit.answerAlert("Aceptar");
+        AppDelegate delegate;
+        EXPECT_THROW(delegate.applicationDidFinishLaunching(), toolkit::ProcessEnded);
+        EXPECT_EQ(toolkit.processEnds(), std::vector<int>{1});
+        ASSERT_EQ(toolkit.alerts().size(), 1u);
+        EXPECT_EQ(toolkit.alerts()[0].messageText, "No se encuentra la carpeta de documentos");
+        EXPECT_NE(toolkit.alerts()[0].informativeText.find(*value ? "HOME is not an absolute path"
+                                                                  : "HOME is not set"),
+                  std::string::npos)
+            << toolkit.alerts()[0].informativeText;
+        EXPECT_FALSE(delegate.myContentView);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+        EXPECT_EQ(
+            QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+    }
+    ASSERT_TRUE(QDir::setCurrent(savedFolder));
+    EXPECT_EQ(QFileInfo::exists("/Documents"), rootDocuments);
 }
 
 TEST_F(AppDelegateTest, StartUpRecallsTheFirstSceneOnTheCamera) {

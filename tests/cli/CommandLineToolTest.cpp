@@ -612,6 +612,104 @@ TEST_F(CommandLineTool, SaveRefusalsLeaveTheFileAsItWas) {
     EXPECT_EQ(file.readAll(), before);
 }
 
+// The simulated camera's packet log never goes over a classroom file, and a log that cannot
+// be written says so.
+TEST_F(CommandLineTool, ThePacketLogStaysOutOfTheStoreAndNamesAWriteFailure) {
+    storeClassroom("Norte", "Aula", {{"Pizarra", "", "", "", 1, 2, 3}});
+    const QString classroom = home.filePath("Documents/Presets/Norte/Aula.presets");
+    for (const QString& inStore :
+         {classroom, home.filePath("Documents/Presets/../Presets/Norte/log.txt")}) {
+        const ToolRun r =
+            run({"save", "Norte", "Aula", "Vista"}, {"NORQ_SIMULATED_PACKET_LOG=" + inStore});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(contains(r.err, "WARNING: the packet log " + inStore.toStdString() +
+                                        " is inside the scene store"))
+            << r.err;
+    }
+    EXPECT_EQ(FileToPreset("Presets/Norte/Aula.presets").size(), 3) << "the log went over it";
+    EXPECT_FALSE(QFile::exists(home.filePath("Documents/Presets/Norte/log.txt")));
+
+    const ToolRun r =
+        run({"get", "zoom-abs"}, {"NORQ_SIMULATED_PACKET_LOG=" + home.filePath("no/existe.log")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.err, "WARNING: cannot write the packet log " +
+                                    home.filePath("no/existe.log").toStdString() +
+                                    ": No such file or directory"))
+        << r.err;
+}
+
+// A centre folder that cannot be read (a link that loops or leads nowhere; for a user who is
+// not root, also a folder without read permission) is named, the rest is listed, and the
+// exit status says the listing is not the whole store.
+TEST_F(CommandLineTool, AnUnreadableCentreFolderIsNamedAndScenesExits1) {
+    storeClassroom("Norte", "Aula", {{"Pizarra", "", "", "", 1, 2, 3}});
+    const QString store = home.filePath("Documents/Presets");
+    ASSERT_TRUE(QFile::link(store + "/Bucle", store + "/Bucle"));
+    ASSERT_TRUE(QFile::link("/no/existe", store + "/Roto"));
+    ToolRun r = run({"scenes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Norte\tAula\tPizarra\t2\t1\t3\n");
+    EXPECT_TRUE(contains(r.err, "No folder\ncant read… " + store.toStdString() +
+                                    "/Bucle: Too many levels of symbolic links\n"))
+        << r.err;
+    EXPECT_TRUE(contains(r.err, "No folder\ncant read… " + store.toStdString() +
+                                    "/Roto: No such file or directory\n"))
+        << r.err;
+    // A plain file without a dot is a centre with no classrooms, not a failure.
+    ASSERT_TRUE(QFile::remove(store + "/Bucle") && QFile::remove(store + "/Roto"));
+    QFile notes(store + "/notas");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    r = run({"scenes"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.err, "cant read")) << r.err;
+}
+
+// Without an absolute HOME the store would land under "/" or the working folder: every
+// command that uses the store refuses, names the cause and makes nothing.
+TEST_F(CommandLineTool, NoAbsoluteHomeMeansNoStoreAndNothingMade) {
+    const bool rootDocuments = QFileInfo::exists("/Documents");
+    struct Case {
+        QStringList arguments;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"scenes"}, 1, "there is no scene store: "},
+        {{"save", "Norte", "Aula", "Vista"}, 1, "there is no scene store: "},
+        {{"recall", "Norte", "Aula", "Vista"}, 1, "there is no scene store: "},
+        {{"export", "copia.prs"}, 4, "export failed: "},
+        {{"import", "copia.prs"}, 4, "import failed: "},
+    };
+    for (const char* value : {"", "casa", "./casa"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(value) + " " + c.arguments.join(' ').toStdString());
+            QTemporaryDir working;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove("XDG_CONFIG_HOME");
+            env.insert("NORQ_USB_BACKEND", "simulated");
+            if (*value)
+                env.insert("HOME", value);
+            else
+                env.remove("HOME");
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.setWorkingDirectory(working.path());
+            process.start(NORQ_CAMCTL, c.arguments);
+            ASSERT_TRUE(process.waitForFinished(20000));
+            EXPECT_EQ(process.exitCode(), c.status);
+            const std::string err = process.readAllStandardError().toStdString();
+            EXPECT_TRUE(contains(
+                err, c.err + (*value ? "HOME is not an absolute path" : "HOME is not set")))
+                << err;
+            EXPECT_EQ(QDir(working.path())
+                          .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList());
+        }
+    }
+    EXPECT_EQ(QFileInfo::exists("/Documents"), rootDocuments);
+}
+
 TEST_F(CommandLineTool, AFileSizeLimitDuringImportLeavesTheStore) {
     storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
     QFile big(home.filePath("Documents/Presets/Norte/Grande.presets"));
