@@ -1,0 +1,89 @@
+// A click of the window through the kept camera on the real routes: after the first click,
+// over libusb one claim with GET_CUR and SET_CUR inside, over V4L2 the two extended-control
+// ioctls and nothing else.
+
+#include "bridge/CameraSession.h"
+
+#include "bridge/MovementCommands.h"
+#include "camera/usb/LibusbHost.h"
+#include "camera/usb/SystemHost.h"
+#include "camera/usb/V4l2Host.h"
+#include "tests/camera/v4l2/EmulatedV4l2Camera.h"
+#include "tests/support/ScriptedToolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <linux/videodev2.h>
+
+using bridge::CameraSession;
+using testsupport::EmulatedV4l2Camera;
+using testsupport::UsbfsEvent;
+
+namespace {
+
+class KeptCameraOverBackends : public testing::Test {
+protected:
+    void TearDown() override { usb::overrideSystemHost(nullptr); }
+
+    testsupport::ScriptedToolkit toolkit;
+    toolkit::ScopedInstall installed{toolkit};
+    CameraSession session;
+};
+
+TEST_F(KeptCameraOverBackends, LibusbClaimsOnceForGetCurAndSetCur) {
+    EmulatedV4l2Camera camera(testsupport::sharedTestbed());
+    usb::LibusbHost libusb;
+    usb::overrideSystemHost(&libusb);
+    runMove(session, Move::Right, MoveSize::Button);
+    for (int click = 0; click < 3; ++click) {
+        camera.usbDevice().clearEvents();
+        runMove(session, click % 2 ? Move::Right : Move::Left, MoveSize::Button);
+        std::vector<int> requests;
+        int claims = 0;
+        for (const UsbfsEvent& event : camera.usbDevice().events()) {
+            claims += event.kind == UsbfsEvent::Kind::Claimed;
+            if (event.kind == UsbfsEvent::Kind::Control)
+                requests.push_back(event.setup[1]);
+        }
+        EXPECT_EQ(requests, (std::vector<int>{0x81, 0x01}));
+        EXPECT_EQ(claims, 1);
+    }
+}
+
+TEST_F(KeptCameraOverBackends, V4l2SendsTwoIoctlsPerClick) {
+    EmulatedV4l2Camera camera(testsupport::sharedTestbed());
+    usb::V4l2Host v4l2;
+    usb::overrideSystemHost(&v4l2);
+    runMove(session, Move::Right, MoveSize::Button);
+    for (int click = 0; click < 3; ++click) {
+        camera.clearCalls();
+        runMove(session, click % 2 ? Move::Right : Move::Left, MoveSize::Button);
+        std::vector<unsigned long> calls;
+        for (const auto& call : camera.calls())
+            calls.push_back(call.request);
+        EXPECT_EQ(calls, (std::vector<unsigned long>{VIDIOC_G_EXT_CTRLS, VIDIOC_S_EXT_CTRLS}));
+    }
+}
+
+// After the camera leaves and a new one comes in its place, the first click asks the new one
+// for its limits before it writes.
+TEST_F(KeptCameraOverBackends, AReplacedCameraIsLearnedAfresh) {
+    usb::V4l2Host v4l2;
+    usb::overrideSystemHost(&v4l2);
+    {
+        EmulatedV4l2Camera first(testsupport::sharedTestbed());
+        runMove(session, Move::Right, MoveSize::Button);
+        EXPECT_TRUE(session.keepsCamera());
+    }
+    // The kernel numbers a device that arrives anew afresh.
+    EmulatedV4l2Camera::Options options;
+    options.usb.deviceNumber = 9;
+    EmulatedV4l2Camera second(testsupport::sharedTestbed(), options);
+    runMove(session, Move::Right, MoveSize::Button);
+    bool queried = false;
+    for (const auto& call : second.calls())
+        queried = queried || call.request == VIDIOC_QUERYCTRL;
+    EXPECT_TRUE(queried);
+}
+
+} // namespace
