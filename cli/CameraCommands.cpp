@@ -8,6 +8,7 @@
 #include "camera/UVCController.h"
 #include "camera/UVCControllerControls.h"
 #include "camera/camera_access.h"
+#include "camera/usb/SysfsVideoDevices.h"
 #include "cli/JsonOutput.h"
 #include "cli/WindowCommands.h"
 
@@ -32,10 +33,30 @@ bool unreachable(const usb::Failure& failure) {
 // The camera the options name, or by default the last supported camera on the bus.
 std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
     std::shared_ptr<UVCController> camera;
+    if (line.device) {
+        const auto location = usb::locationIdOfVideoNode(*line.device);
+        if (location)
+            camera = UVCController::uvcControllerWithLocationId(*location);
+        if (!camera)
+            std::fprintf(stderr, "not a UVC camera: %s\n", line.device->c_str());
+        return camera;
+    }
+    if (line.serial) {
+        const auto location = usb::locationIdOfSerial(*line.serial);
+        if (location)
+            camera = UVCController::uvcControllerWithLocationId(*location);
+        if (!camera)
+            std::fprintf(stderr, "no UVC camera with serial number %s\n", line.serial->c_str());
+        return camera;
+    }
     if (line.locationId) {
         camera = UVCController::uvcControllerWithLocationId(*line.locationId);
     } else if (line.vendorId) {
-        camera = UVCController::uvcControllerWithVendorId(*line.vendorId, *line.productId);
+        // lsusb's hexadecimal reading first, then any decimal one.
+        for (auto vendor : {line.vendorId, line.vendorIdIfDecimal})
+            for (auto product : {line.productId, line.productIdIfDecimal})
+                if (!camera && vendor && product)
+                    camera = UVCController::uvcControllerWithVendorId(*vendor, *product);
     } else {
         camera = supportedCamera();
     }
@@ -105,7 +126,7 @@ int requestFailed(const char* action, UVCControl& control) {
 
 int listCameras(const CommandLine& line) {
     std::optional<UVCController::ControllerList> controllers;
-    if (line.locationId || line.vendorId) {
+    if (line.namesCamera()) {
         // Just the camera named: whether the bus has it where a script expects it.
         auto camera = foundCamera(line);
         if (!camera)

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -17,6 +18,28 @@ std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t limit) {
     if (errno != 0 || *end != '\0' || value > limit)
         return std::nullopt;
     return value;
+}
+
+std::optional<uint16_t> parseUsbId(const std::string& text, std::optional<uint16_t>* decimal) {
+    std::string_view digits = text;
+    const bool prefixed = digits.size() > 2 && digits[0] == '0' && (digits[1] | 0x20) == 'x';
+    if (prefixed)
+        digits.remove_prefix(2);
+    const bool hasLetter = std::any_of(digits.begin(), digits.end(),
+                                       [](char c) { return std::isalpha((unsigned char)c); });
+    const int base = prefixed || hasLetter || digits.size() == 4 ? 16 : 10;
+    unsigned value = 0;
+    const char* end = digits.data() + digits.size();
+    auto [at, error] = std::from_chars(digits.data(), end, value, base);
+    if (digits.empty() || error != std::errc() || at != end || value > 0xFFFF)
+        return std::nullopt;
+    if (decimal && base == 16 && !prefixed && !hasLetter) {
+        unsigned asDecimal = 0;
+        std::from_chars(digits.data(), end, asDecimal);
+        if (asDecimal <= 0xFFFF && asDecimal != value)
+            *decimal = uint16_t(asDecimal);
+    }
+    return uint16_t(value);
 }
 
 std::optional<int64_t> parseSigned(const std::string& text) {
@@ -64,10 +87,24 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             line.locationId = uint32_t(*value);
         } else if (word == "--vendor-id" || word == "--product-id") {
-            auto value = idOption(0xFFFF);
-            if (!value)
+            if (i + 1 >= arguments.size()) {
+                std::fprintf(stderr, "%s needs a value\n", word.c_str());
                 return std::nullopt;
-            (word == "--vendor-id" ? line.vendorId : line.productId) = uint16_t(*value);
+            }
+            const bool vendor = word == "--vendor-id";
+            auto value = parseUsbId(arguments[++i],
+                                    vendor ? &line.vendorIdIfDecimal : &line.productIdIfDecimal);
+            if (!value) {
+                std::fprintf(stderr, "%s: not a USB ID: %s\n", word.c_str(), arguments[i].c_str());
+                return std::nullopt;
+            }
+            (vendor ? line.vendorId : line.productId) = *value;
+        } else if (word == "--device" || word == "--serial") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                std::fprintf(stderr, "%s needs a value\n", word.c_str());
+                return std::nullopt;
+            }
+            (word == "--device" ? line.device : line.serial) = arguments[++i];
         } else if (word.size() > 1 && word[0] == '-' &&
                    (word[1] == '-' || std::isalpha(static_cast<unsigned char>(word[1])))) {
             // "-10" or "-0.5" are values to set, not options.
@@ -83,8 +120,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
         std::fprintf(stderr, "--vendor-id and --product-id go together\n");
         return std::nullopt;
     }
-    if (line.locationId && line.vendorId) {
-        std::fprintf(stderr, "choose the camera either by location or by IDs\n");
+    if (int(line.locationId.has_value()) + int(line.vendorId.has_value()) +
+            int(line.device.has_value()) + int(line.serial.has_value()) >
+        1) {
+        std::fprintf(stderr, "choose the camera one way: by location, IDs, device or serial\n");
         return std::nullopt;
     }
     return line;

@@ -30,11 +30,19 @@ struct CommandLine {
     std::optional<uint32_t> locationId;
     std::optional<uint16_t> vendorId;
     std::optional<uint16_t> productId;
+    // The decimal reading of an ID written as four digits, which lsusb's form reads as
+    // hexadecimal ("9588" is 0x9588, or 9588): tried when the hexadecimal one finds no camera.
+    std::optional<uint16_t> vendorIdIfDecimal, productIdIfDecimal;
+    std::optional<std::string> device;    // --device: a video4linux node or a link to one
+    std::optional<std::string> serial;    // --serial: the USB serial number
     bool json = false;                    // --json: one JSON document instead of text
     std::optional<std::string> listen;    // serve --listen ADDRESS:PORT
     std::optional<std::string> tokenFile; // serve --token-file FILE
     bool help = false;
     bool version = false;
+
+    // Whether an option picks the camera.
+    bool namesCamera() const { return locationId || vendorId || device || serial; }
 };
 
 // Nothing, with a message on stderr, when the arguments do not make a command line.
@@ -42,6 +50,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
 
 // A whole decimal, octal (0...) or hexadecimal (0x...) number in [0, limit].
 std::optional<uint64_t> parseUnsigned(const std::string& text, uint64_t limit);
+// A USB vendor or product ID as tools print them: hexadecimal with "0x", or with a letter
+// from a to f, or of exactly four digits ("2574", "09c0", as lsusb and sysfs write them);
+// otherwise decimal ("38336"). Four decimal digits below 65536 can be either: `decimal`
+// receives that reading.
+std::optional<uint16_t> parseUsbId(const std::string& text,
+                                   std::optional<uint16_t>* decimal = nullptr);
 // A whole signed decimal number.
 std::optional<int64_t> parseSigned(const std::string& text);
 

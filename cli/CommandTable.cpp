@@ -66,7 +66,12 @@ std::string usageText() {
     text += "\noptions:\n";
     appendColumns(text, "--location-id ID", "the camera at this USB location");
     appendColumns(text, "--vendor-id ID --product-id ID",
-                  "the first camera with these USB IDs\n(for " +
+                  "the first camera with these USB IDs (hexadecimal\nas lsusb prints them, "
+                  "0x..., or decimal)");
+    appendColumns(text, "--device PATH",
+                  "the camera behind /dev/videoN, /dev/v4l/by-id/...\nor /dev/v4l/by-path/...");
+    appendColumns(text, "--serial TEXT",
+                  "the camera with this USB serial number\n(each of these for " +
                       namesWhere(&Command::choosesCamera) + ")");
     appendColumns(text, "--json",
                   "one JSON document (UTF-8) instead of text\n(for " + namesWhere(&Command::json) +
@@ -133,8 +138,9 @@ int runCommand(const CommandLine& line) {
         std::fprintf(stderr, "--json is for %s\n", namesWhere(&Command::json).c_str());
         return kUsage;
     }
-    if ((line.locationId || line.vendorId) && !command->choosesCamera) {
-        std::fprintf(stderr, "--location-id, --vendor-id and --product-id are for %s\n",
+    if (line.namesCamera() && !command->choosesCamera) {
+        std::fprintf(stderr,
+                     "--location-id, --vendor-id, --product-id, --device and --serial are for %s\n",
                      namesWhere(&Command::choosesCamera).c_str());
         return kUsage;
     }

@@ -85,6 +85,48 @@ SysfsVideoDevice readDevice(const fs::path& interface) {
 
 } // namespace
 
+namespace {
+
+// The location ID of the USB device whose sysfs folder is `device`.
+std::optional<uint32_t> locationIdOfUsbDevice(const fs::path& device) {
+    const auto ports = portPathFromSysfsName(device.filename().string());
+    const auto bus = number(device / "busnum", 10);
+    if (!bus || *bus > 0xFF || ports.empty())
+        return std::nullopt;
+    return locationIdFrom(uint8_t(*bus), ports);
+}
+
+} // namespace
+
+std::optional<uint32_t> locationIdOfVideoNode(const std::string& path,
+                                              const std::string& sysfsRoot) {
+    std::error_code error;
+    const fs::path node = fs::canonical(path, error);
+    if (error || !nodeNumber(node.filename().string()))
+        return std::nullopt;
+    // The node's device is an interface of the USB device (uvcvideo binds the video-control one).
+    const fs::path interface = fs::canonical(
+        fs::path(sysfsRoot) / "class" / "video4linux" / node.filename() / "device", error);
+    if (error)
+        return std::nullopt;
+    return locationIdOfUsbDevice(interface.parent_path());
+}
+
+std::optional<uint32_t> locationIdOfSerial(const std::string& serial,
+                                           const std::string& sysfsRoot) {
+    const fs::path bus = fs::path(sysfsRoot) / "bus" / "usb" / "devices";
+    std::vector<fs::path> devices;
+    std::error_code error;
+    for (fs::directory_iterator it(bus, error), end; !error && it != end; it.increment(error))
+        devices.push_back(it->path());
+    std::sort(devices.begin(), devices.end());
+    for (const auto& device : devices)
+        if (sysfsAttributeLine(device / "serial") == serial)
+            if (auto location = locationIdOfUsbDevice(fs::canonical(device, error)))
+                return location;
+    return std::nullopt;
+}
+
 std::string sysfsDeviceListStamp(const std::string& sysfsRoot) {
     const fs::path bus = fs::path(sysfsRoot) / "bus" / "usb" / "devices";
     std::vector<std::string> entries;

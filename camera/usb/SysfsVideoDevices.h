@@ -45,6 +45,16 @@ std::vector<uint8_t> videoControlExtra(const std::vector<uint8_t>& descriptors,
 // back gets a new number), as one text; empty when the bus cannot be read.
 std::string sysfsDeviceListStamp(const std::string& sysfsRoot);
 
+// The location ID of the USB device behind a video4linux node: "/dev/video0", or a link to
+// one ("/dev/v4l/by-id/...", "/dev/v4l/by-path/..."). Nothing when the path is no such node,
+// or its device is not on USB.
+std::optional<uint32_t> locationIdOfVideoNode(const std::string& path,
+                                              const std::string& sysfsRoot = "/sys");
+// The location ID of the first USB device (in sysfs name order) whose serial number is
+// `serial`; nothing when no device has it.
+std::optional<uint32_t> locationIdOfSerial(const std::string& serial,
+                                           const std::string& sysfsRoot = "/sys");
+
 // The port path in a USB device's sysfs name: "1-2.3" is {2, 3}; empty for a root hub
 // ("usb1") or a name that is not a device's.
 std::vector<uint8_t> portPathFromSysfsName(const std::string& name);

@@ -228,6 +228,61 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              "",
              "no camera found"},
+        // USB IDs as lsusb prints them, with 0x, in decimal.
+        Case{"ids as lsusb prints them",
+             {"--vendor-id", "2574", "--product-id", "09c0", "get", "zoom-abs"},
+             {},
+             0,
+             "0\n",
+             ""},
+        Case{"ids with 0x in capitals",
+             {"--vendor-id", "0X2574", "--product-id", "0x09C0", "get", "zoom-abs"},
+             {},
+             0,
+             "0\n",
+             ""},
+        Case{"ids in decimal",
+             {"--vendor-id", "9588", "--product-id", "2496", "get", "zoom-abs"},
+             {},
+             0,
+             "0\n",
+             ""},
+        Case{"an id that is no number",
+             {"--vendor-id", "25g4", "--product-id", "09c0", "list"},
+             {},
+             2,
+             "",
+             "--vendor-id: not a USB ID: 25g4"},
+        Case{"an id beyond 16 bits",
+             {"--vendor-id", "0x12574", "--product-id", "09c0", "list"},
+             {},
+             2,
+             "",
+             "--vendor-id: not a USB ID: 0x12574"},
+        Case{"a device that is no camera",
+             {"--device", "/dev/null", "get", "zoom-abs"},
+             {},
+             1,
+             "",
+             "not a UVC camera: /dev/null\n"},
+        Case{"a device path that does not exist",
+             {"list", "--device", "/dev/v4l/by-id/usb-none-video-index0"},
+             {},
+             1,
+             "",
+             "not a UVC camera: /dev/v4l/by-id/usb-none-video-index0\n"},
+        Case{"no camera with that serial number",
+             {"--serial", "no-such-serial", "controls"},
+             {},
+             1,
+             "",
+             "no UVC camera with serial number no-such-serial\n"},
+        Case{"two ways of choosing the camera",
+             {"--serial", "X", "--device", "/dev/video0", "list"},
+             {},
+             2,
+             "",
+             "choose the camera one way"},
         Case{"vendor without product",
              {"--vendor-id", "0x2574", "list"},
              {},
@@ -269,6 +324,8 @@ TEST_F(CommandLineTool, CameraOptionsAreRefusedWhereTheyWouldBeIgnored) {
     const QString archive = home.filePath("escenas.prs");
     const QStringList location = {"--location-id", "0x01200000"};
     const QStringList ids = {"--vendor-id", "0x2574", "--product-id", "0x09c0"};
+    const QStringList device = {"--device", "/dev/video0"};
+    const QStringList serial = {"--serial", "A1B2C3"};
     const QStringList commands[] = {
         {"position"},
         {"move", "pan", "8"},
@@ -279,12 +336,12 @@ TEST_F(CommandLineTool, CameraOptionsAreRefusedWhereTheyWouldBeIgnored) {
         {"import", archive},
     };
     for (const QStringList& command : commands)
-        for (const QStringList& options : {location, ids}) {
+        for (const QStringList& options : {location, ids, device, serial}) {
             ToolRun r = run(options + command);
             EXPECT_EQ(r.status, 2) << (options + command).join(' ').toStdString();
             EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err, "--location-id, --vendor-id and --product-id are for list, controls, "
-                             "get, set and reset\n");
+            EXPECT_EQ(r.err, "--location-id, --vendor-id, --product-id, --device and --serial are "
+                             "for list, controls, get, set and reset\n");
             EXPECT_TRUE(r.packets.empty());
         }
     EXPECT_EQ(run({"scenes"}).out, listed);

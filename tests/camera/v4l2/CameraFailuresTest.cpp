@@ -242,4 +242,16 @@ TEST(CameraControlsListing, NamesWhatIsAdvertisedButRefused) {
     EXPECT_NE(v4l2.out.find("contrast {"), std::string::npos);
 }
 
+// --device names the camera by its video node, over either route; the metadata node of the
+// same camera leads to it too.
+TEST(CameraByDevice, TheVideoNodeLeadsToItsCamera) {
+    EmulatedV4l2Camera camera(testsupport::sharedTestbed());
+    for (const char* backend : {"v4l2", "libusb"})
+        for (const std::string& node : {camera.captureNode(), camera.metadataNode()}) {
+            const ToolRun run = runTool({"--device", node, "get", "zoom-abs"}, backend, false);
+            EXPECT_EQ(run.status, 0) << backend << " " << node << ": " << run.err;
+            EXPECT_EQ(run.out, "0\n");
+        }
+}
+
 } // namespace

@@ -248,3 +248,56 @@ TEST_F(SysfsTree, NoVideoClassIsNoCameraRatherThanAFailure) {
 }
 
 } // namespace
+
+namespace {
+
+// --device: the node, or a udev link to it, leads through sysfs to the USB device's place;
+// a path that is no video node of a USB device leads nowhere.
+TEST_F(SysfsTree, TheUsbDeviceBehindAVideoNode) {
+    const auto device = usbDevice("1-2.3", "1", {});
+    node(interface(device, "0", "0e", "01", true), "video4");
+    // A video node of a device that is not on USB (a capture card, a virtual camera).
+    const fs::path platform = root / "devices/platform/vivid.0";
+    fs::create_directories(platform);
+    node(platform, "video9");
+    const fs::path dev = root / "dev";
+    fs::create_directories(dev / "v4l/by-id");
+    fs::create_directories(dev / "v4l/by-path");
+    write(dev / "video4", "");
+    write(dev / "video9", "");
+    write(dev / "null", "");
+    fs::create_symlink("../../video4", dev / "v4l/by-id/usb-PTZ_Pro_Camera-video-index0");
+    fs::create_symlink("../../video4",
+                       dev / "v4l/by-path/pci-0000:00:14.0-usb-0:2.3:1.0-video-index0");
+    const struct {
+        fs::path path;
+        std::optional<uint32_t> location;
+    } cases[] = {
+        {dev / "video4", 0x01230000u},
+        {dev / "v4l/by-id/usb-PTZ_Pro_Camera-video-index0", 0x01230000u},
+        {dev / "v4l/by-path/pci-0000:00:14.0-usb-0:2.3:1.0-video-index0", 0x01230000u},
+        {dev / "video9", std::nullopt},
+        {dev / "null", std::nullopt},
+        {dev / "video5", std::nullopt},
+        {dev / "v4l", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(usb::locationIdOfVideoNode(c.path.string(), root.string()), c.location) << c.path;
+}
+
+TEST_F(SysfsTree, TheUsbDeviceWithASerialNumber) {
+    const auto first = usbDevice("1-2", "1", {});
+    const auto second = usbDevice("2-1.4", "2", {});
+    write(first / "serial", "A1B2C3\n");
+    write(second / "serial", "0000123\n");
+    fs::create_directories(root / "bus/usb/devices");
+    for (const auto& device : {first, second})
+        fs::create_directory_symlink(fs::relative(device, root / "bus/usb/devices"),
+                                     root / "bus/usb/devices" / device.filename());
+    EXPECT_EQ(usb::locationIdOfSerial("0000123", root.string()), 0x02140000u);
+    EXPECT_EQ(usb::locationIdOfSerial("A1B2C3", root.string()), 0x01200000u);
+    EXPECT_EQ(usb::locationIdOfSerial("a1b2c3", root.string()), std::nullopt);
+    EXPECT_EQ(usb::locationIdOfSerial("A1B2", root.string()), std::nullopt);
+}
+
+} // namespace
