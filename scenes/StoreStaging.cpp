@@ -86,21 +86,16 @@ StoreStaging::FileSlot StoreStaging::addFile(const QString& path) {
         if (::stat(QFile::encodeName(store + u'/' + path).constData(), &status) == 0)
             slot.mode = status.st_mode & 07777;
     }
-    stagedFiles.append(slot.path);
     return slot;
 }
 
 std::optional<QString> StoreStaging::commit(int& replaced) {
     replaced = 0;
-    // Synced after all are written: the disk then takes them in a few large writes.
-    for (const QString& file : std::as_const(stagedFiles))
-        if (!syncToDisk(file))
-            return QStringLiteral("no se puede escribir %1 en el disco: %2")
-                .arg(quoted(file), systemError());
-    for (const QString& folder : std::as_const(touchedFolders))
-        if (!syncToDisk(folder))
-            return QStringLiteral("no se puede escribir en la carpeta %1: %2")
-                .arg(quoted(folder), systemError());
+    // Every staged file and folder is on the disk before the journal says to rename them.
+    const QStringList folders(touchedFolders.cbegin(), touchedFolders.cend());
+    if (!syncFileSystems(folders))
+        return QStringLiteral("no se pueden escribir en el disco los ficheros importados: %1")
+            .arg(systemError());
     if (auto fault = writeJournal(store, replacements))
         return fault;
     std::optional<QString> fault;
@@ -114,8 +109,12 @@ std::optional<QString> StoreStaging::commit(int& replaced) {
         }
         ++replaced;
     }
-    for (const QString& folder : std::as_const(touchedFolders))
-        syncToDisk(folder);
+    // The renames last too before the journal goes (a folder staged whole has its new name
+    // by now, so the folders it was built in are no longer there to open).
+    QSet<QString> renamedIn;
+    for (const Replacement& done : replacements.first(committed))
+        renamedIn.insert(store + u'/' + parentOf(done.target));
+    syncFileSystems(QStringList(renamedIn.cbegin(), renamedIn.cend()));
     // A failed rename is not retried at the next start: what stopped it would stop it again.
     if (auto removed = removeJournal(store); removed && !fault)
         fault = removed;

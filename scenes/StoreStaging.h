@@ -48,7 +48,6 @@ private:
     const QString store;
     QHash<QString, QString> newFolders; // store path -> where it is being built
     QList<Replacement> replacements;
-    QStringList stagedFiles;
     QSet<QString> touchedFolders; // folders whose names change
     qsizetype committed = 0;
 };
