@@ -8,6 +8,7 @@
 #include "app/WindowFrameAutosave.h"
 #include "bridge/MovementCommands.h"
 #include "remote/ControlChannel.h"
+#include "scenes/StoreTrash.h"
 #include "ui/MainWindowView.h"
 #include "ui/WindowRequests.h"
 
@@ -46,6 +47,8 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::applicationDidFinishLaunching() {
     app::refuseWithoutDocumentsFolder();
     app::finishStoppedImport();
+    // Removals kept for an undo go once they are a month old.
+    scenes::purgeTrash();
     myContentView.emplace();
 
     window = std::make_unique<QMainWindow>(

@@ -19,6 +19,17 @@ QAction* addCommand(QMenu& menu, const QString& title, AppDelegate& delegate,
     return action;
 }
 
+// "Editar > Deshacer": the last removal back from the store's trash.
+void addEditMenu(QMenuBar& bar, ContentView& state) {
+    QMenu* edit = bar.addMenu(QCoreApplication::translate("MainMenu", "&Editar"));
+    QAction* undo = edit->addAction(QCoreApplication::translate("MainMenu", "&Deshacer"));
+    undo->setShortcut(QKeySequence::Undo);
+    QObject::connect(undo, &QAction::triggered, &state, &ContentView::undoRemoval);
+    auto follow = [undo, &state] { undo->setEnabled(state.canUndo()); };
+    QObject::connect(&state, &ContentView::changed, undo, follow);
+    follow();
+}
+
 // "Bloquear movimientos": checked while the state is locked, and the moves greyed with it.
 void addLock(QMenu& camera, const QList<QAction*>& moves, ContentView& state) {
     QAction* lock =
@@ -51,6 +62,9 @@ void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
     quit->setMenuRole(QAction::QuitRole);
     QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
+
+    if (delegate.myContentView)
+        addEditMenu(*bar, *delegate.myContentView);
 
     QMenu* camera = bar->addMenu(QStringLiteral("&Cámara"));
     const QList<QAction*> moves = {

@@ -1,4 +1,5 @@
 #include "scenes/SceneArchiveEntries.h"
+#include "scenes/StoreTrash.h"
 
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
@@ -28,10 +29,11 @@ QString entryFault(const QString& name, const char* fault) {
 // What macOS and Windows put beside the content when they pack a folder: resource forks,
 // Finder and Explorer settings, thumbnails, custom icons. None of it is a centre or a
 // classroom, and a "__MACOSX" folder would otherwise be unpacked as a centre. Nor is this
-// program's own machinery: another store's lock file, or what a stopped import left.
+// program's own machinery: another store's lock file or trash, or what a stopped import left.
 bool isPlatformMetadata(const QStringList& parts, bool folder) {
     if (parts.contains(QStringLiteral("__MACOSX")) ||
-        std::any_of(parts.cbegin(), parts.cend(), isStagingName))
+        std::any_of(parts.cbegin(), parts.cend(), isStagingName) ||
+        std::any_of(parts.cbegin(), parts.cend(), isTrashName))
         return true;
     if (folder || parts.isEmpty())
         return false;

@@ -10,6 +10,7 @@
 #include "scenes/SceneFileWrite.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreScan.h"
+#include "scenes/StoreTrash.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,10 +50,10 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
     const QFileInfoList contents = dir.entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& info : contents) {
-        // A writer's temporary, the lock file or an import's staged files are not what the
-        // store holds.
+        // A writer's temporary, the lock file, an import's staged files or the trash of
+        // removals are not what the store holds.
         if ((!info.isDir() && isStoreHousekeeping(info.fileName())) ||
-            isStagingName(info.fileName()))
+            isStagingName(info.fileName()) || isTrashName(info.fileName()))
             continue;
         const QString entryName = entryPrefix + info.fileName();
         if (info.isSymLink() && (info.isDir() || info.isFile())) {

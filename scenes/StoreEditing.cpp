@@ -1,8 +1,12 @@
 #include "scenes/StoreEditing.h"
 
+#include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreScan.h"
+#include "scenes/StoreTrash.h"
+
+#include <QFile>
 
 #include <QCoreApplication>
 
@@ -14,13 +18,27 @@
 namespace scenes {
 namespace {
 
-// A removal that failed because the item was already gone (removed from outside) leaves
-// the disk as the user wanted it; the catalogue follows the disk either way.
-StoreResult removeFromStore(const QString& path) {
-    StoreResult result = eliminarDirectorio(path);
-    if (!result && result.code == std::errc::no_such_file_or_directory)
-        return {};
-    return result;
+// The store paths go into one removal in the trash, so that it can be undone. An item that
+// is already gone (removed from outside) leaves the disk as the user wanted it.
+StoreResult removeIntoTrash(const QList<QByteArray>& paths) {
+    Removal removal;
+    if (!removal)
+        return StoreResult::failure(removal.reason());
+    for (const QByteArray& path : paths) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path.toStdString(), error)))
+            continue;
+        if (StoreResult taken = removal.take(path); !taken) {
+            removal.finish();
+            return taken;
+        }
+    }
+    return removal.finish();
+}
+
+std::optional<QByteArray> nativeStorePath(const QString& relative) {
+    const auto target = storeTarget(relative);
+    return target ? std::optional(QFile::encodeName(*target)) : std::nullopt;
 }
 
 // The file the scan reads into the classroom: NAME.presets, or another file of that name
@@ -119,8 +137,11 @@ StoreResult removeCentre(SceneCatalogue& catalogue, const QString& centre) {
     StoreLock lock;
     if (!lock)
         return StoreResult::failure(lock.reason());
+    const auto folder = nativeStorePath(centreFolderPath(centre));
+    if (!folder)
+        return StoreResult::failure(noDocumentsFolder());
     ClassroomMap removed = catalogue.take(centre);
-    StoreResult result = removeFromStore(centreFolderPath(centre));
+    StoreResult result = removeIntoTrash({*folder});
     if (!result)
         catalogue.insert(centre, std::move(removed));
     return result;
@@ -149,15 +170,15 @@ StoreResult removeClassroom(SceneCatalogue& catalogue, const QString& centre,
     if (!lock)
         return StoreResult::failure(lock.reason());
     const auto readFrom = fileReadInto(centre, classroom);
-    QList<ManualPreset> removed = catalogue[centre].take(classroom);
-    StoreResult result = removeFromStore(classroomFilePath(centre, classroom));
+    const auto file = nativeStorePath(classroomFilePath(centre, classroom));
+    if (!file)
+        return StoreResult::failure(noDocumentsFolder());
+    QList<QByteArray> files{*file};
     // Left in place, the file the classroom came from would bring it back at the next start.
-    if (result && readFrom) {
-        std::error_code error;
-        std::filesystem::remove(std::filesystem::path(readFrom->toStdString()), error);
-        if (error && error != std::errc::no_such_file_or_directory)
-            result = StoreResult::failure(QString::fromStdString(error.message()), error);
-    }
+    if (readFrom && *readFrom != *file)
+        files.append(*readFrom);
+    QList<ManualPreset> removed = catalogue[centre].take(classroom);
+    StoreResult result = removeIntoTrash(files);
     if (!result)
         catalogue[centre].insert(classroom, std::move(removed));
     return result;
@@ -177,11 +198,32 @@ StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QSt
 
 StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                         qsizetype position) {
-    return changeScene(catalogue, centre, classroom, position,
-                       [](QList<ManualPreset>& scenes, qsizetype at) {
-                           scenes.removeAt(at);
-                           return StoreResult();
-                       });
+    // Held across the copy and the rewrite (the lock is taken again inside changeScene).
+    StoreLock lock;
+    if (!lock)
+        return StoreResult::failure(lock.reason());
+    const auto file = nativeStorePath(classroomFilePath(centre, classroom));
+    if (!file)
+        return StoreResult::failure(noDocumentsFolder());
+    Removal removal;
+    if (!removal)
+        return StoreResult::failure(removal.reason());
+    if (StoreResult kept = removal.keepBefore(*file); !kept) {
+        removal.abandon();
+        return kept;
+    }
+    StoreResult result = changeScene(catalogue, centre, classroom, position,
+                                     [](QList<ManualPreset>& scenes, qsizetype at) {
+                                         scenes.removeAt(at);
+                                         return StoreResult();
+                                     });
+    if (!result) {
+        removal.abandon();
+        return result;
+    }
+    // The scene is removed whether or not the trash keeps it: that only loses the undo.
+    removal.finish();
+    return result;
 }
 
 StoreResult changeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,

@@ -4,6 +4,7 @@
 #include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 #include "scenes/StoreScan.h"
+#include "scenes/StoreTrash.h"
 #include "ui/LockSetting.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ bool validPosition(int64_t position, const QStringList& list) {
 
 } // namespace
 
-ContentView::ContentView() : locked_(savedLock()) {
+ContentView::ContentView() : locked_(savedLock()), canUndo_(scenes::hasRemovalToUndo()) {
     reloadStore();
 }
 

@@ -72,6 +72,11 @@ public:
     void renameClassroom();
     void renameCentre();
 
+    // Puts the last removal back as it was, from the store's trash, and shows what came back
+    // (without moving the camera); whether there is one to put back.
+    void undoRemoval();
+    bool canUndo() const { return canUndo_; }
+
     // Reads the store afresh (after an import) and runs the cascade from the top.
     void reloadStore();
     // After a change to the store from outside (the tool, an import, another computer on the
@@ -127,6 +132,7 @@ private:
     bool buttonAddEscenaDisabled_ = true;
     bool buttonRemoveEscenaDisabled_ = true;
     bool locked_ = false;
+    bool canUndo_ = false;
     // The scene the camera was last sent to, and whether it has been moved by hand since.
     QString lastScene_;
     enum class CameraStatus { Unknown, AtScene, Moved } cameraStatus_ = CameraStatus::Unknown;
@@ -155,6 +161,10 @@ private:
     };
     std::optional<SceneAt> selectedScene() const;
     void moveScene(int64_t by);
+    // The informative texts of the removals' confirmations: what goes.
+    QString whatGoesWithCentre() const;
+    QString whatGoesWithClassroom() const;
+    QString whatGoesWithScene() const;
     // After a folder or file of the store was renamed or put back: the names read afresh and
     // the selection kept by name, without moving the camera.
     void rereadNames(const QString& centre, const QString& classroom, int64_t scene,

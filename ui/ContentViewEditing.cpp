@@ -42,7 +42,8 @@ void ContentView::anadirGrupo() {
 }
 
 void ContentView::eliminarGrupo() {
-    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar el centro?"), {}))
+    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar el centro?"),
+                          whatGoesWithCentre()))
         return;
     const QString* selected = selectedCentreName();
     if (!selected || *selected == UngroupedCentre)
@@ -52,6 +53,7 @@ void ContentView::eliminarGrupo() {
                 "No se pudo eliminar el centro \u00AB%1\u00BB", centre))
         return;
     unread_.remove(centre); // a centre of that name added later starts empty
+    canUndo_ = true;
     actualizarGrupos();
 }
 
@@ -69,7 +71,7 @@ void ContentView::anadirSubgrupo() {
 
 void ContentView::eliminarSubgrupo() {
     if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar el aula o espacio?"),
-                          {}))
+                          whatGoesWithClassroom()))
         return;
     const QString* classroom = selectedClassroomName();
     if (!classroom)
@@ -77,8 +79,10 @@ void ContentView::eliminarSubgrupo() {
     const QString centre = *selectedCentreName();
     const QString name = *classroom;
     if (stored(scenes::removeClassroom(Gruposss, centre, name),
-               "No se pudo eliminar el aula o espacio \u00AB%1\u00BB", name))
+               "No se pudo eliminar el aula o espacio \u00AB%1\u00BB", name)) {
+        canUndo_ = true;
         actualizarSubgrupos();
+    }
 }
 
 void ContentView::anadirEscena() {
@@ -98,7 +102,8 @@ void ContentView::anadirEscena() {
 }
 
 void ContentView::eliminarEscena() {
-    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar la escena?"), {}))
+    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar la escena?"),
+                          whatGoesWithScene()))
         return;
     const QList<ManualPreset>* scenes = selectedScenes();
     if (!scenes || selectedEscena_ < 0 || selectedEscena_ >= scenes->size())
@@ -107,6 +112,8 @@ void ContentView::eliminarEscena() {
     const QString classroom = *selectedClassroomName();
     const QString name = (*scenes)[selectedEscena_].Name;
     if (storedOrShown(scenes::removeScene(Gruposss, centre, classroom, selectedEscena_),
-                      "No se pudo eliminar la escena \u00AB%1\u00BB", name, centre, classroom))
+                      "No se pudo eliminar la escena \u00AB%1\u00BB", name, centre, classroom)) {
+        canUndo_ = true;
         actualizarEscenas();
+    }
 }

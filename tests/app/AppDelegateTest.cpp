@@ -212,8 +212,8 @@ TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
                 quit = item;
         }
     // Eleven commands of the delegate, the lock, the next and previous scene (no scene is
-    // stored, so no scene items), six upkeep commands and the quit command.
-    EXPECT_EQ(titles.size(), 21u);
+    // stored, so no scene items), six upkeep commands, the undo and the quit command.
+    EXPECT_EQ(titles.size(), 22u);
     ASSERT_TRUE(quit) << "no quit command";
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
@@ -224,7 +224,9 @@ TEST_F(AppDelegateTest, LockCommandLocksTheStateAndMarksTheTitle) {
     QList<QAction*> camera;
     auto launch = [&camera](AppDelegate& delegate) {
         delegate.applicationDidFinishLaunching();
-        camera = delegate.window->menuBar()->actions().at(1)->menu()->actions();
+        for (QAction* menu : delegate.window->menuBar()->actions())
+            if (menu->text() == QString::fromUtf8("&Cámara"))
+                camera = menu->menu()->actions();
     };
     auto lockAction = [&camera]() -> QAction* {
         for (QAction* item : camera)

@@ -64,6 +64,7 @@ struct DialogCase {
     Action action;
     const char* question;
     bool asksName;
+    const char* informative = ""; // what a removal says goes
 };
 
 class Dialogs : public Editing, public ::testing::WithParamInterface<DialogCase> {};
@@ -77,6 +78,7 @@ TEST_P(Dialogs, AskTheActionsQuestionAndCancelChangesNothing) {
 
     toolkit::AlertSpec expected;
     expected.messageText = c.question;
+    expected.informativeText = c.informative;
     if (c.asksName) {
         expected.buttons = {"OK", "Cancelar"};
         expected.textField = toolkit::TextFieldSpec{"", 200, 24};
@@ -99,11 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"anadirSubgrupo", &ContentView::anadirSubgrupo,
                                  "Introduzca el nombre del aula o espacio", true},
                       DialogCase{"eliminarSubgrupo", &ContentView::eliminarSubgrupo,
-                                 "¿Seguro que desea eliminar el aula o espacio?", false},
+                                 "¿Seguro que desea eliminar el aula o espacio?", false,
+                                 "El aula o espacio «Aula» y su escena"},
                       DialogCase{"anadirEscena", &ContentView::anadirEscena,
                                  "Introduzca el nombre de la escena", true},
                       DialogCase{"eliminarEscena", &ContentView::eliminarEscena,
-                                 "¿Seguro que desea eliminar la escena?", false}),
+                                 "¿Seguro que desea eliminar la escena?", false,
+                                 "La escena «Vista» del aula o espacio «Aula»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Editing, EmptyNameChangesNothingSilently) {
@@ -403,7 +407,8 @@ TEST_F(Editing, FailedWritesAreShownAndUndone) {
         expectNothingChanged(c.action, c.answer, QString::fromStdString(c.name), true);
         EXPECT_EQ(lastAlert().messageText, c.warning);
         EXPECT_EQ(lastAlert().informativeText, "File too large");
-        EXPECT_TRUE(takeLines().contains("cant write..."));
+        // A removal's copy for the undo fails first, before the scene file is written.
+        EXPECT_EQ(takeLines().contains("cant write..."), c.answer == "OK");
     }
     full.reset();
 
