@@ -22,7 +22,6 @@
 
 #include <fcntl.h>
 #include <sched.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,9 +29,12 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -160,7 +162,7 @@ void floorRecall(benchmark::State& state) {
 void recallLookup(benchmark::State& state) {
     useStore(kFleetSize);
     for (auto _ : state) {
-        const auto plan = scenes::planCentreOnly(kRecallCentre);
+        const auto plan = scenes::planClassroomOnly(kRecallCentre, kRecallClassroom);
         const scenes::StorePlan::Step* step =
             plan ? scenes::classroomStep(*plan, kRecallCentre, kRecallClassroom) : nullptr;
         if (!step) {
@@ -183,6 +185,7 @@ void scan(benchmark::State& state, int size, int threads) {
 // Runs `norq-camctl scenes` on the store of the current home, its output discarded, on the
 // given cores; seconds and peak resident memory, or a negative time when it failed.
 std::pair<double, long> runScenes(const char* camctl, const std::vector<int>& cpus) {
+    std::fflush(nullptr); // or the child's reopening of stdout prints our buffer again
     const auto begin = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -197,13 +200,28 @@ std::pair<double, long> runScenes(const char* camctl, const std::vector<int>& cp
         execl(camctl, camctl, "scenes", static_cast<char*>(nullptr));
         _exit(127);
     }
-    int status = 0;
-    rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
+    // The tool's own peak: its VmHWM, which starts afresh at exec (ru_maxrss would count the
+    // copy of this process that fork made), read until it ends; it only ever grows.
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    long peakKiB = 0;
+    int exit = 0;
+    for (;;) {
+        const pid_t ended = pid < 0 ? -1 : waitpid(pid, &exit, WNOHANG);
+        if (ended != 0)
+            break;
+        if (std::FILE* file = std::fopen(status.c_str(), "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, file))
+                if (std::strncmp(line, "VmHWM:", 6) == 0)
+                    peakKiB = std::max(peakKiB, std::atol(line + 6));
+            std::fclose(file);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (pid < 0 || !WIFEXITED(exit) || WEXITSTATUS(exit) != 0)
         return {-1, 0};
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
-            usage.ru_maxrss};
+            peakKiB};
 }
 
 // The floor's pass on one core, as `scenes` has on a one-core PC.

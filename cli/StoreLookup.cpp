@@ -29,12 +29,17 @@ QByteArray nameList(QStringList names) {
     return names.join(QStringLiteral(", ")).toUtf8();
 }
 
-// The named centre's folder alone; only a store folder that is not there is worth creating
-// (and announcing).
-std::optional<scenes::StorePlan> planNamedCentre(const QString& centre, int& failure) {
-    auto plan = scenes::planCentreOnly(centre);
+// The named centre's folder alone, or with a classroom named, perhaps just its file; only a
+// store folder that is not there is worth creating (and announcing).
+std::optional<scenes::StorePlan> planNamedCentre(const QString& centre, int& failure,
+                                                 const std::optional<QString>& classroom = {}) {
+    auto planned = [&] {
+        return classroom ? scenes::planClassroomOnly(centre, *classroom)
+                         : scenes::planCentreOnly(centre);
+    };
+    auto plan = planned();
     if (!plan && crearDirectorioSiNoExiste(PresetsFolder))
-        plan = scenes::planCentreOnly(centre);
+        plan = planned();
     if (!plan) {
         scenes::printLine(QStringLiteral("No folder"));
         failure = kNoStoreFolder;
@@ -115,7 +120,7 @@ QStringList plannedClassrooms(const scenes::StorePlan& plan, const QString& cent
 std::optional<FoundClassroom> findClassroom(const CommandLine& line, int& failure) {
     const QString centre = QString::fromStdString(line.arguments[0]);
     const QString classroom = QString::fromStdString(line.arguments[1]);
-    const auto plan = planNamedCentre(centre, failure);
+    const auto plan = planNamedCentre(centre, failure, classroom);
     if (!plan)
         return std::nullopt;
     const scenes::StorePlan::Step* step = scenes::classroomStep(*plan, centre, classroom);

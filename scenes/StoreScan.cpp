@@ -103,6 +103,12 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath,
     return plan;
 }
 
+// A name as the scan could have given it, and one path component: no dot, no slash.
+bool plainName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'.') && !name.contains(u'/') &&
+           !name.contains(QChar(0));
+}
+
 // The spellings under which a typed centre name may be the folder's own name on disk.
 QStringList folderSpellings(const QString& centre) {
     QStringList spellings{centre, composed(centre),
@@ -131,8 +137,7 @@ std::optional<StorePlan> planCentreOnly(const QString& centre) {
     // A name the scan would not take as a folder's ("I.E.S.", the ungrouped centre) goes the
     // long way round, and so does a folder named with stray dots (".Norte").
     // A name with "/" is no folder's: it would reach below the store's first level.
-    if (centre != UngroupedCentre && !centre.contains(u'/') &&
-        nameParts(centre) == QStringList{centre}) {
+    if (centre != UngroupedCentre && plainName(centre)) {
         for (const QString& spelling : folderSpellings(centre)) {
             const QByteArray folder = nativeStore + '/' + QFile::encodeName(spelling);
             if (!listFolder(folder))
@@ -144,6 +149,27 @@ std::optional<StorePlan> planCentreOnly(const QString& centre) {
         }
     }
     return planStoreScan(nativeStore, composed(centre));
+}
+
+std::optional<StorePlan> planClassroomOnly(const QString& centre, const QString& classroom) {
+    const QString store = documentsPath(PresetsFolder);
+    const bool ungrouped = centre == UngroupedCentre;
+    if (store.isEmpty() || !plainName(classroom) || (!ungrouped && !plainName(centre)))
+        return planCentreOnly(centre);
+    // NAME.presets is the file the window writes and wins over every other file of its
+    // classroom, so when it is there under the names given, nothing needs listing.
+    const QString folder = ungrouped ? store : store + u'/' + centre;
+    const QByteArray file = QFile::encodeName(folder + u'/' + classroom + u'.' + kPresetsExtension);
+    std::error_code error;
+    if (fs::symlink_status(fs::path(file.toStdString()), error).type() ==
+            fs::file_type::not_found ||
+        error)
+        return planCentreOnly(centre);
+    StorePlan plan;
+    if (!ungrouped)
+        plan.centres.append(centre);
+    plan.steps.push_back({{}, ungrouped ? -1 : 0, classroom, file});
+    return plan;
 }
 
 const StorePlan::Step* classroomStep(const StorePlan& plan, const QString& centre,

@@ -58,6 +58,10 @@ std::optional<StorePlan> planCreatedStore();
 // folders, whose names are in `centres`. Nothing when the store folder cannot be listed.
 std::optional<StorePlan> planCentreOnly(const QString& centre);
 
+// The plan for finding one classroom's file: nothing listed at all when its NAME.presets is
+// there under the names given (the plan then holds that one file), else planCentreOnly().
+std::optional<StorePlan> planClassroomOnly(const QString& centre, const QString& classroom);
+
 // The native path of the file that the scan would read last into the classroom (the one its
 // catalogue ends up holding), with names compared in their composed (NFC) forms; nothing
 // when the store has no such classroom.

@@ -919,10 +919,11 @@ private:
     std::map<int, std::string> names;
 };
 
-// recall and save look up one classroom in a store of any size: only the named centre's folder
-// is listed (for the ungrouped centre, the store folder), and one file is read. Another
-// centre's folder that cannot be listed (a link to itself, so even root cannot) does not
-// matter, and neither does a damaged file of another centre.
+// recall and save look up one classroom in a store of any size: at most the named centre's
+// folder is listed (for the ungrouped centre, the store folder), and one file is read; recall
+// of a classroom whose NAME.presets is there lists nothing. Another centre's folder that
+// cannot be listed (a link to itself, so even root cannot) does not matter, and neither does
+// a damaged file of another centre.
 TEST_F(SceneListing, RecallAndSaveOpenOnlyTheNamedCentresFolder) {
     folder("Norte");
     folder("Sur");
@@ -930,6 +931,7 @@ TEST_F(SceneListing, RecallAndSaveOpenOnlyTheNamedCentresFolder) {
     classroom("Sur/Aula.presets", {{"Pizarra", "", "", "", 4, 5, 6}});
     bytes("Sur/Roto.presets", "garbage");
     classroom("Sala.presets", {{"Pizarra", "", "", "", 7, 8, 9}});
+    classroom("Norte/Vieja.2019.presets", {{"Pizarra", "", "", "", 7, 8, 9}});
     // Stored decomposed (as a Mac writes it), typed composed.
     const QString decomposed = QString::fromUtf8("Pu\u0301blico");
     folder(decomposed);
@@ -940,9 +942,10 @@ TEST_F(SceneListing, RecallAndSaveOpenOnlyTheNamedCentresFolder) {
         std::set<std::string> opened;
     };
     const Lookup lookups[] = {
-        {{"recall", "Norte", "Aula", "Pizarra"}, {"Norte"}},
+        {{"recall", "Norte", "Aula", "Pizarra"}, {}},
+        {{"recall", "Norte", "Vieja", "Pizarra"}, {"Norte"}},
         {{"save", "Norte", "Aula", "Nueva"}, {"Norte"}},
-        {{"recall", UngroupedCentre, "Sala", "Pizarra"}, {"Presets"}},
+        {{"recall", UngroupedCentre, "Sala", "Pizarra"}, {}},
         {{"save", UngroupedCentre, "Sala", "Nueva"}, {"Presets"}},
         {{"recall", QString::fromUtf8("P\u00FAblico"), "Aula", "Pizarra"},
          {decomposed.toStdString()}},
