@@ -9,6 +9,7 @@
 #include "bridge/MovementCommands.h"
 #include "remote/ControlChannel.h"
 #include "scenes/StoreTrash.h"
+#include "ui/CompactView.h"
 #include "ui/MainWindowView.h"
 #include "ui/WindowRequests.h"
 
@@ -39,8 +40,9 @@ AppDelegate::AppDelegate() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
 }
 
-// The window goes first: its view refers to the state.
+// The windows go first: their views refer to the state.
 AppDelegate::~AppDelegate() {
+    compactView.reset();
     window.reset();
 }
 
@@ -142,3 +144,17 @@ void AppDelegate::Mover_ZoomOut_Delegate() {
 }
 
 void AppDelegate::applicationWillTerminate() {}
+
+void AppDelegate::showCompactView() {
+    if (!myContentView || !window)
+        return;
+    if (!compactView) {
+        auto* compact = new CompactView(*myContentView);
+        connect(compact, &CompactView::closed, this, [this] { window->show(); });
+        compactView.reset(compact);
+    }
+    window->hide();
+    compactView->show();
+    compactView->raise();
+    compactView->activateWindow();
+}

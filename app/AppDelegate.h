@@ -24,6 +24,8 @@ public:
     // Built at launch, before the window: its first recall may end the process, and then no
     // window has been shown.
     std::optional<ContentView> myContentView;
+    // Made on first use; it draws the same state as the main window.
+    std::unique_ptr<QWidget> compactView;
     // Brings changes made to the store from outside into the window's state.
     std::optional<StoreWatcher> storeWatcher;
     // Takes norq-camctl's requests while the window runs, so one process drives the camera.
@@ -44,6 +46,8 @@ public slots:
     void Mover_ZoomIn_Delegate();
     void Mover_ZoomOut_Delegate();
     void applicationWillTerminate();
+    // "Ver > Vista compacta": the small always-on-top view instead of the main window.
+    void showCompactView();
 
 private:
     void menuMove(Move move);

@@ -63,8 +63,12 @@ void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
     quit->setMenuRole(QAction::QuitRole);
     QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
 
-    if (delegate.myContentView)
+    if (delegate.myContentView) {
         addEditMenu(*bar, *delegate.myContentView);
+        QMenu* view = bar->addMenu(QCoreApplication::translate("MainMenu", "&Ver"));
+        addCommand(*view, QCoreApplication::translate("MainMenu", "Vista &compacta"), delegate,
+                   &AppDelegate::showCompactView);
+    }
 
     QMenu* camera = bar->addMenu(QStringLiteral("&Cámara"));
     const QList<QAction*> moves = {

@@ -1,6 +1,7 @@
 #include "ui/MainWindowView.h"
 
 #include "ui/ContentView.h"
+#include "ui/MovementButtons.h"
 #include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
 #include "ui/PickerRow.h"
@@ -26,26 +27,6 @@ constexpr int kLogoPadding = 4;
 constexpr QSize kNorqSize{80, 60};
 constexpr QSize kTovikSize{100, 40};
 constexpr int kLogoRowHeight = kNorqSize.height() + 2 * kLogoPadding; // the taller logo
-
-// Holding a movement button sweeps the camera: a first repeat after this delay, then about
-// five moves a second.
-constexpr int kRepeatDelayMs = 400;
-constexpr int kRepeatIntervalMs = 200;
-
-struct MovementButton {
-    const char* label;
-    const char* description;
-    Move move;
-};
-// In reading order of the column: up, left, right, down, zoom in, zoom out.
-const std::array<MovementButton, 6> kMovementButtons = {{
-    {"Arriba", "Mover la cámara hacia arriba", Move::Up},
-    {"Izquierda", "Mover la cámara hacia la izquierda", Move::Left},
-    {"Derecha", "Mover la cámara hacia la derecha", Move::Right},
-    {"Abajo", "Mover la cámara hacia abajo", Move::Down},
-    {"Acercar", "Acercar la imagen", Move::ZoomIn},
-    {"Alejar", "Alejar la imagen", Move::ZoomOut},
-}};
 
 QHBoxLayout* row(Qt::Alignment itemAlignment, std::initializer_list<QWidget*> widgets) {
     auto* layout = new QHBoxLayout;
@@ -109,19 +90,10 @@ MainWindowView::MainWindowView(ContentView& state, QWidget* parent)
 QWidget* MainWindowView::makeMovementColumn() {
     auto* column = new QWidget;
     int width = 0;
-    for (size_t i = 0; i < kMovementButtons.size(); ++i) {
-        const MovementButton& entry = kMovementButtons[i];
-        auto* button = new QPushButton(QString::fromUtf8(entry.label), column);
-        button->setAccessibleName(button->text());
-        button->setAccessibleDescription(QString::fromUtf8(entry.description));
-        button->setAutoDefault(false);
-        button->setAutoRepeat(true);
-        button->setAutoRepeatDelay(kRepeatDelayMs);
-        button->setAutoRepeatInterval(kRepeatIntervalMs);
-        connect(button, &QPushButton::clicked, this,
-                [this, move = entry.move] { state.manualMove(move, MoveSize::Button); });
-        movementButtons[i] = button;
-        width = std::max(width, button->sizeHint().width());
+    const QList<QPushButton*> made = makeMovementButtons(state, column);
+    for (size_t i = 0; i < movementButtons.size(); ++i) {
+        movementButtons[i] = made[qsizetype(i)];
+        width = std::max(width, movementButtons[i]->sizeHint().width());
     }
     // One width for all six keeps the arrows lined up as a cross; a style with taller buttons
     // gets them squeezed rather than pushed out of the content's fixed height.

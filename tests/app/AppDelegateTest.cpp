@@ -212,8 +212,8 @@ TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
                 quit = item;
         }
     // Eleven commands of the delegate, the lock, the next and previous scene (no scene is
-    // stored, so no scene items), six upkeep commands, the undo and the quit command.
-    EXPECT_EQ(titles.size(), 22u);
+    // stored, so no scene items), six upkeep commands, the undo, the compact view and quit.
+    EXPECT_EQ(titles.size(), 23u);
     ASSERT_TRUE(quit) << "no quit command";
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }

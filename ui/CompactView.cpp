@@ -1,0 +1,112 @@
+#include "ui/CompactView.h"
+
+#include "ui/ContentView.h"
+#include "ui/MovementButtons.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kSpacing = 4;
+
+} // namespace
+
+CompactView::CompactView(ContentView& state, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), state(state) {
+    setObjectName(QStringLiteral("compact"));
+    setWindowTitle(tr("Norq. Vista compacta"));
+    setMaximumWidth(kMaximumWidth);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing);
+    sceneColumn = new QVBoxLayout;
+    sceneColumn->setSpacing(kSpacing);
+    layout->addLayout(sceneColumn);
+
+    // Up, left, right, down as a cross; zoom in and out below it.
+    moves = makeMovementButtons(state, this);
+    auto* pad = new QGridLayout;
+    pad->setSpacing(kSpacing);
+    pad->addWidget(moves[0], 0, 0, 1, 2, Qt::AlignHCenter);
+    pad->addWidget(moves[1], 1, 0);
+    pad->addWidget(moves[2], 1, 1);
+    pad->addWidget(moves[3], 2, 0, 1, 2, Qt::AlignHCenter);
+    pad->addWidget(moves[4], 3, 0);
+    pad->addWidget(moves[5], 3, 1);
+    layout->addLayout(pad);
+
+    lock = new QCheckBox(tr("Bloquear movimientos"), this);
+    lock->setAccessibleName(lock->text());
+    connect(lock, &QCheckBox::toggled, &state, &ContentView::setLocked);
+    layout->addWidget(lock);
+    layout->addStretch(1);
+
+    connect(&state, &ContentView::changed, this, &CompactView::redraw);
+    redraw();
+    resize(kMaximumWidth, sizeHint().height());
+}
+
+void CompactView::rebuildSceneButtons() {
+    qDeleteAll(scenes);
+    scenes.clear();
+    const QStringList& names = state.sceneNames();
+    const int room = kMaximumWidth - 2 * kMargin - 16;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString label = QString::number(i + 1) + u' ' + names[i];
+        auto* button = new QPushButton(this);
+        // Long names are cut with "…"; the tooltip and the accessible name keep them whole.
+        button->setText(fontMetrics()
+                            .elidedText(label, Qt::ElideRight, room)
+                            .replace(u'&', QStringLiteral("&&")));
+        button->setToolTip(names[i]);
+        button->setAccessibleName(label);
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, &state, [this, i] {
+            state.escenaChosen(i);
+            redraw(); // a click on the scene already chosen keeps it checked
+        });
+        sceneColumn->addWidget(button);
+        scenes.append(button);
+    }
+    shownNames = names;
+}
+
+void CompactView::redraw() {
+    if (shownNames != state.sceneNames() || scenes.size() != state.sceneNames().size())
+        rebuildSceneButtons();
+    for (qsizetype i = 0; i < scenes.size(); ++i)
+        scenes[i]->setChecked(!state.ListaEscenasDisabled() && i == state.selectedEscena());
+    for (QPushButton* move : moves)
+        move->setEnabled(!state.locked());
+    const QSignalBlocker blocker(lock);
+    lock->setChecked(state.locked());
+}
+
+void CompactView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        state.sceneKey(key - Qt::Key_0);
+    else if (key == Qt::Key_PageDown)
+        state.nextScene();
+    else if (key == Qt::Key_PageUp)
+        state.previousScene();
+    else if (key == Qt::Key_L && event->modifiers() == Qt::ControlModifier)
+        state.setLocked(!state.locked());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CompactView::closeEvent(QCloseEvent* event) {
+    emit closed();
+    QWidget::closeEvent(event);
+}
