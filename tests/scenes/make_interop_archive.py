@@ -16,6 +16,8 @@ the test knows what each one must hold wherever its name came from. KIND is one 
   unicode-path   Info-ZIP style: a lossy code page 437 name and the real one in the
                  Unicode Path extra field (0x7075)
   no-folders     only file entries, the folders implied by the paths
+  streamed       written to a pipe (zip - … | …): sizes and CRCs in data descriptors after
+                 each entry's data, zeros in its local header
 """
 
 import struct
@@ -115,8 +117,31 @@ def no_folders(archive):
         add(archive, ("Presets/" + store_path).encode(), content(store_path), utf8_flag=True)
 
 
+class Pipe:
+    """A file that cannot seek, as a pipe: zipfile then writes data descriptors."""
+
+    def __init__(self, path):
+        self.file = open(path, "wb")
+
+    def write(self, data):
+        return self.file.write(data)
+
+    def flush(self):
+        self.file.flush()
+
+    def close(self):
+        self.file.close()
+
+
 def main():
     kind, out = sys.argv[1], sys.argv[2]
+    if kind == "streamed":
+        pipe = Pipe(out)
+        with zipfile.ZipFile(pipe, "w", zipfile.ZIP_DEFLATED) as archive:
+            for store_path in ("Centro/Aula.presets", "Aula 1.presets"):
+                archive.writestr("Presets/" + store_path, content(store_path))
+        pipe.close()
+        return
     makers = {
         "macos-finder": lambda a: macos(a, "Presets/"),
         "macos-inside": lambda a: macos(a, ""),
