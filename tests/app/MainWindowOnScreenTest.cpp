@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -37,6 +38,23 @@ void pressTab() {
     pressKey("Tab");
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }))
         << "Tab did not move the focus";
+}
+
+// A window as the user sees it, frame included, cut out of the screen into `file`.
+void screenshot(QWidget& window, const QString& file) {
+    QTest::qWait(200);
+    const QRect shot = window.frameGeometry();
+    ASSERT_EQ(QProcess::execute(QStringLiteral("import"),
+                                {QStringLiteral("-window"), QStringLiteral("root"),
+                                 QStringLiteral("-crop"),
+                                 QStringLiteral("%1x%2+%3+%4")
+                                     .arg(shot.width())
+                                     .arg(shot.height())
+                                     .arg(shot.x())
+                                     .arg(shot.y()),
+                                 QStringLiteral("+repage"), file}),
+              0);
+    EXPECT_EQ(QImage(file).size(), shot.size()) << file.toStdString();
 }
 
 // Room for the whole text: a control narrower than its text shows it cut or elided.
@@ -114,20 +132,57 @@ TEST_F(MainWindowOnScreen, ShowsEveryControlAndTheKeyboardRecallsAScene) {
     EXPECT_EQ(scenes->currentText(), QStringLiteral("Pizarra"));
 
     // The window as the user sees it, cut out of the screen.
-    QTest::qWait(200);
-    const QRect shot = window.frameGeometry();
-    const QString file = QStringLiteral(NORQ_SCREENSHOT);
-    ASSERT_EQ(QProcess::execute(QStringLiteral("import"),
-                                {QStringLiteral("-window"), QStringLiteral("root"),
-                                 QStringLiteral("-crop"),
-                                 QStringLiteral("%1x%2+%3+%4")
-                                     .arg(shot.width())
-                                     .arg(shot.height())
-                                     .arg(shot.x())
-                                     .arg(shot.y()),
-                                 QStringLiteral("+repage"), file}),
-              0);
-    EXPECT_EQ(QImage(file).size(), shot.size()) << file.toStdString();
+    screenshot(window, QStringLiteral(NORQ_SCREENSHOT));
+}
+
+// Scene keys reach the window through the X server as a user's would: "2" recalls the
+// second scene; locked, "1" only selects and the camera hears nothing. Then the compact view,
+// on top, beside where a video-conference window would be.
+TEST_F(MainWindowOnScreen, SceneKeysRecallAndTheLockStopsThem) {
+    QApplication& application = testsupport::testApplication();
+    ASSERT_EQ(application.platformName(), QStringLiteral("xcb"));
+    // The lock is kept in the settings: the test's own, in its temporary home.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home() + "/.config");
+    makeFolder(QStringLiteral("Presets"));
+    ASSERT_TRUE(PresetToFile(QStringLiteral("Presets/Aula Magna.presets"),
+                             {{QStringLiteral("Vista general"), {}, {}, {}, 0, 0, 100},
+                              {QStringLiteral("Pizarra"), {}, {}, {}, -8, 24, 5000},
+                              {QString::fromUtf8("Mesa del profesor"), {}, {}, {}, 2, -12, 6000}}));
+
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    QMainWindow& window = *delegate.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& camera = *usb::simulatedHost().cameras.at(0);
+    ContentView& state = *delegate.myContentView;
+
+    ASSERT_EQ(testsupport::zoomOf(camera), 100) << "the start-up recall of the first scene";
+    pressKey("2");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return testsupport::zoomOf(camera) == 5000; }))
+        << "zoom " << testsupport::zoomOf(camera);
+    EXPECT_EQ(state.selectedEscena(), 1);
+
+    pressKey("ctrl+l");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.locked(); })) << "Ctrl+L did not lock";
+    EXPECT_TRUE(window.windowTitle().endsWith(QString::fromUtf8(" — bloqueada")));
+    camera.clearLog();
+    pressKey("1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.selectedEscena() == 0; }));
+    QTest::qWait(500);
+    EXPECT_TRUE(camera.log().empty()) << camera.log().size() << " camera events while locked";
+    EXPECT_EQ(testsupport::zoomOf(camera), 5000);
+    screenshot(window, QStringLiteral(NORQ_LOCKED_SCREENSHOT));
+
+    state.setLocked(false);
+    delegate.showCompactView();
+    QWidget& compact = *delegate.compactView;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&compact));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_LE(compact.width(), 260);
+    screenshot(compact, QStringLiteral(NORQ_COMPACT_SCREENSHOT));
+    compact.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }));
 }
 
 } // namespace
