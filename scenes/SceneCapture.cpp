@@ -20,13 +20,19 @@ scenes::StoreResult storeCurrentPosition(bridge::CameraSession& camera, SceneCat
     return scenes::addScene(catalogue, centre, classroom, scene);
 }
 
-scenes::StoreResult updateToCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
+scenes::StoreResult updateToCurrentPosition(bridge::CameraSession& camera,
+                                            SceneCatalogue& catalogue, const QString& centre,
                                             const QString& classroom, qsizetype position) {
     const QList<ManualPreset> scenes = catalogue.value(centre).value(classroom);
     if (position < 0 || position >= scenes.size())
         return scenes::replaceScene(catalogue, centre, classroom, position, {});
-    PositionDictionary panTilt = Norq_GetPanTiltPosition();
-    PositionDictionary zoom = Norq_GetZoomPosition();
+    PositionDictionary panTilt;
+    PositionDictionary zoom;
+    {
+        bridge::CameraSession::Action capture(camera);
+        panTilt = Norq_GetPanTiltPosition(camera);
+        zoom = Norq_GetZoomPosition(camera);
+    }
     ManualPreset scene = scenes[position];
     scene.Pan = panTilt["Pan_Value"];
     scene.Tilt = panTilt["Tilt_Value"];
@@ -38,4 +44,10 @@ scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QStrin
                                          const QString& classroom, const QString& name) {
     auto camera = bridge::CameraSession::perCall();
     return storeCurrentPosition(camera, catalogue, centre, classroom, name);
+}
+
+scenes::StoreResult updateToCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
+                                            const QString& classroom, qsizetype position) {
+    auto camera = bridge::CameraSession::perCall();
+    return updateToCurrentPosition(camera, catalogue, centre, classroom, position);
 }

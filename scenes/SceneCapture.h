@@ -24,5 +24,8 @@ scenes::StoreResult storeCurrentPosition(SceneCatalogue& catalogue, const QStrin
 
 // Reads the position as above, then stores it in the classroom's scene at `position`, which
 // keeps its name and its place; the file is rewritten whole.
+scenes::StoreResult updateToCurrentPosition(bridge::CameraSession& camera,
+                                            SceneCatalogue& catalogue, const QString& centre,
+                                            const QString& classroom, qsizetype position);
 scenes::StoreResult updateToCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
                                             const QString& classroom, qsizetype position);

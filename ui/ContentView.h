@@ -97,6 +97,8 @@ public:
     void setLocked(bool locked);
     // A movement button or menu move; nothing while locked.
     void manualMove(Move move, MoveSize size);
+    // The camera the window's requests go through, its controls kept between them.
+    bridge::CameraSession& camera() { return camera_; }
     // What the camera last did, for the line under the window's content.
     QString statusText() const;
 

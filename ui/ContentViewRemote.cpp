@@ -77,9 +77,9 @@ ContentView::RemoteOutcome ContentView::moveBy(const QString& axis, int64_t step
     if (locked())
         return RemoteOutcome::Locked;
     if (axis == QLatin1String("zoom"))
-        ZoomMove(steps);
+        ZoomMove(camera_, steps);
     else
-        MovePanTilt(axis == QLatin1String("pan") ? steps : 0,
+        MovePanTilt(camera_, axis == QLatin1String("pan") ? steps : 0,
                     axis == QLatin1String("tilt") ? steps : 0);
     cameraStatus_ = CameraStatus::Moved;
     emit changed();
@@ -100,7 +100,7 @@ ContentView::RemoteOutcome ContentView::saveNamed(const QString& centre, const Q
     const QString selectedScene =
         ListaEscenasDisabled_ ? QString() : ListaEscenas.value(selectedEscena_);
     const scenes::StoreResult result =
-        storeCurrentPosition(Gruposss, *centreKey, *classroomKey, scene);
+        storeCurrentPosition(camera_, Gruposss, *centreKey, *classroomKey, scene);
     reselect(selectedCentre, selectedClassroom, selectedEscena_, selectedScene);
     reason = result.reason;
     return result ? RemoteOutcome::Done : RemoteOutcome::NotSaved;

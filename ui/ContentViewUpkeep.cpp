@@ -30,9 +30,9 @@ void ContentView::updateScene() {
             tr("¿Seguro que desea actualizar la escena «%1» con la posición actual?").arg(at->name),
             {}))
         return;
-    if (!storedOrShown(updateToCurrentPosition(Gruposss, at->centre, at->classroom, at->position),
-                       tr("No se pudo actualizar la escena «%1»"), at->name, at->centre,
-                       at->classroom))
+    if (!storedOrShown(
+            updateToCurrentPosition(camera_, Gruposss, at->centre, at->classroom, at->position),
+            tr("No se pudo actualizar la escena «%1»"), at->name, at->centre, at->classroom))
         return;
     rebuildEscenas(at->position);
     cameraAtScene(at->name);

@@ -88,9 +88,10 @@ QJsonObject move(ContentView& view, const QJsonObject& request) {
     return outcome(view.moveBy(*axis, *steps), request, view);
 }
 
-QJsonObject position() {
-    PositionDictionary panTilt = Norq_GetPanTiltPosition();
-    PositionDictionary zoom = Norq_GetZoomPosition();
+QJsonObject position(ContentView& view) {
+    bridge::CameraSession::Action reading(view.camera());
+    PositionDictionary panTilt = Norq_GetPanTiltPosition(view.camera());
+    PositionDictionary zoom = Norq_GetZoomPosition(view.camera());
     return remote::okAnswer({{"pan", qint64(panTilt["Pan_Value"])},
                              {"tilt", qint64(panTilt["Tilt_Value"])},
                              {"zoom", qint64(zoom["Zoom_Value"])}});
@@ -147,7 +148,7 @@ QJsonObject answerWindowRequest(ContentView& view, const QJsonObject& request) {
     if (name == QLatin1String("move"))
         return move(view, request);
     if (name == QLatin1String("position"))
-        return position();
+        return position(view);
     if (name == QLatin1String("save"))
         return save(view, request);
     if (name == QLatin1String("lock"))
