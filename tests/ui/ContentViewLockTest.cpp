@@ -105,3 +105,23 @@ TEST_F(Lock, AddingASceneStillReadsThePosition) {
 }
 
 } // namespace
+
+namespace {
+
+// The window keeps the camera it learned at start-up: a later move is one read and one
+// write, a recall two writes, with nothing asked again.
+TEST_F(Lock, MovesAndRecallsAfterStartUpUseTheKeptControls) {
+    makeState();
+    camera->clearLog();
+    state->manualMove(Move::Left, MoveSize::Button);
+    EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x81, 0x01}));
+    camera->clearLog();
+    state->escenaChosen(1);
+    EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x01, 0x01}));
+    camera->clearLog();
+    state->manualMove(Move::ZoomIn, MoveSize::Menu);
+    EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x81, 0x01}));
+    EXPECT_EQ(testsupport::openingsAndClosings(*camera), std::make_pair(1, 1));
+}
+
+} // namespace
