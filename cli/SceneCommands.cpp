@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -61,12 +62,22 @@ int listScenes(const CommandLine& line) {
                                 .toJson(QJsonDocument::Compact);
                 }
             } else {
+                // Appended in place: at 10,000 classrooms the rows are a part of the time
+                // worth counting.
                 const QByteArray place =
                     escapedField(centre).toUtf8() + '\t' + escapedField(classroom).toUtf8() + '\t';
-                for (const ManualPreset& scene : scenes)
-                    rows += place + escapedField(scene.Name).toUtf8() + '\t' +
-                            QByteArray::number(scene.Pan) + '\t' + QByteArray::number(scene.Tilt) +
-                            '\t' + QByteArray::number(scene.Zoom) + '\n';
+                rows.reserve(scenes.size() * (place.size() + 64));
+                for (const ManualPreset& scene : scenes) {
+                    rows += place;
+                    rows += escapedField(scene.Name).toUtf8();
+                    for (const qint64 number : {scene.Pan, scene.Tilt, scene.Zoom}) {
+                        char digits[24];
+                        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+                        rows += '\t';
+                        rows.append(digits, end - digits);
+                    }
+                    rows += '\n';
+                }
             }
             std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
         });

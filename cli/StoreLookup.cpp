@@ -63,6 +63,9 @@ bool sameName(const QString& a, const QString& b) {
 // A name may hold any character; these four would break the rows or make the escapes
 // ambiguous.
 QString escapedField(const QString& name) {
+    if (std::none_of(name.cbegin(), name.cend(),
+                     [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\\'; }))
+        return name; // shared, not copied: the usual name
     QString text;
     text.reserve(name.size());
     for (const QChar c : name) {
