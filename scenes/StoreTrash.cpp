@@ -225,7 +225,9 @@ StoreResult undoLastRemoval(QStringList* restored) {
 }
 
 void purgeTrash(std::chrono::hours keep) {
-    StoreLock lock;
+    // At start-up: another writer busy with the store only puts the emptying off to the
+    // next start, it never holds the window back.
+    StoreLock lock(std::chrono::milliseconds(200));
     if (!lock)
         return;
     const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
