@@ -96,7 +96,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::showTitle() {
     // The lock is what a teacher must see at a glance before touching anything.
-    QString title = QString::fromUtf8(app::kApplicationTitle);
+    QString title = app::applicationTitle();
     if (myContentView && myContentView->locked())
         title += tr(" — bloqueada");
     if (window)

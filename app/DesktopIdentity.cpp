@@ -1,5 +1,6 @@
 #include "app/DesktopIdentity.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
@@ -10,6 +11,10 @@ static void initIconResource() {
 }
 
 namespace app {
+
+QString applicationTitle() {
+    return QCoreApplication::translate("DesktopIdentity", kApplicationTitle);
+}
 
 QIcon applicationIcon() {
     initIconResource();

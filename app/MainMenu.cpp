@@ -4,6 +4,7 @@
 #include "app/ScenesMenu.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -54,11 +55,13 @@ void addLock(QMenu& camera, const QList<QAction*>& moves, ContentView& state) {
 void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
     QMenuBar* bar = window.menuBar();
 
-    QMenu* file = bar->addMenu(QStringLiteral("&Archivo"));
-    addCommand(*file, QStringLiteral("&Importar escenas…"), delegate, &AppDelegate::ImportPresets);
-    addCommand(*file, QStringLiteral("&Exportar escenas…"), delegate, &AppDelegate::ExportPresets);
+    QMenu* file = bar->addMenu(QCoreApplication::translate("MainMenu", "&Archivo"));
+    addCommand(*file, QCoreApplication::translate("MainMenu", "&Importar escenas…"), delegate,
+               &AppDelegate::ImportPresets);
+    addCommand(*file, QCoreApplication::translate("MainMenu", "&Exportar escenas…"), delegate,
+               &AppDelegate::ExportPresets);
     file->addSeparator();
-    QAction* quit = file->addAction(QStringLiteral("&Salir"));
+    QAction* quit = file->addAction(QCoreApplication::translate("MainMenu", "&Salir"));
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
     quit->setMenuRole(QAction::QuitRole);
     QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
@@ -70,22 +73,22 @@ void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
                    &AppDelegate::showCompactView);
     }
 
-    QMenu* camera = bar->addMenu(QStringLiteral("&Cámara"));
+    QMenu* camera = bar->addMenu(QCoreApplication::translate("MainMenu", "&Cámara"));
     const QList<QAction*> moves = {
-        addCommand(*camera, QStringLiteral("&Izquierda"), delegate,
+        addCommand(*camera, QCoreApplication::translate("MainMenu", "&Izquierda"), delegate,
                    &AppDelegate::Mover_Izquierda_Delegate, Qt::CTRL | Qt::Key_Left),
-        addCommand(*camera, QStringLiteral("&Derecha"), delegate,
+        addCommand(*camera, QCoreApplication::translate("MainMenu", "&Derecha"), delegate,
                    &AppDelegate::Mover_Derecha_Delegate, Qt::CTRL | Qt::Key_Right),
-        addCommand(*camera, QStringLiteral("A&rriba"), delegate,
+        addCommand(*camera, QCoreApplication::translate("MainMenu", "A&rriba"), delegate,
                    &AppDelegate::Mover_Arriba_Delegate, Qt::CTRL | Qt::Key_Up),
-        addCommand(*camera, QStringLiteral("A&bajo"), delegate, &AppDelegate::Mover_Abajo_Delegate,
-                   Qt::CTRL | Qt::Key_Down),
+        addCommand(*camera, QCoreApplication::translate("MainMenu", "A&bajo"), delegate,
+                   &AppDelegate::Mover_Abajo_Delegate, Qt::CTRL | Qt::Key_Down),
     };
     camera->addSeparator();
     const QList<QAction*> zooms = {
-        addCommand(*camera, QStringLiteral("A&cercar"), delegate,
+        addCommand(*camera, QCoreApplication::translate("MainMenu", "A&cercar"), delegate,
                    &AppDelegate::Mover_ZoomIn_Delegate, QKeySequence::ZoomIn),
-        addCommand(*camera, QStringLiteral("A&lejar"), delegate,
+        addCommand(*camera, QCoreApplication::translate("MainMenu", "A&lejar"), delegate,
                    &AppDelegate::Mover_ZoomOut_Delegate, QKeySequence::ZoomOut),
     };
     if (delegate.myContentView) {
@@ -96,12 +99,15 @@ void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
     if (delegate.myContentView)
         insertScenesMenu(*bar, nullptr, *delegate.myContentView);
 
-    QMenu* help = bar->addMenu(QStringLiteral("A&yuda"));
-    addCommand(*help, QStringLiteral("Página web de &Norq"), delegate, &AppDelegate::PaginaNorq);
-    addCommand(*help, QStringLiteral("Página web de formación &multimodal"), delegate,
-               &AppDelegate::PaginaMultimodal);
+    QMenu* help = bar->addMenu(QCoreApplication::translate("MainMenu", "A&yuda"));
+    addCommand(*help, QCoreApplication::translate("MainMenu", "Página web de &Norq"), delegate,
+               &AppDelegate::PaginaNorq);
+    addCommand(*help,
+               QCoreApplication::translate("MainMenu", "Página web de formación &multimodal"),
+               delegate, &AppDelegate::PaginaMultimodal);
     help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&Acerca de Norq. Control de cámara"));
+    QAction* about = help->addAction(
+        QCoreApplication::translate("MainMenu", "&Acerca de Norq. Control de cámara"));
     about->setMenuRole(QAction::AboutRole);
     QObject::connect(about, &QAction::triggered, &delegate, &AppDelegate::AcercaDe);
 }

@@ -25,9 +25,23 @@ QString qs(const std::string& text) {
 
 // QMessageBox has no place for an extra widget, so the field goes into its grid between
 // the texts and the buttons, in the texts' column.
+QMessageBox::Icon icon(toolkit::AlertStyle style) {
+    switch (style) {
+    case toolkit::AlertStyle::Information:
+        return QMessageBox::Information;
+    case toolkit::AlertStyle::Question:
+        return QMessageBox::Question;
+    case toolkit::AlertStyle::Warning:
+        break;
+    }
+    return QMessageBox::Warning;
+}
+
 QLineEdit* addTextField(QMessageBox& box, const toolkit::TextFieldSpec& wanted) {
     auto* field = new QLineEdit(qs(wanted.initialText), &box);
     field->setFixedSize(wanted.width, wanted.height);
+    // A screen reader names the field by the question it answers.
+    field->setAccessibleName(box.text());
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     auto* buttons = box.findChild<QDialogButtonBox*>();
     auto* texts = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -44,6 +58,7 @@ QLineEdit* addTextField(QMessageBox& box, const toolkit::TextFieldSpec& wanted) 
     grid->getItemPosition(textIndex, &textRow, &textColumn, &textRowSpan, &textColumnSpan);
     grid->removeWidget(buttons);
     grid->addWidget(field, row, textColumn, Qt::AlignLeft);
+    texts->setBuddy(field);
     grid->addWidget(buttons, row + 1, column, 1, columnSpan);
     field->setFocus();
     return field;
@@ -56,7 +71,7 @@ QtToolkit::QtToolkit(std::string untitledAlertTitle)
 
 toolkit::AlertResult QtToolkit::runAlert(const toolkit::AlertSpec& alert) {
     QMessageBox box(QApplication::activeWindow());
-    box.setIcon(QMessageBox::Warning);
+    box.setIcon(icon(alert.style));
     box.setTextFormat(Qt::PlainText);
     box.setText(qs(alert.messageText));
     box.setInformativeText(qs(alert.informativeText));
@@ -66,14 +81,17 @@ toolkit::AlertResult QtToolkit::runAlert(const toolkit::AlertSpec& alert) {
         informative->setTextFormat(Qt::PlainText);
     box.setWindowTitle(qs(alert.windowTitle.value_or(untitledAlertTitle)));
 
-    // The roles only let the platform arrange the buttons its own way and give Escape to
-    // the second; which button was pressed is told by position in the list, not by role.
+    // One role for all keeps them in the order given on every desktop (GNOME's layout would
+    // put a rejecting button first); Return and Escape are given to them by position.
     std::vector<QPushButton*> buttons;
     for (const auto& title : alert.buttons)
-        buttons.push_back(box.addButton(qs(title), buttons.empty() ? QMessageBox::AcceptRole
-                                                                   : QMessageBox::RejectRole));
-    if (!buttons.empty())
+        buttons.push_back(box.addButton(qs(title), QMessageBox::ActionRole));
+    if (!buttons.empty()) {
         box.setDefaultButton(buttons.front());
+        box.setEscapeButton(buttons.size() > 1 ? buttons[1] : buttons.front());
+    }
+    // An address or a reason can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QLineEdit* field = alert.textField ? addTextField(box, *alert.textField) : nullptr;
 
     box.exec();
@@ -127,7 +145,19 @@ void QtToolkit::beginSavePanel(const toolkit::SavePanelSpec& panel,
 }
 
 void QtToolkit::openUrl(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(qs(url)));
+    if (QDesktopServices::openUrl(QUrl(qs(url))))
+        return;
+    // No browser, or none the desktop knows: the address, to copy into one by hand.
+    toolkit::AlertSpec alert;
+    alert.messageText =
+        QCoreApplication::translate("QtToolkit", "No se ha podido abrir la página web")
+            .toStdString();
+    alert.informativeText =
+        (QCoreApplication::translate("QtToolkit", "Copie esta dirección en su navegador:") + u'\n' +
+         qs(url))
+            .toStdString();
+    alert.buttons = {QCoreApplication::translate("Dialogs", "Aceptar").toStdString()};
+    runAlert(alert);
 }
 
 void QtToolkit::endProcess(int status) {

@@ -9,6 +9,7 @@
 #include "ui/ContentView.h"
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -17,17 +18,27 @@ namespace {
 
 const QString kExtension = QStringLiteral("prs");
 
+std::string text(const char* source) {
+    return QCoreApplication::translate("SceneImportExport", source).toStdString();
+}
+std::string button(const char* source) {
+    return QCoreApplication::translate("Dialogs", source).toStdString();
+}
+
 // The panel's question would be about the name as typed, not the one written.
 bool mayWrite(const QString& archive) {
     if (!QFileInfo::exists(archive))
         return true;
     const auto answer = toolkit::current().runAlert(
-        {"Exportación",
-         QStringLiteral("Ya existe un fichero llamado «%1» en esa carpeta. ¿Quiere reemplazarlo?")
+        {text(QT_TRANSLATE_NOOP("SceneImportExport", "Exportación")),
+         QCoreApplication::translate(
+             "SceneImportExport",
+             "Ya existe un fichero llamado «%1» en esa carpeta. ¿Quiere reemplazarlo?")
              .arg(QFileInfo(archive).fileName())
              .toStdString(),
          std::nullopt,
-         {"Reemplazar", "Cancelar"},
+         {text(QT_TRANSLATE_NOOP("SceneImportExport", "Reemplazar")),
+          button(QT_TRANSLATE_NOOP("Dialogs", "Cancelar"))},
          {}});
     return answer.response == toolkit::AlertResponse::FirstButton;
 }
@@ -45,9 +56,10 @@ void exportTo(const QString& chosen) {
         QStringLiteral("Exportando: %1 -> %2").arg(documents + u'/' + PresetsFolder, archive));
     const scenes::ArchiveResult result = scenes::exportStore(documents, archive);
     if (!result.ok)
-        showWarning(
-            QStringLiteral("Exportación"),
-            QStringLiteral("No se han podido exportar las escenas: %1.").arg(result.reason));
+        showWarning(QCoreApplication::translate("SceneImportExport", "Exportación"),
+                    QCoreApplication::translate("SceneImportExport",
+                                                "No se han podido exportar las escenas: %1.")
+                        .arg(result.reason));
 }
 
 } // namespace
@@ -74,20 +86,24 @@ void finishStoppedImport() {
         return;
     if (const auto fault = scenes::recoverStore(documents))
         showWarning(
-            QStringLiteral("Importación"),
-            QStringLiteral("No se ha podido terminar la importación anterior: %1.").arg(*fault));
+            QCoreApplication::translate("SceneImportExport", "Importación"),
+            QCoreApplication::translate("SceneImportExport",
+                                        "No se ha podido terminar la importación anterior: %1.")
+                .arg(*fault));
 }
 
 void importPresets(ContentView* state) {
     toolkit::Toolkit& tk = toolkit::current();
-    tk.runAlert({"AVISO IMPORTANTE",
-                 "El fichero a importar tiene que estar en la carpeta de DESCARGAS para que la "
-                 "importación se realice correctamente.",
+    tk.runAlert({text(QT_TRANSLATE_NOOP("SceneImportExport", "AVISO IMPORTANTE")),
+                 text(QT_TRANSLATE_NOOP(
+                     "SceneImportExport",
+                     "El fichero a importar tiene que estar en la carpeta de DESCARGAS para que "
+                     "la importación se realice correctamente.")),
                  std::nullopt,
-                 {"Aceptar"},
+                 {button(QT_TRANSLATE_NOOP("Dialogs", "Aceptar"))},
                  {}});
     const auto chosen = tk.runOpenPanel(
-        {"Escoge un fichero de escenas",
+        {text(QT_TRANSLATE_NOOP("SceneImportExport", "Escoge un fichero de escenas")),
          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString()});
     if (!chosen || chosen->empty())
         return;
@@ -100,12 +116,15 @@ void importPresets(ContentView* state) {
         return;
     }
     const QString store = documents + u'/' + PresetsFolder;
-    const auto answer =
-        tk.runAlert({"Importación",
-                     "Atención, las escenas podrían sobreescribirse si tienen el mismo nombre",
-                     std::nullopt,
-                     {"Aceptar", "Cancelar"},
-                     {}});
+    const auto answer = tk.runAlert(
+        {text(QT_TRANSLATE_NOOP("SceneImportExport", "Importación")),
+         text(QT_TRANSLATE_NOOP(
+             "SceneImportExport",
+             "Atención, las escenas podrían sobreescribirse si tienen el mismo nombre")),
+         std::nullopt,
+         {button(QT_TRANSLATE_NOOP("Dialogs", "Aceptar")),
+          button(QT_TRANSLATE_NOOP("Dialogs", "Cancelar"))},
+         {}});
     if (answer.response != toolkit::AlertResponse::FirstButton)
         return;
     scenes::printLine(QStringLiteral("Ejecutando: %1 -> %2").arg(archive, store));
@@ -116,21 +135,24 @@ void importPresets(ContentView* state) {
     if (result.storeChanged && state)
         state->reloadStore();
     if (result.ok)
-        showWarning(
-            QStringLiteral("Importación"),
-            QStringLiteral("Importación realizada con éxito. Por favor REINICIE la aplicación."));
+        showInformation(QCoreApplication::translate("SceneImportExport", "Importación"),
+                        QCoreApplication::translate(
+                            "SceneImportExport",
+                            "Importación realizada con éxito. Por favor REINICIE la aplicación."));
     else if (result.storeChanged)
-        showWarning(
-            QStringLiteral("Importación"),
-            QStringLiteral(
-                "La importación se ha interrumpido: %1. Algunas escenas ya se habían importado.")
-                .arg(result.reason));
+        showWarning(QCoreApplication::translate("SceneImportExport", "Importación"),
+                    QCoreApplication::translate(
+                        "SceneImportExport",
+                        "La importación se ha interrumpido: %1. Algunas escenas ya se habían "
+                        "importado.")
+                        .arg(result.reason));
     else
-        showWarning(
-            QStringLiteral("Importación"),
-            QStringLiteral(
-                "No se han podido importar las escenas: %1. No se ha cambiado ninguna escena.")
-                .arg(result.reason));
+        showWarning(QCoreApplication::translate("SceneImportExport", "Importación"),
+                    QCoreApplication::translate(
+                        "SceneImportExport",
+                        "No se han podido importar las escenas: %1. No se ha cambiado ninguna "
+                        "escena.")
+                        .arg(result.reason));
 }
 
 } // namespace app

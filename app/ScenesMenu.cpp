@@ -50,13 +50,15 @@ QList<QAction*> makeSceneItems(QMenu& menu, QAction* end, ContentView& state) {
 } // namespace
 
 void insertScenesMenu(QMenuBar& bar, QAction* before, ContentView& state) {
-    auto* menu = new QMenu(translated("&Escenas"), &bar);
+    auto* menu = new QMenu(translated(QT_TRANSLATE_NOOP("ScenesMenu", "&Escenas")), &bar);
     bar.insertMenu(before, menu);
     QAction* itemsEnd = menu->addSeparator();
     QAction* next =
-        addShortcutAction(*menu, translated("Escena &siguiente"), {QKeySequence(Qt::Key_PageDown)});
+        addShortcutAction(*menu, translated(QT_TRANSLATE_NOOP("ScenesMenu", "Escena &siguiente")),
+                          {QKeySequence(Qt::Key_PageDown)});
     QAction* previous =
-        addShortcutAction(*menu, translated("Escena &anterior"), {QKeySequence(Qt::Key_PageUp)});
+        addShortcutAction(*menu, translated(QT_TRANSLATE_NOOP("ScenesMenu", "Escena &anterior")),
+                          {QKeySequence(Qt::Key_PageUp)});
     QObject::connect(next, &QAction::triggered, &state, &ContentView::nextScene);
     QObject::connect(previous, &QAction::triggered, &state, &ContentView::previousScene);
     menu->addSeparator();

@@ -1,12 +1,12 @@
 #include "app/AppDelegate.h"
 #include "app/DesktopIdentity.h"
-#include "app/QtSpanishTexts.h"
 #include "app/QtToolkit.h"
 
 #include "camera/usb/SimulatedCamera.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneCatalogue.h"
 #include "toolkit/Toolkit.h"
+#include "translations/Language.h"
 
 #include <QFile>
 
@@ -23,8 +23,8 @@ int main(int argc, char* argv[]) {
     usb::protectFromSimulatedLog(
         QFile::encodeName(scenes::documentsPath(PresetsFolder)).toStdString());
     app::applyDesktopFileName(application); // the icon comes after the first frame
-    app::installQtSpanishTexts(application);
-    QtToolkit qtToolkit(app::kApplicationTitle);
+    translations::installUserTranslations(application, true);
+    QtToolkit qtToolkit(app::applicationTitle().toStdString());
     toolkit::ScopedInstall installed(qtToolkit);
     AppDelegate delegate;
     // Launch runs inside the loop, so its alerts and the window come up as in any event.

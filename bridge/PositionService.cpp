@@ -4,6 +4,7 @@
 #include "camera/camera_access.h"
 #include "toolkit/Toolkit.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -124,10 +125,15 @@ void CameraErrorDialog() {
     if (failure.cameraFound && usb::failedOnTheWay(failure.request.status))
         std::fprintf(stderr, "ERROR:  camera: %s\n", usb::failureText(failure.request).c_str());
     toolkit::AlertSpec alert;
-    alert.messageText = "Error en la comunicación con la cámara";
+    alert.messageText =
+        QCoreApplication::translate("PositionService", "Error en la comunicación con la cámara")
+            .toStdString();
     alert.informativeText =
-        "No se detecta la cámara. La aplicación finalizará al pulsar en aceptar";
-    alert.buttons = {"Aceptar"};
+        QCoreApplication::translate("PositionService",
+                                    "No se detecta la cámara. La aplicación finalizará al pulsar "
+                                    "en aceptar")
+            .toStdString();
+    alert.buttons = {QCoreApplication::translate("Dialogs", "Aceptar").toStdString()};
     toolkit::current().runAlert(alert);
     toolkit::current().endProcess(0);
     std::abort(); // no caller may go on without a position

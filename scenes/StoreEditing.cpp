@@ -105,11 +105,12 @@ StoreResult writeScenes(SceneCatalogue& catalogue, const QString& centre, const 
 } // namespace
 
 bool isSceneName(const QString& name) {
-    return !name.isEmpty();
+    // A name of blanks alone shows as nothing in a drop-down: an entry nobody can see.
+    return !name.trimmed().isEmpty();
 }
 
 bool isFolderName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'.') &&
+    return isSceneName(name) && !name.contains(u'/') && !name.contains(u'.') &&
            !name.contains(QChar(0));
 }
 

@@ -17,10 +17,10 @@
 
 namespace scenes {
 
-// A scene name is any text but the empty one.
+// A scene name is any text but the empty one and one of blanks only.
 bool isSceneName(const QString& name);
 // A centre or classroom name becomes one folder or file name and must read back unchanged:
-// not empty, and no "/" (another folder), "." (the scan splits names there) or NUL.
+// a scene name, and no "/" (another folder), "." (the scan splits names there) or NUL.
 bool isFolderName(const QString& name);
 
 // Store paths, relative to the documents folder. The ungrouped centre has no folder: its

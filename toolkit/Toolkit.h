@@ -18,13 +18,18 @@ struct TextFieldSpec {
     bool operator==(const TextFieldSpec&) const = default;
 };
 
-// A modal alert in warning style. Buttons are added in order; the first is the default.
+// What an alert is: it picks the alert's icon and what a screen reader says of it.
+enum class AlertStyle { Warning, Information, Question };
+
+// A modal alert. Buttons are added in order and shown in that order on every desktop; the
+// first is the default (Return), the second answers Escape.
 struct AlertSpec {
     std::string messageText;
     std::string informativeText;
     std::optional<std::string> windowTitle;
     std::vector<std::string> buttons;
     std::optional<TextFieldSpec> textField;
+    AlertStyle style = AlertStyle::Warning;
     bool operator==(const AlertSpec&) const = default;
 };
 

@@ -5,6 +5,7 @@
 #include "scenes/ConsoleLine.h"
 #include "scenes/SceneCapture.h"
 #include "scenes/StoreEditing.h"
+#include "scenes/SystemErrorText.h"
 #include "ui/Dialogs.h"
 #include "ui/EditingSteps.h"
 
@@ -24,20 +25,17 @@ void ContentView::warnChangedOutside(const QString& centre, const QString& class
         actualizarEscenas();
     else
         actualizarSubgrupos();
-    showWarning(
-        QString::fromUtf8(
-            "El aula o espacio \u00AB%1\u00BB se ha modificado fuera de la aplicaci\u00F3n")
-            .arg(classroom),
-        QString::fromUtf8("Se han cargado sus escenas actuales. Repita la operaci\u00F3n."));
+    showWarning(tr("El aula o espacio «%1» se ha modificado fuera de la aplicación").arg(classroom),
+                tr("Se han cargado sus escenas actuales. Repita la operación."));
 }
 
 void ContentView::anadirGrupo() {
-    const auto name = askName(QStringLiteral("Introduzca el nombre del centro"), true);
+    const auto name = askName(tr("Introduzca el nombre del centro"), true);
     if (!name || Gruposss.contains(*name))
         return;
     // The new centre is selected, not the first: the user sees what was added.
-    if (stored(scenes::addCentre(Gruposss, *name), "No se pudo crear el centro \u00AB%1\u00BB",
-               *name))
+    if (stored(scenes::addCentre(Gruposss, *name),
+               QT_TRANSLATE_NOOP("ContentView", "No se pudo crear el centro «%1»"), *name))
         rebuildGrupos(*name);
 }
 
@@ -50,7 +48,7 @@ void ContentView::eliminarGrupo() {
         return;
     const QString centre = *selected;
     if (!stored(scenes::removeCentre(Gruposss, centre),
-                "No se pudo eliminar el centro \u00AB%1\u00BB", centre))
+                QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar el centro «%1»"), centre))
         return;
     unread_.remove(centre); // a centre of that name added later starts empty
     canUndo_ = true;
@@ -58,14 +56,14 @@ void ContentView::eliminarGrupo() {
 }
 
 void ContentView::anadirSubgrupo() {
-    const auto name = askName(QStringLiteral("Introduzca el nombre del aula o espacio"), true);
+    const auto name = askName(tr("Introduzca el nombre del aula o espacio"), true);
     const QString* centre = selectedCentreName();
     if (!name || !centre || Gruposss.value(*centre).contains(*name))
         return;
     const QString centreName = *centre;
     if (storedOrShown(scenes::addClassroom(Gruposss, centreName, *name),
-                      "No se pudo guardar el aula o espacio \u00AB%1\u00BB", *name, centreName,
-                      *name))
+                      QT_TRANSLATE_NOOP("ContentView", "No se pudo guardar el aula o espacio «%1»"),
+                      *name, centreName, *name))
         rebuildSubgrupos(*name);
 }
 
@@ -79,14 +77,15 @@ void ContentView::eliminarSubgrupo() {
     const QString centre = *selectedCentreName();
     const QString name = *classroom;
     if (stored(scenes::removeClassroom(Gruposss, centre, name),
-               "No se pudo eliminar el aula o espacio \u00AB%1\u00BB", name)) {
+               QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar el aula o espacio «%1»"),
+               name)) {
         canUndo_ = true;
         actualizarSubgrupos();
     }
 }
 
 void ContentView::anadirEscena() {
-    const auto name = askName(QStringLiteral("Introduzca el nombre de la escena"), false);
+    const auto name = askName(tr("Introduzca el nombre de la escena"), false);
     const QString* classroom = selectedClassroomName();
     if (!name || !classroom)
         return;
@@ -94,7 +93,8 @@ void ContentView::anadirEscena() {
     const QString classroomName = *classroom;
     // Scenes stored from outside meanwhile stay, and the new one goes after them.
     if (!storedOrShown(storeCurrentPosition(camera_, Gruposss, centre, classroomName, *name),
-                       "No se pudo guardar la escena \u00AB%1\u00BB", *name, centre, classroomName))
+                       QT_TRANSLATE_NOOP("ContentView", "No se pudo guardar la escena «%1»"), *name,
+                       centre, classroomName))
         return;
     // The new scene, last in the list, is selected where the camera already points.
     rebuildEscenas(Gruposss.value(centre).value(classroomName).size() - 1);
@@ -112,7 +112,8 @@ void ContentView::eliminarEscena() {
     const QString classroom = *selectedClassroomName();
     const QString name = (*scenes)[selectedEscena_].Name;
     if (storedOrShown(scenes::removeScene(Gruposss, centre, classroom, selectedEscena_),
-                      "No se pudo eliminar la escena \u00AB%1\u00BB", name, centre, classroom)) {
+                      QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar la escena «%1»"), name,
+                      centre, classroom)) {
         canUndo_ = true;
         actualizarEscenas();
     }

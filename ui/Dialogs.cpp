@@ -2,7 +2,14 @@
 
 #include "toolkit/Toolkit.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// One context for the buttons every dialog shares, so each is translated once.
+std::string button(const char* text) {
+    return QCoreApplication::translate("Dialogs", text).toStdString();
+}
 
 toolkit::AlertSpec alert(const QString& question, const QString& text) {
     toolkit::AlertSpec alertSpec;
@@ -15,8 +22,10 @@ toolkit::AlertSpec alert(const QString& question, const QString& text) {
 
 QString askStringDialog(const QString& question, const QString& text, const QString& defaultText) {
     toolkit::AlertSpec alertSpec = alert(question, text);
-    alertSpec.buttons = {"OK", "Cancelar"};
+    alertSpec.buttons = {button(QT_TRANSLATE_NOOP("Dialogs", "OK")),
+                         button(QT_TRANSLATE_NOOP("Dialogs", "Cancelar"))};
     alertSpec.textField = toolkit::TextFieldSpec{defaultText.toStdString(), 200, 24};
+    alertSpec.style = toolkit::AlertStyle::Question;
     const toolkit::AlertResult result = toolkit::current().runAlert(alertSpec);
     if (result.response != toolkit::AlertResponse::FirstButton)
         return {};
@@ -25,12 +34,27 @@ QString askStringDialog(const QString& question, const QString& text, const QStr
 
 bool askConfirmDialog(const QString& question, const QString& text) {
     toolkit::AlertSpec alertSpec = alert(question, text);
-    alertSpec.buttons = {"Confirmar", "Cancelar"};
+    alertSpec.buttons = {button(QT_TRANSLATE_NOOP("Dialogs", "Confirmar")),
+                         button(QT_TRANSLATE_NOOP("Dialogs", "Cancelar"))};
+    alertSpec.style = toolkit::AlertStyle::Question;
     return toolkit::current().runAlert(alertSpec).response == toolkit::AlertResponse::FirstButton;
 }
 
-void showWarning(const QString& message, const QString& informative) {
+namespace {
+
+void showNews(const QString& message, const QString& informative, toolkit::AlertStyle style) {
     toolkit::AlertSpec alertSpec = alert(message, informative);
-    alertSpec.buttons = {"Aceptar"};
+    alertSpec.buttons = {button(QT_TRANSLATE_NOOP("Dialogs", "Aceptar"))};
+    alertSpec.style = style;
     toolkit::current().runAlert(alertSpec);
+}
+
+} // namespace
+
+void showWarning(const QString& message, const QString& informative) {
+    showNews(message, informative, toolkit::AlertStyle::Warning);
+}
+
+void showInformation(const QString& message, const QString& informative) {
+    showNews(message, informative, toolkit::AlertStyle::Information);
 }

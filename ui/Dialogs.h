@@ -13,3 +13,5 @@ bool askConfirmDialog(const QString& question, const QString& text);
 
 // A warning with one "Aceptar" button.
 void showWarning(const QString& message, const QString& informative = {});
+// The same for news that is no warning (an import that went well).
+void showInformation(const QString& message, const QString& informative = {});

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -126,10 +127,9 @@ QWidget* MainWindowView::makeMovementColumn() {
 
 QWidget* MainWindowView::makePickerColumn() {
     auto* column = new QWidget;
-    centreRow = new PickerRow(QStringLiteral("Centro"), QStringLiteral("centro"), column);
-    classroomRow =
-        new PickerRow(QStringLiteral("Aula/Espacio"), QStringLiteral("aula o espacio"), column);
-    sceneRow = new PickerRow(QStringLiteral("Escena"), QStringLiteral("escena"), column);
+    centreRow = new PickerRow(PickerRow::Centre, column);
+    classroomRow = new PickerRow(PickerRow::Classroom, column);
+    sceneRow = new PickerRow(PickerRow::Scene, column);
 
     centreRow->chosen = [this](int64_t position) { state.grupoChosen(position); };
     classroomRow->chosen = [this](int64_t position) { state.subgrupoChosen(position); };

@@ -2,6 +2,7 @@
 
 #include "ui/ContentView.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <array>
@@ -19,12 +20,18 @@ struct MovementButton {
     Move move;
 };
 const std::array<MovementButton, 6> kMovementButtons = {{
-    {"Arriba", "Mover la cámara hacia arriba", Move::Up},
-    {"Izquierda", "Mover la cámara hacia la izquierda", Move::Left},
-    {"Derecha", "Mover la cámara hacia la derecha", Move::Right},
-    {"Abajo", "Mover la cámara hacia abajo", Move::Down},
-    {"Acercar", "Acercar la imagen", Move::ZoomIn},
-    {"Alejar", "Alejar la imagen", Move::ZoomOut},
+    {QT_TRANSLATE_NOOP("MovementButtons", "Arriba"),
+     QT_TRANSLATE_NOOP("MovementButtons", "Mover la cámara hacia arriba"), Move::Up},
+    {QT_TRANSLATE_NOOP("MovementButtons", "Izquierda"),
+     QT_TRANSLATE_NOOP("MovementButtons", "Mover la cámara hacia la izquierda"), Move::Left},
+    {QT_TRANSLATE_NOOP("MovementButtons", "Derecha"),
+     QT_TRANSLATE_NOOP("MovementButtons", "Mover la cámara hacia la derecha"), Move::Right},
+    {QT_TRANSLATE_NOOP("MovementButtons", "Abajo"),
+     QT_TRANSLATE_NOOP("MovementButtons", "Mover la cámara hacia abajo"), Move::Down},
+    {QT_TRANSLATE_NOOP("MovementButtons", "Acercar"),
+     QT_TRANSLATE_NOOP("MovementButtons", "Acercar la imagen"), Move::ZoomIn},
+    {QT_TRANSLATE_NOOP("MovementButtons", "Alejar"),
+     QT_TRANSLATE_NOOP("MovementButtons", "Alejar la imagen"), Move::ZoomOut},
 }};
 
 } // namespace
@@ -32,9 +39,11 @@ const std::array<MovementButton, 6> kMovementButtons = {{
 QList<QPushButton*> makeMovementButtons(ContentView& state, QWidget* parent) {
     QList<QPushButton*> buttons;
     for (const MovementButton& entry : kMovementButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(entry.label), parent);
+        auto* button =
+            new QPushButton(QCoreApplication::translate("MovementButtons", entry.label), parent);
         button->setAccessibleName(button->text());
-        button->setAccessibleDescription(QString::fromUtf8(entry.description));
+        button->setAccessibleDescription(
+            QCoreApplication::translate("MovementButtons", entry.description));
         button->setAutoDefault(false);
         button->setAutoRepeat(true);
         button->setAutoRepeatDelay(kRepeatDelayMs);

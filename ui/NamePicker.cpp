@@ -1,8 +1,11 @@
 #include "ui/NamePicker.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <utility>
@@ -28,7 +31,32 @@ QString NamePicker::shownText() const {
     initStyleOption(&option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    return fontMetrics().elidedText(currentText(), Qt::ElideRight, field.width() - kLabelInset);
+    return fontMetrics().elidedText(currentText(), Qt::ElideMiddle, field.width() - kLabelInset);
+}
+
+QString NamePicker::cutNameTip() const {
+    const QString name = currentText();
+    return shownText() == name ? QString() : name;
+}
+
+bool NamePicker::event(QEvent* event) {
+    // Not the toolTip property: a screen reader would read it as the description, and it
+    // would have to follow every resize.
+    if (event->type() != QEvent::ToolTip)
+        return QComboBox::event(event);
+    const QString tip = cutNameTip();
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // A tooltip that looks like markup would be drawn as markup; such a name is escaped,
+    // blanks kept.
+    QToolTip::showText(
+        help->globalPos(),
+        Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpacePre) : tip, this);
+    return true;
 }
 
 void NamePicker::paintEvent(QPaintEvent*) {

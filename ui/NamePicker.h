@@ -1,7 +1,8 @@
 #pragma once
 
-// A drop-down of stored names. Closed and too narrow, it shows the current name cut with
-// "…", so that a cut name is told from a whole one; the names themselves are never changed.
+// A drop-down of stored names. Closed and too narrow, it shows the current name cut in the
+// middle with "…", so that "Aula Magna Norte" and "Aula Magna Sur" stay apart; the names
+// themselves are never changed. Only a cut name has a tooltip: the whole name, as plain text.
 // Browsing it does not count as choosing: the wheel does nothing without the keyboard
 // focus, and keys move the selection at once but report it only once it rests (or on
 // Return), so stepping through ten entries is one choice, not ten. A choice in the open list
@@ -22,12 +23,15 @@ public:
 
     // The current name as the closed drop-down shows it at its present width.
     QString shownText() const;
+    // What the tooltip shows now: the whole name when it is cut, otherwise nothing.
+    QString cutNameTip() const;
 
 signals:
     // The user chose the entry at `position`.
     void chosen(int position);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -16,9 +16,9 @@ class QPushButton;
 
 class PickerRow final : public QWidget {
 public:
-    // `label` is the text beside the drop-down; `thing` names the row's items in the
-    // buttons' accessible names ("Añadir centro").
-    PickerRow(const QString& label, const QString& thing, QWidget* parent = nullptr);
+    enum Kind { Centre, Classroom, Scene };
+    // The kind gives the label beside the drop-down and the buttons' names ("Añadir centro").
+    explicit PickerRow(Kind kind, QWidget* parent = nullptr);
 
     std::function<void(int64_t)> chosen; // the position the user chose
     std::function<void()> addClicked;

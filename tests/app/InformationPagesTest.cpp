@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(InformationPagesTest, InformationIsOneWarningWithTheMakerSupportAndVersion) {
+TEST_F(InformationPagesTest, InformationIsOneInformationalAlertWithTheMakerSupportAndVersion) {
     scripted.answerAlert("Aceptar");
     EXPECT_EQ(stdoutOf(&AppDelegate::AcercaDe), "");
 
@@ -38,6 +38,7 @@ TEST_F(InformationPagesTest, InformationIsOneWarningWithTheMakerSupportAndVersio
         std::string("Para mas información, contacte con ") + NORQ_EXPECTED_SUPPORT_ADDRESS;
     expected.windowTitle = std::string("Versión ") + NORQ_EXPECTED_VERSION;
     expected.buttons = {"Aceptar"};
+    expected.style = toolkit::AlertStyle::Information;
     EXPECT_EQ(scripted.alerts(), std::vector<toolkit::AlertSpec>{expected});
     EXPECT_TRUE(scripted.openedUrls().empty());
 }

@@ -28,11 +28,11 @@ const AlertSpec kConfirm{"Importación",
                          std::nullopt,
                          {"Aceptar", "Cancelar"},
                          std::nullopt};
-const AlertSpec kSuccess{"Importación",
-                         "Importación realizada con éxito. Por favor REINICIE la aplicación.",
-                         std::nullopt,
-                         {"Aceptar"},
-                         std::nullopt};
+// News, not a warning.
+const AlertSpec kSuccess{
+    "Importación", "Importación realizada con éxito. Por favor REINICIE la aplicación.",
+    std::nullopt,  {"Aceptar"},
+    std::nullopt,  toolkit::AlertStyle::Information};
 
 class SceneImportExport : public ContentViewTest {
 protected:

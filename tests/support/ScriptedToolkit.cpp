@@ -25,6 +25,10 @@ void PrintTo(const AlertSpec& alert, std::ostream* out) {
         *out << " ";
         PrintTo(*alert.textField, out);
     }
+    if (alert.style == AlertStyle::Information)
+        *out << " information";
+    else if (alert.style == AlertStyle::Question)
+        *out << " question";
     *out << "}";
 }
 

@@ -79,6 +79,7 @@ TEST_P(Dialogs, AskTheActionsQuestionAndCancelChangesNothing) {
     toolkit::AlertSpec expected;
     expected.messageText = c.question;
     expected.informativeText = c.informative;
+    expected.style = toolkit::AlertStyle::Question;
     if (c.asksName) {
         expected.buttons = {"OK", "Cancelar"};
         expected.textField = toolkit::TextFieldSpec{"", 200, 24};
@@ -151,13 +152,16 @@ TEST_F(Editing, ExistingNamesAreRefusedExactlyAndSilently) {
     // Equal apart from case: their order is the catalogue's, unspecified.
     EXPECT_EQ(QSet<QString>(ListaSubgrupos.begin(), ListaSubgrupos.end()),
               QSet<QString>({"Aula", "aula"}));
-    for (const QString centre : {"norte", "   "}) {
-        toolkit.answerAlert("OK", centre.toStdString());
+    toolkit.answerAlert("OK", "norte");
+    state->anadirGrupo();
+    EXPECT_TRUE(QFileInfo(inDocuments("Presets/norte")).isDir());
+    // Blanks alone would be an invisible entry: they count as no name at all.
+    for (const char* blanks : {"   ", " \t "}) {
+        toolkit.answerAlert("OK", blanks);
         state->anadirGrupo();
-        EXPECT_TRUE(QFileInfo(inDocuments("Presets/" + centre)).isDir());
+        EXPECT_FALSE(QFileInfo::exists(inDocuments(QStringLiteral("Presets/") + blanks)));
     }
-    // Blanks sort before the ungrouped centre's leading blank and "S".
-    EXPECT_EQ(ListaGrupos, QStringList({"   ", kSinGrupo, "Norte", "norte"}));
+    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "Norte", "norte"}));
 }
 
 // Adding selects what was added, so the camera stays where it is: a new centre or classroom

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 #include <QWheelEvent>
 
 #include <optional>
@@ -26,6 +25,13 @@
 namespace {
 
 using Writes = std::vector<std::string>;
+
+QString shownText(QComboBox* box) {
+    return static_cast<NamePicker*>(box)->shownText();
+}
+QString cutNameTip(QComboBox* box) {
+    return static_cast<NamePicker*>(box)->cutNameTip();
+}
 
 class MainWindowViewTest : public ContentViewTest {
 protected:
@@ -71,12 +77,6 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
-
-    static QString plainText(const QString& toolTip) {
-        QTextDocument document;
-        document.setHtml(toolTip);
-        return document.toPlainText();
-    }
 
     static QStringList entries(QComboBox* box) {
         QStringList items;
@@ -160,8 +160,9 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(picker("Escena")->currentText(), QStringLiteral("Puerta  de  entrada"));
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(5, 5), "zoom 150"}));
-    // The whole name, blanks included, in the tooltip of the closed drop-down.
-    EXPECT_EQ(plainText(picker("Escena")->toolTip()), QStringLiteral("Puerta  de  entrada"));
+    // Shown whole, blanks included: no tooltip says it again.
+    EXPECT_EQ(shownText(picker("Escena")), QStringLiteral("Puerta  de  entrada"));
+    EXPECT_EQ(cutNameTip(picker("Escena")), QString());
 
     // A centre without classrooms empties and disables everything below it.
     keyChoose(picker("Centro"), Qt::Key_Down);
@@ -408,13 +409,9 @@ TEST_F(MainWindowViewTest, TabGoesThroughTheControlsInReadingOrder) {
                                                        "Añadir aula o espacio"));
 }
 
-QString shownText(QComboBox* box) {
-    return static_cast<NamePicker*>(box)->shownText();
-}
-
 // At the window's narrowest the names below do not fit their drop-downs; two classrooms
 // differ only at the end.
-TEST_F(MainWindowViewTest, LongNamesAreCutWithAnEllipsisAndShownWholeInTheTooltip) {
+TEST_F(MainWindowViewTest, LongNamesAreCutInTheMiddleAndShownWholeInTheTooltip) {
     const QString centre =
         QString::fromUtf8("Colegio Público Nuestra Señora de la Asunción de Écija");
     const QString classroom = QString::fromUtf8("Aula  Magna 2ª planta");
@@ -433,10 +430,15 @@ TEST_F(MainWindowViewTest, LongNamesAreCutWithAnEllipsisAndShownWholeInTheToolti
         SCOPED_TRACE(row);
         QComboBox* box = picker(row);
         EXPECT_EQ(box->currentText(), name) << "the entry itself is never cut";
-        EXPECT_EQ(plainText(box->toolTip()), name);
+        EXPECT_EQ(cutNameTip(box), name) << "plain text, never markup";
+        EXPECT_EQ(box->toolTip(), QString()) << "a screen reader would read it as a description";
+        // Cut in the middle: the two classrooms that differ only at the end stay apart.
         const QString shown = shownText(box);
-        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-        EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+        const qsizetype cut = shown.indexOf(QChar(0x2026));
+        ASSERT_GT(cut, 0) << shown.toStdString();
+        EXPECT_TRUE(name.startsWith(shown.left(cut))) << shown.toStdString();
+        EXPECT_TRUE(name.endsWith(shown.mid(cut + 1))) << shown.toStdString();
+        EXPECT_LT(cut, shown.size() - 1) << shown.toStdString();
     }
 
     // Wide enough, the closed drop-down shows the whole name.
@@ -444,7 +446,7 @@ TEST_F(MainWindowViewTest, LongNamesAreCutWithAnEllipsisAndShownWholeInTheToolti
     QApplication::sendPostedEvents();
     keyChoose(picker("Aula/Espacio"), Qt::Key_Down);
     EXPECT_EQ(shownText(picker("Aula/Espacio")), classroom + " B");
-    EXPECT_EQ(plainText(picker("Aula/Espacio")->toolTip()), classroom + " B");
+    EXPECT_EQ(cutNameTip(picker("Aula/Espacio")), QString());
 }
 
 TEST_F(MainWindowViewTest, LogosAreDrawnFromTheirResources) {

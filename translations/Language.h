@@ -1,0 +1,36 @@
+#pragma once
+
+// Which language the program speaks, from the user's locale, and the catalogues that make
+// it speak it. Spanish is the language of the source texts: it needs no catalogue of its
+// own besides the system's error texts.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QCoreApplication;
+
+namespace translations {
+
+// "es" (also for C/POSIX, unset variables and languages without a catalogue), "ca", "gl",
+// "eu" or "en". As gettext does: the first of LC_ALL, LC_MESSAGES and LANG that is set names
+// the locale; unless that is C or POSIX, LANGUAGE (a colon-separated list) comes before it,
+// and the first entry that is Spanish or has a catalogue wins.
+using Environment = std::function<QByteArray(const char*)>;
+QString chosenLanguage(const Environment& environment);
+QString chosenLanguage(); // from the process environment
+
+// The language's locale as the user wrote it when it names a country ("en_US" stays US
+// English), otherwise the language's own in Spain.
+QString chosenLocaleName(const Environment& environment);
+
+// Installs the program's catalogue for `language` and, when `withQtTexts`, Qt's own for its
+// panels and buttons (Spanish ones where Qt has none for the language), and makes the
+// language the default locale. Missing catalogues are said on stderr; the source texts stay.
+void installTranslations(QCoreApplication& application, const QString& language, bool withQtTexts);
+
+// The catalogue of the user's language, as norq-control and norq-camctl load it at start.
+void installUserTranslations(QCoreApplication& application, bool withQtTexts);
+
+} // namespace translations
