@@ -6,6 +6,7 @@ Usage: http_api_test.py NORQ_CAMCTL SCENE_FILE_WRITER KEY_HEX SHIFT
 import http.client
 import json
 import os
+import select
 import socket
 import stat
 import subprocess
@@ -230,19 +231,23 @@ class HttpApi(unittest.TestCase):
 
     @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
     def test_a_seventeenth_client_at_once_is_told_to_come_back(self):
-        held = [socket.create_connection(("127.0.0.1", self.serve.port)) for _ in range(16)]
-        try:
-            # A slow (sanitizer) build may not have taken all sixteen in yet: ask again a
-            # few times until it has.
-            for _ in range(25):
-                time.sleep(0.2)
+        # The server lets go of an earlier test's connections a little after their clients do;
+        # until then they still count, and some of the sixteen held here would be the ones
+        # refused. So the round is tried again until all sixteen were taken in.
+        for _ in range(10):
+            held = [socket.create_connection(("127.0.0.1", self.serve.port)) for _ in range(16)]
+            try:
+                time.sleep(0.3)
                 status = self.call("GET", "/v1/position")[0]
-                if status == 503:
-                    break
-        finally:
-            for connection in held:
-                connection.close()
-        self.assertEqual(status, 503)
+                readable, _, _ = select.select(held, [], [], 0)
+            finally:
+                for connection in held:
+                    connection.close()
+            if status == 503 and not readable:
+                break
+            time.sleep(1.5)
+        self.assertEqual((status, len(readable)), (503, 0),
+                         "the seventeenth got in, or one of the sixteen was refused")
         time.sleep(0.3)
         self.assertEqual(self.call("GET", "/v1/position")[0], 200)
 
