@@ -8,6 +8,7 @@
 //   xvfb-run -a bench_launch RUNS APPLICATION FLOOR
 
 #include "bench/SceneStoreGenerator.h"
+#include "bench/Spread.h"
 
 #include <xcb/xcb.h>
 
@@ -103,25 +104,6 @@ double timeToFirstMap(xcb_connection_t* connection, const char* program, const s
     return seconds;
 }
 
-struct Figures {
-    double median, minimum, maximum;
-};
-
-Figures figures(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(),
-            values.back()};
-}
-
-// The ratios of runs taken side by side, i against i.
-std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> each;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        each.push_back(a[i] / b[i]);
-    return each;
-}
-
 int usableCores() {
     cpu_set_t mask;
     return sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask) : 0;
@@ -140,7 +122,7 @@ std::string makeHome(const std::string& base, int classrooms) {
     return home;
 }
 
-void printLine(const char* what, const Figures& f, const char* unit, double scale) {
+void printLine(const char* what, const bench::Spread& f, const char* unit, double scale) {
     std::printf("%-26s median %8.1f %s  minimum %8.1f  maximum %8.1f\n", what, f.median * scale,
                 unit, f.minimum * scale, f.maximum * scale);
 }
@@ -149,11 +131,11 @@ void printLine(const char* what, const Figures& f, const char* unit, double scal
 // (on a busy machine the steadier figure).
 void printRatio(const char* what, const std::vector<double>& a, const std::vector<double>& b,
                 const char* goal) {
-    const Figures f = figures(ratios(a, b));
+    const bench::Spread f = bench::spread(bench::ratios(a, b));
     std::printf("%-26s median %8.2f     minimum %8.2f  maximum %8.2f  of fastest %5.2f   (goal "
                 "%s)\n",
-                what, f.median, f.minimum, f.maximum, figures(a).minimum / figures(b).minimum,
-                goal);
+                what, f.median, f.minimum, f.maximum,
+                bench::spread(a).minimum / bench::spread(b).minimum, goal);
 }
 
 } // namespace
@@ -217,14 +199,14 @@ int main(int argc, char** argv) {
 
     std::printf("%d cores; %d alternating runs each, time to the first window mapped\n",
                 usableCores(), runs);
-    printLine("application, empty store", figures(onEmpty), "ms", 1e3);
-    printLine("application, 1,000 files", figures(onSmall), "ms", 1e3);
-    printLine("minimal window", figures(minimal), "ms", 1e3);
+    printLine("application, empty store", bench::spread(onEmpty), "ms", 1e3);
+    printLine("application, 1,000 files", bench::spread(onSmall), "ms", 1e3);
+    printLine("minimal window", bench::spread(minimal), "ms", 1e3);
     printRatio("1,000 files / empty store", onSmall, onEmpty, "at most 1.2");
     printRatio("empty store / minimal", onEmpty, minimal, "none");
     std::printf("%d runs each, peak resident memory 1.5 s after the first frame\n", memoryRuns);
-    printLine("application, empty store", figures(memoryEmpty), "MiB", 1.0 / 1024);
-    printLine("application, 10,000 files", figures(memoryLarge), "MiB", 1.0 / 1024);
+    printLine("application, empty store", bench::spread(memoryEmpty), "MiB", 1.0 / 1024);
+    printLine("application, 10,000 files", bench::spread(memoryLarge), "MiB", 1.0 / 1024);
     printRatio("10,000 files / empty store", memoryLarge, memoryEmpty, "at most 1.5");
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "bench/BenchReport.h"
 #include "bench/SceneStoreGenerator.h"
+#include "bench/Spread.h"
 
 #include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
@@ -239,29 +240,9 @@ double floorOnCore(int cpu, const std::vector<std::string>& files) {
     return read ? seconds : -1;
 }
 
-struct Spread {
-    double median, minimum, maximum;
-};
-
-Spread spread(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    if (n == 0)
-        return {0, 0, 0};
-    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(),
-            values.back()};
-}
-
-std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> each;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        each.push_back(a[i] / b[i]);
-    return each;
-}
-
 void printSpread(const char* what, const std::vector<double>& values, double scale,
                  const char* unit, const char* goal = nullptr) {
-    const Spread s = spread(values);
+    const bench::Spread s = bench::spread(values);
     std::printf("%-34s median %9.2f %-3s min %9.2f  max %9.2f", what, s.median * scale, unit,
                 s.minimum * scale, s.maximum * scale);
     std::printf(goal ? "   (goal: %s)\n" : "\n", goal);
@@ -299,8 +280,8 @@ int benchScenes(const char* camctl, int rounds) {
     printSpread("scenes, 1 core", onOne, 1, "s");
     printSpread("scenes, 2 cores", onTwo, 1, "s");
     printSpread("scenes, all cores", onAll, 1, "s");
-    printSpread("scenes 1 core / floor 1 core", ratios(onOne, floor), 1, "", "at most 1.15");
-    printSpread("scenes 2 cores / floor 1 core", ratios(onTwo, floor), 1, "", "below 1");
+    printSpread("scenes 1 core / floor 1 core", bench::ratios(onOne, floor), 1, "", "at most 1.15");
+    printSpread("scenes 2 cores / floor 1 core", bench::ratios(onTwo, floor), 1, "", "below 1");
     printSpread("scenes peak memory, every run", memory, 1.0 / 1024, "MiB", "at most 30 MB");
     return 0;
 }
@@ -360,7 +341,7 @@ int main(int argc, char** argv) {
         std::printf("\nrecall of one classroom in %d files, per repetition\n", kFleetSize);
         printSpread("floor: read and decipher the file", recallFloor, 1e6, "us");
         printSpread("recall: find the file, read it", recall, 1e6, "us");
-        printSpread("recall / floor", ratios(recall, recallFloor), 1, "", "at most 1.5");
+        printSpread("recall / floor", bench::ratios(recall, recallFloor), 1, "", "at most 1.5");
     }
     const int status = camctl ? benchScenes(camctl, rounds) : 0;
     benchmark::Shutdown();
