@@ -92,7 +92,7 @@ std::string usageText() {
             "5 the scene (or the change to it) could not be saved,\n"
             "6 the window shows a dialog or did not answer,\n"
             "7 the camera is locked in the window.\n"
-            "While the window runs, recall, move, position and save go through it.\n"
+            "While the window runs, recall, move, position, save and update go through it.\n"
             "The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).\n";
     return text;
 }

@@ -1,5 +1,7 @@
 #include "cli/UpkeepCommands.h"
 
+#include "cli/WindowCommands.h"
+
 #include "cli/CommandTable.h"
 #include "cli/StoreLookup.h"
 #include "scenes/ConsoleLine.h"
@@ -51,6 +53,12 @@ std::optional<FoundScene> findNamedScene(const CommandLine& line, int& failure) 
 } // namespace
 
 int updateScene(const CommandLine& line) {
+    const QJsonObject request{{"request", "update"},
+                              {"centre", QString::fromStdString(line.arguments[0])},
+                              {"classroom", QString::fromStdString(line.arguments[1])},
+                              {"scene", QString::fromStdString(line.arguments[2])}};
+    if (const auto status = throughWindow(request))
+        return *status;
     scenes::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     auto found = findNamedScene(line, failure);

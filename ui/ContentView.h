@@ -114,9 +114,10 @@ public:
     // Moves one axis ("pan", "tilt", "zoom") by `steps` position units.
     RemoteOutcome moveBy(const QString& axis, int64_t steps);
     // Stores the camera's position as a new scene at the end of the named classroom, as the
-    // tool's save does; the selection and the camera stay. `reason` tells why NotSaved.
-    RemoteOutcome saveNamed(const QString& centre, const QString& classroom, const QString& scene,
-                            QString& reason);
+    // tool's save does, or with `update` in the named scene (the first of that name), as its
+    // update does; the selection and the camera stay. `reason` tells why NotSaved.
+    RemoteOutcome storeNamed(const QString& centre, const QString& classroom, const QString& scene,
+                             bool update, QString& reason);
 
 signals:
     // After every field change and every rebuild of a name list.

@@ -86,21 +86,33 @@ ContentView::RemoteOutcome ContentView::moveBy(const QString& axis, int64_t step
     return RemoteOutcome::Done;
 }
 
-ContentView::RemoteOutcome ContentView::saveNamed(const QString& centre, const QString& classroom,
-                                                  const QString& scene, QString& reason) {
+ContentView::RemoteOutcome ContentView::storeNamed(const QString& centre, const QString& classroom,
+                                                   const QString& scene, bool update,
+                                                   QString& reason) {
     const auto centreKey = keyOf(Gruposss, centre);
     if (!centreKey)
         return RemoteOutcome::NoCentre;
     const auto classroomKey = keyOf(Gruposss[*centreKey], classroom);
     if (!classroomKey)
         return RemoteOutcome::NoClassroom;
+    int64_t sceneAt = -1;
+    if (update) {
+        QStringList names;
+        if (const QList<ManualPreset>* stored = scenesOf(*centreKey, *classroomKey))
+            for (const ManualPreset& one : *stored)
+                names.append(one.Name);
+        sceneAt = positionOf(names, scene);
+        if (sceneAt < 0)
+            return RemoteOutcome::NoScene;
+    }
     const QString selectedCentre = ListaGrupos.value(selectedGrupo_);
     const QString selectedClassroom =
         ListaSubgrupoDisabled_ ? QString() : ListaSubgrupos.value(selectedSubgrupo_);
     const QString selectedScene =
         ListaEscenasDisabled_ ? QString() : ListaEscenas.value(selectedEscena_);
     const scenes::StoreResult result =
-        storeCurrentPosition(camera_, Gruposss, *centreKey, *classroomKey, scene);
+        update ? updateToCurrentPosition(camera_, Gruposss, *centreKey, *classroomKey, sceneAt)
+               : storeCurrentPosition(camera_, Gruposss, *centreKey, *classroomKey, scene);
     reselect(selectedCentre, selectedClassroom, selectedEscena_, selectedScene);
     reason = result.reason;
     return result ? RemoteOutcome::Done : RemoteOutcome::NotSaved;

@@ -97,7 +97,7 @@ QJsonObject position(ContentView& view) {
                              {"zoom", qint64(zoom["Zoom_Value"])}});
 }
 
-QJsonObject save(ContentView& view, const QJsonObject& request) {
+QJsonObject save(ContentView& view, const QJsonObject& request, bool update) {
     const auto centre = text(request, "centre");
     const auto classroom = text(request, "classroom");
     const auto scene = text(request, "scene");
@@ -105,7 +105,7 @@ QJsonObject save(ContentView& view, const QJsonObject& request) {
         return badRequest(QStringLiteral("\"centre\", \"classroom\" and \"scene\" must be texts, "
                                          "the scene's not empty"));
     QString reason;
-    const auto result = view.saveNamed(*centre, *classroom, *scene, reason);
+    const auto result = view.storeNamed(*centre, *classroom, *scene, update, reason);
     if (result == ContentView::RemoteOutcome::NotSaved)
         return remote::refusal(Refusal::NotSaved,
                                QStringLiteral("the scene could not be saved: %1").arg(reason));
@@ -149,8 +149,8 @@ QJsonObject answerWindowRequest(ContentView& view, const QJsonObject& request) {
         return move(view, request);
     if (name == QLatin1String("position"))
         return position(view);
-    if (name == QLatin1String("save"))
-        return save(view, request);
+    if (name == QLatin1String("save") || name == QLatin1String("update"))
+        return save(view, request, name == QLatin1String("update"));
     if (name == QLatin1String("lock"))
         return lock(view, request);
     if (name == QLatin1String("window"))

@@ -9,8 +9,8 @@ class ContentView;
 
 // {"request": "recall", "centre", "classroom", "scene"} or {"request": "recall", "index": N},
 // "select" (the same names, the scene may be left out; never moves the camera),
-// "move" {"axis": "pan"|"tilt"|"zoom", "steps": N}, "position", "save" {"centre",
-// "classroom", "scene"}, "lock" {"locked": true|false} and "window". Unknown members are
+// "move" {"axis": "pan"|"tilt"|"zoom", "steps": N}, "position", "save" and "update"
+// {"centre", "classroom", "scene"}, "lock" {"locked": true|false} and "window". Unknown members are
 // ignored; a missing one or one of the wrong type is a bad request.
 QJsonObject answerWindowRequest(ContentView& view, const QJsonObject& request);
 

@@ -145,6 +145,17 @@ TEST_F(WindowControl, MovePositionAndSaveGoThroughTheWindowsCamera) {
     EXPECT_EQ(std::tuple(saved.Pan, saved.Tilt, saved.Zoom),
               std::tuple(expected.Pan, expected.Tilt, expected.Zoom));
     EXPECT_TRUE(takeWrites().empty());
+
+    // update stores the position in the named scene, at its place.
+    EXPECT_EQ(camctl({"update", "Centro", "Aula", "Pizarra"}).status, 0);
+    const ManualPreset updated = FileToPreset("Presets/Centro/Aula.presets").value(0);
+    EXPECT_EQ(updated.Name, "Pizarra");
+    EXPECT_EQ(std::tuple(updated.Pan, updated.Tilt, updated.Zoom),
+              std::tuple(expected.Pan, expected.Tilt, expected.Zoom));
+    EXPECT_EQ(state->sceneNames(), (QStringList{"Pizarra", "Mesa", "Puerta"}));
+    EXPECT_EQ(selection(), "Centro / Aula / Mesa");
+    EXPECT_EQ(camctl({"update", "Centro", "Aula", "Nada"}).status, 2);
+    EXPECT_TRUE(takeWrites().empty());
 }
 
 TEST_F(WindowControl, WindowPrintsTheSelectionAndTheClassroomsScenes) {
