@@ -52,6 +52,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     // Removals kept for an undo go once they are a month old.
     scenes::purgeTrash();
     myContentView.emplace();
+    // The start-up recall is done (or ended the process before any window): every request
+    // after it leaves the window's thread.
+    myContentView->startCameraThread();
 
     window = std::make_unique<QMainWindow>(
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

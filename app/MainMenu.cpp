@@ -44,7 +44,7 @@ void addLock(QMenu& camera, const QList<QAction*>& moves, ContentView& state) {
     auto follow = [lock, moves, &state] {
         lock->setChecked(state.locked());
         for (QAction* move : moves)
-            move->setEnabled(!state.locked());
+            move->setEnabled(!state.locked() && !state.cameraMissing());
     };
     QObject::connect(&state, &ContentView::changed, lock, follow);
     follow();

@@ -119,11 +119,37 @@ void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt) {
     Norq_SetPanTiltPosition(camera, Pan, Tilt);
 }
 
+namespace {
+
+thread_local int unreachableThrows = 0;
+
+} // namespace
+
+bridge::ScopedUnreachableThrows::ScopedUnreachableThrows() {
+    ++unreachableThrows;
+}
+
+bridge::ScopedUnreachableThrows::~ScopedUnreachableThrows() {
+    --unreachableThrows;
+}
+
 void CameraErrorDialog() {
     // The alert's text is fixed; what the user can do about the cause goes to stderr once.
     const CameraAccessFailure& failure = lastCameraAccessFailure();
     if (failure.cameraFound && usb::failedOnTheWay(failure.request.status))
         std::fprintf(stderr, "ERROR:  camera: %s\n", usb::failureText(failure.request).c_str());
+    if (unreachableThrows > 0)
+        throw bridge::CameraUnreachable();
+    showCameraErrorAlert();
+}
+
+void showCameraErrorAlert() {
+    showCameraLostAlert();
+    toolkit::current().endProcess(0);
+    std::abort(); // no caller may go on without a position
+}
+
+void showCameraLostAlert() {
     toolkit::AlertSpec alert;
     alert.messageText =
         QCoreApplication::translate("PositionService", "Error en la comunicación con la cámara")
@@ -135,8 +161,6 @@ void CameraErrorDialog() {
             .toStdString();
     alert.buttons = {QCoreApplication::translate("Dialogs", "Aceptar").toStdString()};
     toolkit::current().runAlert(alert);
-    toolkit::current().endProcess(0);
-    std::abort(); // no caller may go on without a position
 }
 
 int32_t clampToInt32(int64_t value) {

@@ -44,6 +44,28 @@ void Norq_SetPanTiltPosition(bridge::CameraSession& camera, int64_t Pan, int64_t
 void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt);
 
 [[noreturn]] void CameraErrorDialog();
+// The alert and the end of the process, without the stderr line: for a failure that was met
+// on another thread and already printed there.
+[[noreturn]] void showCameraErrorAlert();
+// The same alert, and nothing after it: the window then stays, waiting for the camera.
+void showCameraLostAlert();
+
+namespace bridge {
+
+// What CameraErrorDialog throws on a thread that shows no alerts itself (the window's camera
+// thread): the failure travels to the thread that does.
+struct CameraUnreachable {};
+
+// While one is alive on a thread, CameraErrorDialog there throws CameraUnreachable.
+class ScopedUnreachableThrows {
+public:
+    ScopedUnreachableThrows();
+    ~ScopedUnreachableThrows();
+    ScopedUnreachableThrows(const ScopedUnreachableThrows&) = delete;
+    ScopedUnreachableThrows& operator=(const ScopedUnreachableThrows&) = delete;
+};
+
+} // namespace bridge
 
 // The numbers of a camera reading ("P,T" or "Z"), or nothing when a piece is not a
 // decimal integer or fewer than `count` pieces are there.

@@ -5,19 +5,17 @@
 #include "scenes/StoreEditing.h"
 #include "scenes/StoreUpkeep.h"
 
+ManualPreset capturedScene(bridge::CameraSession& camera, const QString& name) {
+    bridge::CameraSession::Action capture(camera);
+    PositionDictionary panTilt = Norq_GetPanTiltPosition(camera);
+    PositionDictionary zoom = Norq_GetZoomPosition(camera);
+    return {name, {}, {}, {}, panTilt["Tilt_Value"], panTilt["Pan_Value"], zoom["Zoom_Value"]};
+}
+
 scenes::StoreResult storeCurrentPosition(bridge::CameraSession& camera, SceneCatalogue& catalogue,
                                          const QString& centre, const QString& classroom,
                                          const QString& name) {
-    PositionDictionary panTilt;
-    PositionDictionary zoom;
-    {
-        bridge::CameraSession::Action capture(camera);
-        panTilt = Norq_GetPanTiltPosition(camera);
-        zoom = Norq_GetZoomPosition(camera);
-    }
-    const ManualPreset scene{
-        name, {}, {}, {}, panTilt["Tilt_Value"], panTilt["Pan_Value"], zoom["Zoom_Value"]};
-    return scenes::addScene(catalogue, centre, classroom, scene);
+    return scenes::addScene(catalogue, centre, classroom, capturedScene(camera, name));
 }
 
 scenes::StoreResult updateToCurrentPosition(bridge::CameraSession& camera,

@@ -3,6 +3,7 @@
 // Stores where the camera points now as a new scene at the end of a classroom: the scene
 // row's "Añadir" and the command-line tool's "save" both come through here.
 
+#include "scenes/ManualPreset.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreResult.h"
 
@@ -11,6 +12,10 @@
 namespace bridge {
 class CameraSession;
 }
+
+// A new scene named `name` at the camera's position: pan and tilt, then zoom, read in one
+// action; a camera that cannot be reached goes through the camera error alert.
+ManualPreset capturedScene(bridge::CameraSession& camera, const QString& name);
 
 // Reads pan and tilt, then zoom (a camera that cannot be reached ends the process through
 // the camera error alert, before anything is added), then appends the scene and rewrites

@@ -19,7 +19,32 @@ bool validPosition(int64_t position, const QStringList& list) {
 } // namespace
 
 ContentView::ContentView() : locked_(savedLock()), canUndo_(scenes::hasRemovalToUndo()) {
+    connect(&camera_, &CameraWorker::busyChanged, this, &ContentView::cameraBusyChanged);
+    connect(&camera_, &CameraWorker::unreachable, this, &ContentView::cameraUnreachable);
+    lookForCamera_.setInterval(kLookForCameraMs);
+    connect(&lookForCamera_, &QTimer::timeout, this, [this] {
+        camera_.probe([this](bool present) {
+            if (present)
+                cameraFound();
+        });
+    });
     reloadStore();
+}
+
+void ContentView::cameraUnreachable() {
+    cameraMissing_ = true;
+    emit changed();
+    showCameraLostAlert();
+    lookForCamera_.start();
+}
+
+void ContentView::cameraFound() {
+    if (!cameraMissing_)
+        return;
+    lookForCamera_.stop();
+    cameraMissing_ = false;
+    camera_.resume();
+    emit changed();
 }
 
 void ContentView::reloadStore() {
@@ -133,11 +158,13 @@ void ContentView::rebuildEscenas(std::optional<int64_t> keep) {
 
 void ContentView::PickerEscenaChanged() {
     const QList<ManualPreset>* scenes = selectedScenes();
-    if (locked_ || recallHeld_ || !scenes || selectedEscena_ < 0 ||
+    if (locked_ || cameraMissing_ || recallHeld_ || !scenes || selectedEscena_ < 0 ||
         selectedEscena_ >= scenes->size())
         return;
     const ManualPreset scene = (*scenes)[selectedEscena_];
-    recallPosition(camera_, scene.Pan, scene.Tilt, scene.Zoom);
+    camera_.post([scene](bridge::CameraSession& camera) {
+        recallPosition(camera, scene.Pan, scene.Tilt, scene.Zoom);
+    });
     lastScene_ = scene.Name;
     cameraStatus_ = CameraStatus::AtScene;
     emit changed();

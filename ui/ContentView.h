@@ -6,15 +6,16 @@
 // "Eliminar" buttons. No widgets: the view redraws from the fields and the lists on
 // changed() and hands clicks and choices back here.
 
-#include "bridge/CameraSession.h"
 #include "bridge/MovementCommands.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreNames.h"
 #include "scenes/StoreResult.h"
+#include "ui/CameraWorker.h"
 
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <optional>
@@ -102,6 +103,20 @@ public:
     // What the camera last did, for the line under the window's content.
     QString statusText() const;
 
+    // From here on the camera requests leave the window's thread (the application calls it
+    // once the start-up recall is done); until then they run where they are made.
+    void startCameraThread() { camera_.startThread(); }
+    // A request is on its way to the camera: the window shows it is busy.
+    bool cameraBusy() const { return camera_.busy(); }
+    // The camera could not be reached (a knocked cable, none at start-up): after the camera
+    // alert the window stays, with the moves, the recalls and the scene keys doing nothing,
+    // and looks for the camera every two seconds; when it is back they work again, and the
+    // camera is not moved on the way.
+    bool cameraMissing() const { return cameraMissing_; }
+    static constexpr int kLookForCameraMs = 2000;
+    // Waits for the requests on their way and takes in what they sent back (tests).
+    void settleCamera() { camera_.settle(); }
+
     // Requests from norq-camctl and room panels (remote/). Names are matched as the tool
     // matches them, in composed form; nothing changes when a name is not found.
     enum class RemoteOutcome { Done, NoCentre, NoClassroom, NoScene, Locked, NotSaved };
@@ -122,10 +137,18 @@ public:
 signals:
     // After every field change and every rebuild of a name list.
     void changed();
+    void cameraBusyChanged(bool busy);
 
 private:
-    // The camera with its controls kept between clicks and recalls.
-    bridge::CameraSession camera_;
+    // The camera with its controls kept between clicks and recalls, on its own thread.
+    CameraWorker camera_;
+    // A manual move is on its way: a held button's repeats wait for it instead of queueing.
+    bool moveInFlight_ = false;
+    bool cameraMissing_ = false;
+    QTimer lookForCamera_;
+    // The camera could not be reached: the alert, once however many requests were on the way.
+    void cameraUnreachable();
+    void cameraFound();
     int64_t selectedGrupo_ = 0;
     int64_t selectedSubgrupo_ = 0;
     int64_t selectedEscena_ = 0;

@@ -91,8 +91,13 @@ void ContentView::anadirEscena() {
         return;
     const QString centre = *selectedCentreName();
     const QString classroomName = *classroom;
-    // Scenes stored from outside meanwhile stay, and the new one goes after them.
-    if (!storedOrShown(storeCurrentPosition(camera_, Gruposss, centre, classroomName, *name),
+    // The position is read after the moves on their way; scenes stored from outside meanwhile
+    // stay, and the new one goes after them.
+    ManualPreset scene;
+    if (cameraMissing_ ||
+        !camera_.call([&](bridge::CameraSession& camera) { scene = capturedScene(camera, *name); }))
+        return;
+    if (!storedOrShown(scenes::addScene(Gruposss, centre, classroomName, scene),
                        QT_TRANSLATE_NOOP("ContentView", "No se pudo guardar la escena «%1»"), *name,
                        centre, classroomName))
         return;

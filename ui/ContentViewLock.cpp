@@ -13,9 +13,11 @@ void ContentView::setLocked(bool locked) {
 }
 
 void ContentView::manualMove(Move move, MoveSize size) {
-    if (locked_)
+    if (locked_ || cameraMissing_ || moveInFlight_)
         return;
-    runMove(camera_, move, size);
+    moveInFlight_ = true;
+    camera_.post([move, size](bridge::CameraSession& camera) { runMove(camera, move, size); },
+                 [this](bool) { moveInFlight_ = false; });
     cameraStatus_ = CameraStatus::Moved;
     emit changed();
 }
@@ -27,6 +29,8 @@ void ContentView::cameraAtScene(const QString& name) {
 }
 
 QString ContentView::statusText() const {
+    if (cameraMissing_)
+        return tr("Cámara no detectada");
     if (locked_)
         return tr("Movimientos bloqueados");
     switch (cameraStatus_) {

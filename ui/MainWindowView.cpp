@@ -85,6 +85,13 @@ MainWindowView::MainWindowView(ContentView& state, QWidget* parent)
 
     setTabOrder();
     connect(&state, &ContentView::changed, this, &MainWindowView::redraw);
+    // The window stays usable while the camera takes its time; the cursor says it is busy.
+    connect(&state, &ContentView::cameraBusyChanged, this, [this](bool busy) {
+        if (busy)
+            setCursor(Qt::BusyCursor);
+        else
+            unsetCursor();
+    });
     redraw();
 }
 
@@ -179,7 +186,7 @@ int MainWindowView::statusHeight() const {
 
 void MainWindowView::redraw() {
     for (QPushButton* button : movementButtons)
-        button->setEnabled(!state.locked());
+        button->setEnabled(!state.locked() && !state.cameraMissing());
     const QString text = state.statusText();
     if (status->text() != text) {
         status->setText(text);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 namespace usb {
 
@@ -70,6 +71,8 @@ Status SimulatedCamera::close() {
 }
 
 Status SimulatedCamera::controlRequest(const ControlRequest& request) {
+    if (const int hang = hangMs_.load(); hang > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(hang));
     PacketLogEntry entry{PacketLogEntry::Kind::Request, request, {}};
     entry.setup.data = nullptr;
     if (request.bmRequestType & kDeviceToHost) {

@@ -7,6 +7,8 @@
 #include "camera/usb/LittleEndian.h"
 #include "camera/usb/UsbHost.h"
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +94,9 @@ public:
     unsigned plugCount() const { return plugCount_; }
     // The camera vanishes after answering `count` more requests.
     void unplugAfterRequests(int count) { requestsUntilUnplug_ = count; }
+    // A camera that stops answering for a while: every request waits this long before its
+    // answer (0: none). Settable from another thread than the one that makes the requests.
+    void hangRequestsFor(std::chrono::milliseconds delay) { hangMs_ = int(delay.count()); }
 
     // Log
     // Kept unless switched off: the process-wide bus keeps it only for a log file.
@@ -120,6 +125,7 @@ private:
     Status openFailure_ = Status::Ok;
     Status closeFailure_ = Status::Ok;
     int requestsUntilUnplug_ = -1;
+    std::atomic<int> hangMs_ = 0;
 };
 
 // The simulated bus: it keeps its cameras (and so their state) for the whole process.

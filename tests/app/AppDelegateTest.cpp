@@ -87,8 +87,8 @@ TEST_F(AppDelegateTest, FirstLaunchShowsTheTitledWindowCentred) {
 }
 
 // The state is built first and its first recall reaches for the camera: without one, the
-// camera alert ends the process and no window is ever made.
-TEST_F(AppDelegateTest, CameraFailureAtTheStartUpRecallEndsBeforeAnyWindow) {
+// camera alert comes before any window, and then the window opens waiting for the camera.
+TEST_F(AppDelegateTest, CameraFailureAtTheStartUpRecallAlertsBeforeTheWindow) {
     ASSERT_TRUE(QDir(home.path()).mkpath("Documents/Presets"));
     ASSERT_TRUE(PresetToFile("Presets/Aula.presets", {{"Vista", "", "", "", 1, 2, 3}}));
     testsupport::SimulatedBus emptyBus;
@@ -96,10 +96,14 @@ TEST_F(AppDelegateTest, CameraFailureAtTheStartUpRecallEndsBeforeAnyWindow) {
     toolkit::ScopedInstall installed(toolkit);
     toolkit.answerAlert("Aceptar");
     AppDelegate delegate;
-    EXPECT_THROW(delegate.applicationDidFinishLaunching(), toolkit::ProcessEnded);
-    EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
-    EXPECT_FALSE(delegate.window);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    delegate.applicationDidFinishLaunching();
+    ASSERT_EQ(toolkit.alerts().size(), 1u);
+    EXPECT_EQ(toolkit.alerts()[0].messageText, "Error en la comunicación con la cámara");
+    EXPECT_TRUE(toolkit.processEnds().empty());
+    ASSERT_TRUE(delegate.window);
+    EXPECT_TRUE(delegate.window->isVisible());
+    ASSERT_TRUE(delegate.myContentView);
+    EXPECT_TRUE(delegate.myContentView->cameraMissing());
 }
 
 // Without an absolute HOME the store would land under "/" or the working folder: the window
@@ -307,6 +311,8 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
                                    QKeySequence(Qt::KeypadModifier | Qt::Key_9)}));
     ninth->trigger();
     EXPECT_EQ(delegate.myContentView->selectedEscena(), 8);
+    // After launch the recall goes by the camera thread.
+    delegate.myContentView->settleCamera();
     EXPECT_EQ(testsupport::zoomOf(*camera), 9);
 
     delegate.myContentView->grupoChosen(1);

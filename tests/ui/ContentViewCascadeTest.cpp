@@ -137,14 +137,21 @@ TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
                                                       panTiltWrite(1, 1), "zoom 1"}));
 }
 
-TEST_F(ContentViewTest, RecallWithoutCameraEndsThroughTheCameraAlert) {
-    store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1)});
+// The camera alert once; then the state stays, waiting for the camera, and a choice only
+// selects.
+TEST_F(ContentViewTest, RecallWithoutCameraShowsTheCameraAlertAndWaits) {
+    store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1), scene("Puerta", 2, 2, 2)});
     camera->unplug();
     toolkit.answerAlert("Aceptar");
-    EXPECT_THROW(makeState(), toolkit::ProcessEnded);
+    makeState();
     ASSERT_EQ(toolkit.alerts().size(), 1u);
     EXPECT_EQ(toolkit.alerts()[0].messageText, "Error en la comunicación con la cámara");
-    EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
+    EXPECT_TRUE(toolkit.processEnds().empty());
+    EXPECT_TRUE(state->cameraMissing());
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara no detectada"));
+    state->escenaChosen(1);
+    EXPECT_EQ(state->selectedEscena(), 1);
+    EXPECT_EQ(toolkit.alerts().size(), 1u);
 }
 
 TEST_F(ContentViewTest, ReloadReadsTheStoreAfresh) {

@@ -266,13 +266,16 @@ TEST_F(Editing, AddingASceneAppendsItAndSelectsItWhereTheCameraIs) {
                                    scene("Nueva", 30, -12, 77)}));
 }
 
-TEST_F(Editing, AddingASceneWithoutCameraEndsBeforeAnythingIsStored) {
+// The camera alert, nothing stored, and the window waits for the camera instead of ending.
+TEST_F(Editing, AddingASceneWithoutCameraStoresNothing) {
     const QByteArray before = readBytes("Presets/Aula.presets");
     camera->unplug();
     toolkit.answerAlert("OK", "Nueva");
     toolkit.answerAlert("Aceptar");
-    EXPECT_THROW(state->anadirEscena(), toolkit::ProcessEnded);
-    EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
+    state->anadirEscena();
+    EXPECT_EQ(toolkit.alerts().back().messageText, "Error en la comunicación con la cámara");
+    EXPECT_TRUE(toolkit.processEnds().empty());
+    EXPECT_TRUE(state->cameraMissing());
     EXPECT_EQ(Gruposss[kSinGrupo]["Aula"].size(), 1);
     EXPECT_EQ(readBytes("Presets/Aula.presets"), before);
 }

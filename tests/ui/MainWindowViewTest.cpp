@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <optional>
@@ -365,6 +368,73 @@ TEST_F(MainWindowViewTest, HoldingAMovementButtonRepeatsItsMove) {
     const size_t moves = takeWrites().size();
     EXPECT_GE(moves, 2u);
     EXPECT_LE(moves, 6u);
+}
+
+// A camera that stops answering for a while, with the requests on their own thread as in the
+// application: the window's event loop runs on (a timer fires during the hang), the cursor
+// says the camera is busy, a held button queues no moves behind the one that hangs, and once
+// it is released nothing more is sent.
+TEST_F(MainWindowViewTest, AHangingCameraLeavesTheWindowRunningAndQueuesNoMoves) {
+    open();
+    state->startCameraThread();
+    camera->hangRequestsFor(std::chrono::milliseconds(1500));
+    QPushButton* zoomIn = button("Acercar");
+    bool timerFired = false;
+    QTimer::singleShot(100, [&] { timerFired = true; });
+    QTest::mousePress(zoomIn, Qt::LeftButton);
+    // Held past the repeat delay: the repeats come while the first move still hangs.
+    QTest::qWait(900);
+    EXPECT_TRUE(timerFired) << "the event loop waited on the camera";
+    EXPECT_TRUE(state->cameraBusy());
+    EXPECT_EQ(view->cursor().shape(), Qt::BusyCursor);
+    QTest::mouseRelease(zoomIn, Qt::LeftButton);
+    camera->hangRequestsFor(std::chrono::milliseconds(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->cameraBusy(); }, 10000));
+    QTest::qWait(300); // time for a move that should not come
+    state->settleCamera();
+    EXPECT_EQ(takeWrites(), Writes{"zoom 140"}) << "only the first press reached the camera";
+    EXPECT_NE(view->cursor().shape(), Qt::BusyCursor);
+    EXPECT_TRUE(toolkit.alerts().empty());
+}
+
+// A knocked cable: the requests on their way meet no camera. One alert however many were
+// queued, none of those behind the failure is sent, and the window stays with the moves off
+// and the status line saying so. Plugged back, the camera is found within the two seconds
+// of a look and the controls come back, with no request sent to it on the way.
+TEST_F(MainWindowViewTest, AnUnpluggedCameraLeavesTheWindowWaitingForIt) {
+    writeSmallStore();
+    open();
+    state->startCameraThread();
+    camera->unplug();
+    toolkit.answerAlert("Aceptar");
+    state->grupoChosen(1);
+    state->escenaChosen(1);
+    state->escenaChosen(2);
+    state->settleCamera();
+    ASSERT_EQ(toolkit.alerts().size(), 1u);
+    EXPECT_EQ(toolkit.alerts()[0].messageText, "Error en la comunicación con la cámara");
+    EXPECT_TRUE(toolkit.processEnds().empty());
+    EXPECT_TRUE(state->cameraMissing());
+    EXPECT_FALSE(button("Derecha")->isEnabled());
+    auto* status = view->findChild<QLabel*>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), QString::fromUtf8("Cámara no detectada"));
+    // A move or a choice while it is missing sends nothing and asks nothing.
+    state->manualMove(Move::Right, MoveSize::Menu);
+    state->escenaChosen(0);
+    state->settleCamera();
+    EXPECT_EQ(toolkit.alerts().size(), 1u);
+
+    camera->clearLog();
+    camera->plugIn();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->cameraMissing(); }, 6000));
+    state->settleCamera();
+    EXPECT_TRUE(camera->requests().empty()) << "the camera was sent a request on its way back";
+    EXPECT_TRUE(button("Derecha")->isEnabled());
+    EXPECT_NE(status->text(), QString::fromUtf8("Cámara no detectada"));
+    QTest::mouseClick(button("Acercar"), Qt::LeftButton);
+    state->settleCamera();
+    EXPECT_EQ(takeWrites().size(), 1u) << "the controls work again";
 }
 
 // Each "Añadir" asks for a name and each "Eliminar" for a confirmation; cancelled, they
