@@ -24,17 +24,19 @@ scenes::StoreResult updateToCurrentPosition(bridge::CameraSession& camera,
     const QList<ManualPreset> scenes = catalogue.value(centre).value(classroom);
     if (position < 0 || position >= scenes.size())
         return scenes::replaceScene(catalogue, centre, classroom, position, {});
-    PositionDictionary panTilt;
-    PositionDictionary zoom;
-    {
-        bridge::CameraSession::Action capture(camera);
-        panTilt = Norq_GetPanTiltPosition(camera);
-        zoom = Norq_GetZoomPosition(camera);
-    }
+    return updateToPosition(catalogue, centre, classroom, position, capturedScene(camera, {}));
+}
+
+scenes::StoreResult updateToPosition(SceneCatalogue& catalogue, const QString& centre,
+                                     const QString& classroom, qsizetype position,
+                                     const ManualPreset& read) {
+    const QList<ManualPreset> scenes = catalogue.value(centre).value(classroom);
+    if (position < 0 || position >= scenes.size())
+        return scenes::replaceScene(catalogue, centre, classroom, position, {});
     ManualPreset scene = scenes[position];
-    scene.Pan = panTilt["Pan_Value"];
-    scene.Tilt = panTilt["Tilt_Value"];
-    scene.Zoom = zoom["Zoom_Value"];
+    scene.Pan = read.Pan;
+    scene.Tilt = read.Tilt;
+    scene.Zoom = read.Zoom;
     return scenes::replaceScene(catalogue, centre, classroom, position, scene);
 }
 

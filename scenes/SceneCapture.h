@@ -34,3 +34,7 @@ scenes::StoreResult updateToCurrentPosition(bridge::CameraSession& camera,
                                             const QString& classroom, qsizetype position);
 scenes::StoreResult updateToCurrentPosition(SceneCatalogue& catalogue, const QString& centre,
                                             const QString& classroom, qsizetype position);
+// The same with a position already read (`read`'s pan, tilt and zoom; its name is not used).
+scenes::StoreResult updateToPosition(SceneCatalogue& catalogue, const QString& centre,
+                                     const QString& classroom, qsizetype position,
+                                     const ManualPreset& read);

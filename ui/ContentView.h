@@ -98,8 +98,8 @@ public:
     void setLocked(bool locked);
     // A movement button or menu move; nothing while locked.
     void manualMove(Move move, MoveSize size);
-    // The camera the window's requests go through, its controls kept between them.
-    bridge::CameraSession& camera() { return camera_; }
+    // The camera thread the window's requests go through, its controls kept between them.
+    CameraWorker& camera() { return camera_; }
     // What the camera last did, for the line under the window's content.
     QString statusText() const;
 
@@ -119,7 +119,7 @@ public:
 
     // Requests from norq-camctl and room panels (remote/). Names are matched as the tool
     // matches them, in composed form; nothing changes when a name is not found.
-    enum class RemoteOutcome { Done, NoCentre, NoClassroom, NoScene, Locked, NotSaved };
+    enum class RemoteOutcome { Done, NoCentre, NoClassroom, NoScene, Locked, NotSaved, NoCamera };
     // Selects the named scene (the first of that name; an empty name: the classroom's first
     // scene) and, with `recall`, sends the camera there.
     RemoteOutcome selectNamed(const QString& centre, const QString& classroom, const QString& scene,

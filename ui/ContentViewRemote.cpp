@@ -5,6 +5,7 @@
 
 #include "bridge/MovementCommands.h"
 #include "scenes/SceneCapture.h"
+#include "scenes/StoreEditing.h"
 
 namespace {
 
@@ -76,11 +77,17 @@ ContentView::RemoteOutcome ContentView::recallIndex(int64_t index) {
 ContentView::RemoteOutcome ContentView::moveBy(const QString& axis, int64_t steps) {
     if (locked())
         return RemoteOutcome::Locked;
-    if (axis == QLatin1String("zoom"))
-        ZoomMove(camera_, steps);
-    else
-        MovePanTilt(camera_, axis == QLatin1String("pan") ? steps : 0,
-                    axis == QLatin1String("tilt") ? steps : 0);
+    // Answered once the move is done: after the requests before it, on the camera thread.
+    const bool zoom = axis == QLatin1String("zoom");
+    const int64_t pan = axis == QLatin1String("pan") ? steps : 0;
+    const int64_t tilt = axis == QLatin1String("tilt") ? steps : 0;
+    if (cameraMissing_ || !camera_.call([&](bridge::CameraSession& camera) {
+            if (zoom)
+                ZoomMove(camera, steps);
+            else
+                MovePanTilt(camera, pan, tilt);
+        }))
+        return RemoteOutcome::NoCamera;
     cameraStatus_ = CameraStatus::Moved;
     emit changed();
     return RemoteOutcome::Done;
@@ -110,9 +117,13 @@ ContentView::RemoteOutcome ContentView::storeNamed(const QString& centre, const 
         ListaSubgrupoDisabled_ ? QString() : ListaSubgrupos.value(selectedSubgrupo_);
     const QString selectedScene =
         ListaEscenasDisabled_ ? QString() : ListaEscenas.value(selectedEscena_);
+    ManualPreset read;
+    if (cameraMissing_ ||
+        !camera_.call([&](bridge::CameraSession& camera) { read = capturedScene(camera, scene); }))
+        return RemoteOutcome::NoCamera;
     const scenes::StoreResult result =
-        update ? updateToCurrentPosition(camera_, Gruposss, *centreKey, *classroomKey, sceneAt)
-               : storeCurrentPosition(camera_, Gruposss, *centreKey, *classroomKey, scene);
+        update ? updateToPosition(Gruposss, *centreKey, *classroomKey, sceneAt, read)
+               : scenes::addScene(Gruposss, *centreKey, *classroomKey, read);
     reselect(selectedCentre, selectedClassroom, selectedEscena_, selectedScene);
     reason = result.reason;
     return result ? RemoteOutcome::Done : RemoteOutcome::NotSaved;

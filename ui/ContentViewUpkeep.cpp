@@ -30,9 +30,14 @@ void ContentView::updateScene() {
             tr("¿Seguro que desea actualizar la escena «%1» con la posición actual?").arg(at->name),
             {}))
         return;
-    if (!storedOrShown(
-            updateToCurrentPosition(camera_, Gruposss, at->centre, at->classroom, at->position),
-            tr("No se pudo actualizar la escena «%1»"), at->name, at->centre, at->classroom))
+    // Read on the camera thread after the moves on their way; stored here.
+    ManualPreset read;
+    if (cameraMissing_ ||
+        !camera_.call([&](bridge::CameraSession& camera) { read = capturedScene(camera, {}); }))
+        return;
+    if (!storedOrShown(updateToPosition(Gruposss, at->centre, at->classroom, at->position, read),
+                       tr("No se pudo actualizar la escena «%1»"), at->name, at->centre,
+                       at->classroom))
         return;
     rebuildEscenas(at->position);
     cameraAtScene(at->name);

@@ -51,6 +51,8 @@ QJsonObject outcome(ContentView::RemoteOutcome result, const QJsonObject& reques
     case ContentView::RemoteOutcome::Locked:
         return remote::refusal(Refusal::Locked,
                                QStringLiteral("the camera is locked in the window"));
+    case ContentView::RemoteOutcome::NoCamera:
+        return remote::refusal(Refusal::Camera, QStringLiteral("the camera could not be reached"));
     case ContentView::RemoteOutcome::NotSaved:
         break;
     }
@@ -89,9 +91,14 @@ QJsonObject move(ContentView& view, const QJsonObject& request) {
 }
 
 QJsonObject position(ContentView& view) {
-    bridge::CameraSession::Action reading(view.camera());
-    PositionDictionary panTilt = Norq_GetPanTiltPosition(view.camera());
-    PositionDictionary zoom = Norq_GetZoomPosition(view.camera());
+    PositionDictionary panTilt;
+    PositionDictionary zoom;
+    if (view.cameraMissing() || !view.camera().call([&](bridge::CameraSession& camera) {
+            bridge::CameraSession::Action reading(camera);
+            panTilt = Norq_GetPanTiltPosition(camera);
+            zoom = Norq_GetZoomPosition(camera);
+        }))
+        return remote::refusal(Refusal::Camera, QStringLiteral("the camera could not be reached"));
     return remote::okAnswer({{"pan", qint64(panTilt["Pan_Value"])},
                              {"tilt", qint64(panTilt["Tilt_Value"])},
                              {"zoom", qint64(zoom["Zoom_Value"])}});
