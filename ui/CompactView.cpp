@@ -86,7 +86,7 @@ void CompactView::redraw() {
     for (qsizetype i = 0; i < scenes.size(); ++i)
         scenes[i]->setChecked(!state.ListaEscenasDisabled() && i == state.selectedEscena());
     for (QPushButton* move : moves)
-        move->setEnabled(!state.locked());
+        move->setEnabled(!state.locked() && !state.cameraMissing());
     const QSignalBlocker blocker(lock);
     lock->setChecked(state.locked());
 }
