@@ -25,7 +25,7 @@ void refuseWithoutDocumentsFolder() {
                                     "finalizará al pulsar en aceptar")
             .arg(*missing)
             .toStdString();
-    alert.buttons = {QCoreApplication::translate("HomeFolderCheck", "Aceptar").toStdString()};
+    alert.buttons = {QCoreApplication::translate("Dialogs", "Aceptar").toStdString()};
     toolkit::current().runAlert(alert);
     toolkit::current().endProcess(1);
 }

@@ -9,18 +9,18 @@
     </message>
     <message>
         <source>the window is showing a dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>la finestra mostra un diàleg</translation>
     </message>
 </context>
 <context>
     <name>CompactView</name>
     <message>
         <source>Norq. Vista compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>Norq. Vista compacta</translation>
     </message>
     <message>
         <source>Bloquear movimientos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueja els moviments</translation>
     </message>
 </context>
 <context>
@@ -87,98 +87,114 @@
     </message>
     <message>
         <source>¿Seguro que desea actualizar la escena «%1» con la posición actual?</source>
-        <translation type="unfinished"></translation>
+        <translation>Segur que voleu actualitzar l&apos;escena «%1» amb la posició actual?</translation>
     </message>
     <message>
         <source>No se pudo actualizar la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut actualitzar l&apos;escena «%1»</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre de la escena</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu el nom nou de l&apos;escena</translation>
     </message>
     <message>
         <source>No se pudo renombrar la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut canviar el nom de l&apos;escena «%1»</translation>
     </message>
     <message>
         <source>No se pudo mover la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut moure l&apos;escena «%1»</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre del aula o espacio</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu el nom nou de l&apos;aula o espai</translation>
     </message>
     <message>
         <source>Ya existe un aula o espacio «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja existeix una aula o espai «%1»</translation>
     </message>
     <message>
         <source>No se pudo renombrar el aula o espacio «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut canviar el nom de l&apos;aula o espai «%1»</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre del centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu el nom nou del centre</translation>
     </message>
     <message>
         <source>Ya existe un centro «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja existeix un centre «%1»</translation>
     </message>
     <message>
         <source>No se pudo renombrar el centro «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut canviar el nom del centre «%1»</translation>
     </message>
     <message>
         <source>su escena</source>
-        <translation type="unfinished"></translation>
+        <translation>la seva escena</translation>
     </message>
     <message>
         <source>sus %1 escenas</source>
-        <translation type="unfinished"></translation>
+        <translation>les seves %1 escenes</translation>
     </message>
     <message>
         <source>su aula o espacio</source>
-        <translation type="unfinished"></translation>
+        <translation>la seva aula o espai</translation>
     </message>
     <message>
         <source>sus %1 aulas o espacios</source>
-        <translation type="unfinished"></translation>
+        <translation>les seves %1 aules o espais</translation>
     </message>
     <message>
         <source>El centro «%1», que no tiene aulas ni espacios</source>
-        <translation type="unfinished"></translation>
+        <translation>El centre «%1», que no té aules ni espais</translation>
     </message>
     <message>
         <source>El centro «%1», %2 y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El centre «%1», %2 i %3</translation>
     </message>
     <message>
         <source>El aula o espacio «%1», que no tiene escenas</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aula o espai «%1», que no té escenes</translation>
     </message>
     <message>
         <source>El aula o espacio «%1» y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aula o espai «%1» i %2</translation>
     </message>
     <message>
         <source>La escena «%1» del aula o espacio «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;escena «%1» de l&apos;aula o espai «%2»</translation>
     </message>
     <message>
         <source>No se pudo deshacer la eliminación</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut desfer l&apos;eliminació</translation>
+    </message>
+    <message>
+        <source>El nombre de un centro o de un aula o espacio no puede contener «/» ni «.»</source>
+        <translation>El nom d&apos;un centre o d&apos;una aula o espai no pot contenir «/» ni «.»</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar el centro?</source>
+        <translation>Segur que voleu eliminar el centre?</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar el aula o espacio?</source>
+        <translation>Segur que voleu eliminar l&apos;aula o espai?</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar la escena?</source>
+        <translation>Segur que voleu eliminar l&apos;escena?</translation>
     </message>
 </context>
 <context>
     <name>ControlClient</name>
     <message>
         <source>the window took the request but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la finestra ha rebut la petició però no ha respost</translation>
     </message>
     <message>
         <source>the window&apos;s answer is not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>la resposta de la finestra no és JSON</translation>
     </message>
 </context>
 <context>
@@ -211,30 +227,26 @@
     <name>Documents</name>
     <message>
         <source>HOME is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME no està definit</translation>
     </message>
     <message>
         <source>HOME is not an absolute path (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME no és un camí absolut (%1)</translation>
     </message>
     <message>
         <source>there is no documents folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no hi ha carpeta de documents</translation>
     </message>
 </context>
 <context>
     <name>HomeFolderCheck</name>
     <message>
         <source>No se encuentra la carpeta de documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>No es troba la carpeta de documents</translation>
     </message>
     <message>
         <source>Las escenas se guardan en la carpeta de documentos del usuario, y no se puede saber cuál es: %1. La aplicación finalizará al pulsar en aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished">D&apos;acord</translation>
+        <translation>Les escenes es desen a la carpeta de documents de l&apos;usuari, i no es pot saber quina és: %1. L&apos;aplicació es tancarà quan premeu D&apos;acord</translation>
     </message>
 </context>
 <context>
@@ -320,19 +332,19 @@
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edita</translation>
     </message>
     <message>
         <source>&amp;Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfés</translation>
     </message>
     <message>
         <source>&amp;Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualitza</translation>
     </message>
     <message>
         <source>Vista &amp;compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista &amp;compacta</translation>
     </message>
 </context>
 <context>
@@ -575,15 +587,15 @@
     <name>StoreTrash</name>
     <message>
         <source>there is nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>no hi ha res per desfer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» torna a ser al magatzem d&apos;escenes</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ha canviat des d&apos;aleshores</translation>
     </message>
 </context>
 <context>
@@ -654,25 +666,52 @@
     </message>
 </context>
 <context>
+    <name>UpkeepActions</name>
+    <message>
+        <source>&amp;Actualizar con la posición actual</source>
+        <translation>&amp;Actualitza amb la posició actual</translation>
+    </message>
+    <message>
+        <source>&amp;Renombrar escena…</source>
+        <translation>&amp;Canvia el nom de l&apos;escena…</translation>
+    </message>
+    <message>
+        <source>S&amp;ubir</source>
+        <translation>&amp;Puja</translation>
+    </message>
+    <message>
+        <source>&amp;Bajar</source>
+        <translation>&amp;Baixa</translation>
+    </message>
+    <message>
+        <source>Renombrar a&amp;ula o espacio…</source>
+        <translation>Canvia el nom de l&apos;a&amp;ula o espai…</translation>
+    </message>
+    <message>
+        <source>Renombrar &amp;centro…</source>
+        <translation>Canvia el nom del c&amp;entre…</translation>
+    </message>
+</context>
+<context>
     <name>UpkeepCommands</name>
     <message>
         <source>POSITION must be a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>POSITION ha de ser un nombre enter de l&apos;1 al %1</translation>
     </message>
 </context>
 <context>
     <name>remote::ControlServer</name>
     <message>
         <source>No control socket: %1 is not a private folder of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha sòcol de control: %1 no és una carpeta privada d&apos;aquest usuari</translation>
     </message>
     <message>
         <source>Another window already answers norq-camctl; this one does not</source>
-        <translation type="unfinished"></translation>
+        <translation>Una altra finestra ja respon a norq-camctl; aquesta no</translation>
     </message>
     <message>
         <source>No control socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha sòcol de control: %1</translation>
     </message>
 </context>
 </TS>

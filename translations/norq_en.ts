@@ -9,18 +9,18 @@
     </message>
     <message>
         <source>the window is showing a dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>the window is showing a dialog</translation>
     </message>
 </context>
 <context>
     <name>CompactView</name>
     <message>
         <source>Norq. Vista compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>Norq. Compact view</translation>
     </message>
     <message>
         <source>Bloquear movimientos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock movements</translation>
     </message>
 </context>
 <context>
@@ -87,98 +87,114 @@
     </message>
     <message>
         <source>¿Seguro que desea actualizar la escena «%1» con la posición actual?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to update the scene “%1” with the current position?</translation>
     </message>
     <message>
         <source>No se pudo actualizar la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The scene “%1” could not be updated</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre de la escena</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the new name of the scene</translation>
     </message>
     <message>
         <source>No se pudo renombrar la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The scene “%1” could not be renamed</translation>
     </message>
     <message>
         <source>No se pudo mover la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The scene “%1” could not be moved</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre del aula o espacio</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the new name of the classroom or space</translation>
     </message>
     <message>
         <source>Ya existe un aula o espacio «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>A classroom or space “%1” already exists</translation>
     </message>
     <message>
         <source>No se pudo renombrar el aula o espacio «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The classroom or space “%1” could not be renamed</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre del centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the new name of the centre</translation>
     </message>
     <message>
         <source>Ya existe un centro «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>A centre “%1” already exists</translation>
     </message>
     <message>
         <source>No se pudo renombrar el centro «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The centre “%1” could not be renamed</translation>
     </message>
     <message>
         <source>su escena</source>
-        <translation type="unfinished"></translation>
+        <translation>its scene</translation>
     </message>
     <message>
         <source>sus %1 escenas</source>
-        <translation type="unfinished"></translation>
+        <translation>its %1 scenes</translation>
     </message>
     <message>
         <source>su aula o espacio</source>
-        <translation type="unfinished"></translation>
+        <translation>its classroom or space</translation>
     </message>
     <message>
         <source>sus %1 aulas o espacios</source>
-        <translation type="unfinished"></translation>
+        <translation>its %1 classrooms or spaces</translation>
     </message>
     <message>
         <source>El centro «%1», que no tiene aulas ni espacios</source>
-        <translation type="unfinished"></translation>
+        <translation>The centre “%1”, which has no classrooms or spaces</translation>
     </message>
     <message>
         <source>El centro «%1», %2 y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The centre “%1”, %2 and %3</translation>
     </message>
     <message>
         <source>El aula o espacio «%1», que no tiene escenas</source>
-        <translation type="unfinished"></translation>
+        <translation>The classroom or space “%1”, which has no scenes</translation>
     </message>
     <message>
         <source>El aula o espacio «%1» y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The classroom or space “%1” and %2</translation>
     </message>
     <message>
         <source>La escena «%1» del aula o espacio «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>The scene “%1” of the classroom or space “%2”</translation>
     </message>
     <message>
         <source>No se pudo deshacer la eliminación</source>
-        <translation type="unfinished"></translation>
+        <translation>The removal could not be undone</translation>
+    </message>
+    <message>
+        <source>El nombre de un centro o de un aula o espacio no puede contener «/» ni «.»</source>
+        <translation>The name of a centre or of a classroom or space cannot contain “/” or “.”</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar el centro?</source>
+        <translation>Are you sure you want to remove the centre?</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar el aula o espacio?</source>
+        <translation>Are you sure you want to remove the classroom or space?</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar la escena?</source>
+        <translation>Are you sure you want to remove the scene?</translation>
     </message>
 </context>
 <context>
     <name>ControlClient</name>
     <message>
         <source>the window took the request but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>the window took the request but did not answer</translation>
     </message>
     <message>
         <source>the window&apos;s answer is not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>the window&apos;s answer is not JSON</translation>
     </message>
 </context>
 <context>
@@ -211,30 +227,26 @@
     <name>Documents</name>
     <message>
         <source>HOME is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME is not set</translation>
     </message>
     <message>
         <source>HOME is not an absolute path (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME is not an absolute path (%1)</translation>
     </message>
     <message>
         <source>there is no documents folder</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no documents folder</translation>
     </message>
 </context>
 <context>
     <name>HomeFolderCheck</name>
     <message>
         <source>No se encuentra la carpeta de documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>The documents folder is not found</translation>
     </message>
     <message>
         <source>Las escenas se guardan en la carpeta de documentos del usuario, y no se puede saber cuál es: %1. La aplicación finalizará al pulsar en aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Scenes are kept in the user&apos;s documents folder, and it cannot be told which that is: %1. The application will close when you press OK</translation>
     </message>
 </context>
 <context>
@@ -320,19 +332,19 @@
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Vista &amp;compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compact view</translation>
     </message>
 </context>
 <context>
@@ -575,15 +587,15 @@
     <name>StoreTrash</name>
     <message>
         <source>there is nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>there is nothing to undo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is in the store again</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; has changed since</translation>
     </message>
 </context>
 <context>
@@ -654,25 +666,52 @@
     </message>
 </context>
 <context>
+    <name>UpkeepActions</name>
+    <message>
+        <source>&amp;Actualizar con la posición actual</source>
+        <translation>&amp;Update with the current position</translation>
+    </message>
+    <message>
+        <source>&amp;Renombrar escena…</source>
+        <translation>&amp;Rename scene…</translation>
+    </message>
+    <message>
+        <source>S&amp;ubir</source>
+        <translation>Move u&amp;p</translation>
+    </message>
+    <message>
+        <source>&amp;Bajar</source>
+        <translation>Move &amp;down</translation>
+    </message>
+    <message>
+        <source>Renombrar a&amp;ula o espacio…</source>
+        <translation>Rename c&amp;lassroom or space…</translation>
+    </message>
+    <message>
+        <source>Renombrar &amp;centro…</source>
+        <translation>Rename c&amp;entre…</translation>
+    </message>
+</context>
+<context>
     <name>UpkeepCommands</name>
     <message>
         <source>POSITION must be a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>POSITION must be a whole number from 1 to %1</translation>
     </message>
 </context>
 <context>
     <name>remote::ControlServer</name>
     <message>
         <source>No control socket: %1 is not a private folder of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>No control socket: %1 is not a private folder of this user</translation>
     </message>
     <message>
         <source>Another window already answers norq-camctl; this one does not</source>
-        <translation type="unfinished"></translation>
+        <translation>Another window already answers norq-camctl; this one does not</translation>
     </message>
     <message>
         <source>No control socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No control socket: %1</translation>
     </message>
 </context>
 </TS>

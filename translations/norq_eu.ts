@@ -9,18 +9,18 @@
     </message>
     <message>
         <source>the window is showing a dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>leihoak elkarrizketa-koadro bat erakusten du</translation>
     </message>
 </context>
 <context>
     <name>CompactView</name>
     <message>
         <source>Norq. Vista compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>Norq. Ikuspegi trinkoa</translation>
     </message>
     <message>
         <source>Bloquear movimientos</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokeatu mugimenduak</translation>
     </message>
 </context>
 <context>
@@ -87,98 +87,114 @@
     </message>
     <message>
         <source>¿Seguro que desea actualizar la escena «%1» con la posición actual?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziur «%1» eszena uneko posizioarekin eguneratu nahi duzula?</translation>
     </message>
     <message>
         <source>No se pudo actualizar la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da «%1» eszena eguneratu</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre de la escena</source>
-        <translation type="unfinished"></translation>
+        <translation>Idatzi eszenaren izen berria</translation>
     </message>
     <message>
         <source>No se pudo renombrar la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan zaio «%1» eszenari izena aldatu</translation>
     </message>
     <message>
         <source>No se pudo mover la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da «%1» eszena mugitu</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre del aula o espacio</source>
-        <translation type="unfinished"></translation>
+        <translation>Idatzi gelaren edo gunearen izen berria</translation>
     </message>
     <message>
         <source>Ya existe un aula o espacio «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Badago «%1» izeneko gela edo gune bat</translation>
     </message>
     <message>
         <source>No se pudo renombrar el aula o espacio «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan zaio «%1» gelari edo guneari izena aldatu</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre del centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Idatzi zentroaren izen berria</translation>
     </message>
     <message>
         <source>Ya existe un centro «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Badago «%1» izeneko zentro bat</translation>
     </message>
     <message>
         <source>No se pudo renombrar el centro «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan zaio «%1» zentroari izena aldatu</translation>
     </message>
     <message>
         <source>su escena</source>
-        <translation type="unfinished"></translation>
+        <translation>bere eszena</translation>
     </message>
     <message>
         <source>sus %1 escenas</source>
-        <translation type="unfinished"></translation>
+        <translation>bere %1 eszenak</translation>
     </message>
     <message>
         <source>su aula o espacio</source>
-        <translation type="unfinished"></translation>
+        <translation>bere gela edo gunea</translation>
     </message>
     <message>
         <source>sus %1 aulas o espacios</source>
-        <translation type="unfinished"></translation>
+        <translation>bere %1 gela edo guneak</translation>
     </message>
     <message>
         <source>El centro «%1», que no tiene aulas ni espacios</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» zentroa, gela edo gunerik gabea</translation>
     </message>
     <message>
         <source>El centro «%1», %2 y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» zentroa, %2 eta %3</translation>
     </message>
     <message>
         <source>El aula o espacio «%1», que no tiene escenas</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» gela edo gunea, eszenarik gabea</translation>
     </message>
     <message>
         <source>El aula o espacio «%1» y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» gela edo gunea eta %2</translation>
     </message>
     <message>
         <source>La escena «%1» del aula o espacio «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>«%2» gelako edo guneko «%1» eszena</translation>
     </message>
     <message>
         <source>No se pudo deshacer la eliminación</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da ezabaketa desegin</translation>
+    </message>
+    <message>
+        <source>El nombre de un centro o de un aula o espacio no puede contener «/» ni «.»</source>
+        <translation>Zentro baten edo gela edo gune baten izenak ezin du «/» edo «.» izan</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar el centro?</source>
+        <translation>Ziur zentroa ezabatu nahi duzula?</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar el aula o espacio?</source>
+        <translation>Ziur gela edo gunea ezabatu nahi duzula?</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar la escena?</source>
+        <translation>Ziur eszena ezabatu nahi duzula?</translation>
     </message>
 </context>
 <context>
     <name>ControlClient</name>
     <message>
         <source>the window took the request but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>leihoak eskaera jaso du baina ez du erantzun</translation>
     </message>
     <message>
         <source>the window&apos;s answer is not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>leihoaren erantzuna ez da JSON</translation>
     </message>
 </context>
 <context>
@@ -211,30 +227,26 @@
     <name>Documents</name>
     <message>
         <source>HOME is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME ez dago ezarrita</translation>
     </message>
     <message>
         <source>HOME is not an absolute path (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME ez da bide-izen absolutua (%1)</translation>
     </message>
     <message>
         <source>there is no documents folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ez dago dokumentuen karpetarik</translation>
     </message>
 </context>
 <context>
     <name>HomeFolderCheck</name>
     <message>
         <source>No se encuentra la carpeta de documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez da dokumentuen karpeta aurkitzen</translation>
     </message>
     <message>
         <source>Las escenas se guardan en la carpeta de documentos del usuario, y no se puede saber cuál es: %1. La aplicación finalizará al pulsar en aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished">Ados</translation>
+        <translation>Eszenak erabiltzailearen dokumentuen karpetan gordetzen dira, eta ezin da jakin zein den: %1. Aplikazioa itxi egingo da Ados sakatzean</translation>
     </message>
 </context>
 <context>
@@ -320,19 +332,19 @@
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editatu</translation>
     </message>
     <message>
         <source>&amp;Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desegin</translation>
     </message>
     <message>
         <source>&amp;Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ikusi</translation>
     </message>
     <message>
         <source>Vista &amp;compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikuspegi &amp;trinkoa</translation>
     </message>
 </context>
 <context>
@@ -575,15 +587,15 @@
     <name>StoreTrash</name>
     <message>
         <source>there is nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>ez dago desegiteko ezer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» berriro dago eszenen biltegian</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» aldatu egin da harrezkero</translation>
     </message>
 </context>
 <context>
@@ -654,25 +666,52 @@
     </message>
 </context>
 <context>
+    <name>UpkeepActions</name>
+    <message>
+        <source>&amp;Actualizar con la posición actual</source>
+        <translation>&amp;Eguneratu uneko posizioarekin</translation>
+    </message>
+    <message>
+        <source>&amp;Renombrar escena…</source>
+        <translation>Aldatu eszenaren i&amp;zena…</translation>
+    </message>
+    <message>
+        <source>S&amp;ubir</source>
+        <translation>&amp;Igo</translation>
+    </message>
+    <message>
+        <source>&amp;Bajar</source>
+        <translation>&amp;Jaitsi</translation>
+    </message>
+    <message>
+        <source>Renombrar a&amp;ula o espacio…</source>
+        <translation>Aldatu &amp;gelaren edo gunearen izena…</translation>
+    </message>
+    <message>
+        <source>Renombrar &amp;centro…</source>
+        <translation>&amp;Aldatu zentroaren izena…</translation>
+    </message>
+</context>
+<context>
     <name>UpkeepCommands</name>
     <message>
         <source>POSITION must be a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>POSITION 1etik %1era bitarteko zenbaki osoa izan behar da</translation>
     </message>
 </context>
 <context>
     <name>remote::ControlServer</name>
     <message>
         <source>No control socket: %1 is not a private folder of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez dago kontrol-socketik: %1 ez da erabiltzaile honen karpeta pribatua</translation>
     </message>
     <message>
         <source>Another window already answers norq-camctl; this one does not</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste leiho batek erantzuten dio jada norq-camctl-i; honek ez</translation>
     </message>
     <message>
         <source>No control socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez dago kontrol-socketik: %1</translation>
     </message>
 </context>
 </TS>

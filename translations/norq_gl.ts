@@ -9,18 +9,18 @@
     </message>
     <message>
         <source>the window is showing a dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>a xanela está a amosar un diálogo</translation>
     </message>
 </context>
 <context>
     <name>CompactView</name>
     <message>
         <source>Norq. Vista compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>Norq. Vista compacta</translation>
     </message>
     <message>
         <source>Bloquear movimientos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear movementos</translation>
     </message>
 </context>
 <context>
@@ -87,98 +87,114 @@
     </message>
     <message>
         <source>¿Seguro que desea actualizar la escena «%1» con la posición actual?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro que desexa actualizar a escena «%1» coa posición actual?</translation>
     </message>
     <message>
         <source>No se pudo actualizar la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido actualizar a escena «%1»</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre de la escena</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o novo nome da escena</translation>
     </message>
     <message>
         <source>No se pudo renombrar la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido renomear a escena «%1»</translation>
     </message>
     <message>
         <source>No se pudo mover la escena «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido mover a escena «%1»</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre del aula o espacio</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o novo nome da aula ou espazo</translation>
     </message>
     <message>
         <source>Ya existe un aula o espacio «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Xa existe unha aula ou espazo «%1»</translation>
     </message>
     <message>
         <source>No se pudo renombrar el aula o espacio «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido renomear a aula ou espazo «%1»</translation>
     </message>
     <message>
         <source>Introduzca el nuevo nombre del centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o novo nome do centro</translation>
     </message>
     <message>
         <source>Ya existe un centro «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Xa existe un centro «%1»</translation>
     </message>
     <message>
         <source>No se pudo renombrar el centro «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido renomear o centro «%1»</translation>
     </message>
     <message>
         <source>su escena</source>
-        <translation type="unfinished"></translation>
+        <translation>a súa escena</translation>
     </message>
     <message>
         <source>sus %1 escenas</source>
-        <translation type="unfinished"></translation>
+        <translation>as súas %1 escenas</translation>
     </message>
     <message>
         <source>su aula o espacio</source>
-        <translation type="unfinished"></translation>
+        <translation>a súa aula ou espazo</translation>
     </message>
     <message>
         <source>sus %1 aulas o espacios</source>
-        <translation type="unfinished"></translation>
+        <translation>as súas %1 aulas ou espazos</translation>
     </message>
     <message>
         <source>El centro «%1», que no tiene aulas ni espacios</source>
-        <translation type="unfinished"></translation>
+        <translation>O centro «%1», que non ten aulas nin espazos</translation>
     </message>
     <message>
         <source>El centro «%1», %2 y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O centro «%1», %2 e %3</translation>
     </message>
     <message>
         <source>El aula o espacio «%1», que no tiene escenas</source>
-        <translation type="unfinished"></translation>
+        <translation>A aula ou espazo «%1», que non ten escenas</translation>
     </message>
     <message>
         <source>El aula o espacio «%1» y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A aula ou espazo «%1» e %2</translation>
     </message>
     <message>
         <source>La escena «%1» del aula o espacio «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>A escena «%1» da aula ou espazo «%2»</translation>
     </message>
     <message>
         <source>No se pudo deshacer la eliminación</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido desfacer a eliminación</translation>
+    </message>
+    <message>
+        <source>El nombre de un centro o de un aula o espacio no puede contener «/» ni «.»</source>
+        <translation>O nome dun centro ou dunha aula ou espazo non pode conter «/» nin «.»</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar el centro?</source>
+        <translation>Seguro que desexa eliminar o centro?</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar el aula o espacio?</source>
+        <translation>Seguro que desexa eliminar a aula ou espazo?</translation>
+    </message>
+    <message>
+        <source>¿Seguro que desea eliminar la escena?</source>
+        <translation>Seguro que desexa eliminar a escena?</translation>
     </message>
 </context>
 <context>
     <name>ControlClient</name>
     <message>
         <source>the window took the request but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>a xanela recibiu a petición pero non respondeu</translation>
     </message>
     <message>
         <source>the window&apos;s answer is not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta da xanela non é JSON</translation>
     </message>
 </context>
 <context>
@@ -211,30 +227,26 @@
     <name>Documents</name>
     <message>
         <source>HOME is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME non está definido</translation>
     </message>
     <message>
         <source>HOME is not an absolute path (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME non é unha ruta absoluta (%1)</translation>
     </message>
     <message>
         <source>there is no documents folder</source>
-        <translation type="unfinished"></translation>
+        <translation>non hai cartafol de documentos</translation>
     </message>
 </context>
 <context>
     <name>HomeFolderCheck</name>
     <message>
         <source>No se encuentra la carpeta de documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se atopa o cartafol de documentos</translation>
     </message>
     <message>
         <source>Las escenas se guardan en la carpeta de documentos del usuario, y no se puede saber cuál es: %1. La aplicación finalizará al pulsar en aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>As escenas gárdanse no cartafol de documentos do usuario, e non se pode saber cal é: %1. A aplicación pecharase ao premer Aceptar</translation>
     </message>
 </context>
 <context>
@@ -320,19 +332,19 @@
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfacer</translation>
     </message>
     <message>
         <source>&amp;Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Vista &amp;compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista &amp;compacta</translation>
     </message>
 </context>
 <context>
@@ -575,15 +587,15 @@
     <name>StoreTrash</name>
     <message>
         <source>there is nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>non hai nada que desfacer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» volve estar no almacén de escenas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» cambiou desde entón</translation>
     </message>
 </context>
 <context>
@@ -654,25 +666,52 @@
     </message>
 </context>
 <context>
+    <name>UpkeepActions</name>
+    <message>
+        <source>&amp;Actualizar con la posición actual</source>
+        <translation>&amp;Actualizar coa posición actual</translation>
+    </message>
+    <message>
+        <source>&amp;Renombrar escena…</source>
+        <translation>&amp;Renomear escena…</translation>
+    </message>
+    <message>
+        <source>S&amp;ubir</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>&amp;Bajar</source>
+        <translation>&amp;Baixar</translation>
+    </message>
+    <message>
+        <source>Renombrar a&amp;ula o espacio…</source>
+        <translation>Renomear au&amp;la ou espazo…</translation>
+    </message>
+    <message>
+        <source>Renombrar &amp;centro…</source>
+        <translation>Renomear &amp;centro…</translation>
+    </message>
+</context>
+<context>
     <name>UpkeepCommands</name>
     <message>
         <source>POSITION must be a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>POSITION ten que ser un número enteiro do 1 ao %1</translation>
     </message>
 </context>
 <context>
     <name>remote::ControlServer</name>
     <message>
         <source>No control socket: %1 is not a private folder of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai socket de control: %1 non é un cartafol privado deste usuario</translation>
     </message>
     <message>
         <source>Another window already answers norq-camctl; this one does not</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra xanela xa responde a norq-camctl; esta non</translation>
     </message>
     <message>
         <source>No control socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai socket de control: %1</translation>
     </message>
 </context>
 </TS>

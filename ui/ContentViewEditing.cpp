@@ -40,8 +40,7 @@ void ContentView::anadirGrupo() {
 }
 
 void ContentView::eliminarGrupo() {
-    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar el centro?"),
-                          whatGoesWithCentre()))
+    if (!askConfirmDialog(tr("¿Seguro que desea eliminar el centro?"), whatGoesWithCentre()))
         return;
     const QString* selected = selectedCentreName();
     if (!selected || *selected == UngroupedCentre)
@@ -68,7 +67,7 @@ void ContentView::anadirSubgrupo() {
 }
 
 void ContentView::eliminarSubgrupo() {
-    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar el aula o espacio?"),
+    if (!askConfirmDialog(tr("¿Seguro que desea eliminar el aula o espacio?"),
                           whatGoesWithClassroom()))
         return;
     const QString* classroom = selectedClassroomName();
@@ -107,8 +106,7 @@ void ContentView::anadirEscena() {
 }
 
 void ContentView::eliminarEscena() {
-    if (!askConfirmDialog(QString::fromUtf8("\u00BFSeguro que desea eliminar la escena?"),
-                          whatGoesWithScene()))
+    if (!askConfirmDialog(tr("¿Seguro que desea eliminar la escena?"), whatGoesWithScene()))
         return;
     const QList<ManualPreset>* scenes = selectedScenes();
     if (!scenes || selectedEscena_ < 0 || selectedEscena_ >= scenes->size())

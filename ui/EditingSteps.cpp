@@ -4,6 +4,8 @@
 #include "scenes/StoreEditing.h"
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 std::optional<QString> askName(const QString& question, bool becomesFolderName,
                                const QString& defaultText) {
     const QString name = askStringDialog(question, {}, defaultText);
@@ -11,9 +13,9 @@ std::optional<QString> askName(const QString& question, bool becomesFolderName,
     if (!scenes::isSceneName(name))
         return std::nullopt;
     if (becomesFolderName && !scenes::isFolderName(name)) {
-        showWarning(QString::fromUtf8(
-            "El nombre de un centro o de un aula o espacio no puede contener \u00AB/\u00BB ni "
-            "\u00AB.\u00BB"));
+        showWarning(QCoreApplication::translate(
+            "ContentView", "El nombre de un centro o de un aula o espacio no puede contener «/» "
+                           "ni «.»"));
         return std::nullopt;
     }
     return name;

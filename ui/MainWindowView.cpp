@@ -1,5 +1,6 @@
 #include "ui/MainWindowView.h"
 
+#include "ui/AccessibleRoles.h"
 #include "ui/ContentView.h"
 #include "ui/MovementButtons.h"
 #include "ui/NamePicker.h"
@@ -27,7 +28,8 @@ constexpr int kBetweenRows = 10;
 constexpr int kLogoPadding = 4;
 constexpr QSize kNorqSize{80, 60};
 constexpr QSize kTovikSize{100, 40};
-constexpr int kLogoRowHeight = kNorqSize.height() + 2 * kLogoPadding; // the taller logo
+// Above and below a squeezed button's text.
+constexpr int kTextMargin = 4;
 
 QHBoxLayout* row(Qt::Alignment itemAlignment, std::initializer_list<QWidget*> widgets) {
     auto* layout = new QHBoxLayout;
@@ -41,10 +43,8 @@ QHBoxLayout* row(Qt::Alignment itemAlignment, std::initializer_list<QWidget*> wi
 
 MainWindowView::MainWindowView(ContentView& state, QWidget* parent)
     : QWidget(parent), state(state), content(new QWidget(this)) {
+    ui::installAccessibleRoles();
     content->setObjectName(QStringLiteral("content"));
-    content->setMinimumWidth(kMinimumWidth);
-    content->setMaximumWidth(kMaximumWidth);
-    content->setFixedHeight(kHeight);
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* outer = new QHBoxLayout;
@@ -83,6 +83,7 @@ MainWindowView::MainWindowView(ContentView& state, QWidget* parent)
     main->addLayout(columns);
     main->addSpacing(kBottomSpace);
 
+    fitContent();
     setTabOrder();
     connect(&state, &ContentView::changed, this, &MainWindowView::redraw);
     // The window stays usable while the camera takes its time; the cursor says it is busy.
@@ -103,13 +104,14 @@ QWidget* MainWindowView::makeMovementColumn() {
         movementButtons[i] = made[qsizetype(i)];
         width = std::max(width, movementButtons[i]->sizeHint().width());
     }
-    // One width for all six keeps the arrows lined up as a cross; a style with taller buttons
-    // gets them squeezed rather than pushed out of the content's fixed height.
-    const int fit =
-        (kHeight - kBottomSpace - 2 * kPadding - kLogoRowHeight - 4 * kColumnSpacing) / 4;
+    // One width for all six keeps the arrows lined up as a cross. A style with tall buttons
+    // gets them squeezed to fit the content's height, but never below their text: a larger
+    // font makes the content taller instead.
     for (QPushButton* button : movementButtons) {
         button->setFixedWidth(width);
-        button->setMaximumHeight(fit);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        button->setMinimumHeight(button->fontMetrics().height() + kTextMargin);
+        button->setMaximumHeight(std::max(button->sizeHint().height(), button->minimumHeight()));
     }
 
     auto* layout = new QVBoxLayout(column);
@@ -169,6 +171,14 @@ QWidget* MainWindowView::makePickerColumn() {
         layout->addWidget(each);
     }
     return column;
+}
+
+void MainWindowView::fitContent() {
+    // The nominal size is a floor, not a cage: what the layout needs at this font wins.
+    const QSize need = content->layout()->minimumSize();
+    const int height = std::max(kHeight, need.height());
+    content->setMinimumSize(std::max(kMinimumWidth, need.width()), height);
+    content->setMaximumSize(std::max(kMaximumWidth, need.width()), height);
 }
 
 void MainWindowView::setTabOrder() {

@@ -19,7 +19,8 @@ class MainWindowView final : public QWidget {
 public:
     explicit MainWindowView(ContentView& state, QWidget* parent = nullptr);
 
-    // The content's limits: it is centred in whatever room the window gives it.
+    // The content's limits at the usual font size: it is centred in whatever room the window
+    // gives it, and grows past them when its texts need more.
     static constexpr int kMinimumWidth = 600;
     static constexpr int kMaximumWidth = 800;
     static constexpr int kHeight = 200;
@@ -30,6 +31,7 @@ public:
 private:
     QWidget* makeMovementColumn();
     QWidget* makePickerColumn();
+    void fitContent();
     void setTabOrder();
     void redraw();
 

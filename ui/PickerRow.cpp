@@ -50,7 +50,7 @@ PickerRow::PickerRow(Kind kind, QWidget* parent)
     picker_->setAccessibleName(label_->text());
     // Long names are cut with "…" inside the drop-down instead of widening the window.
     picker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    picker_->setMinimumContentsLength(8);
+    picker_->setMinimumContentsLength(7);
     picker_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The visible "Añadir" says what only beside its label; the name says it alone, and the
     // description (the tooltip, too) what the button does.

@@ -18,12 +18,18 @@ QAction* makeAction(QObject& parent, const char* title, ContentView& state,
 
 UpkeepActions makeUpkeepActions(QObject& parent, ContentView& state) {
     const UpkeepActions actions{
-        makeAction(parent, "&Actualizar con la posición actual", state, &ContentView::updateScene),
-        makeAction(parent, "&Renombrar escena…", state, &ContentView::renameScene),
-        makeAction(parent, "S&ubir", state, &ContentView::moveSceneUp),
-        makeAction(parent, "&Bajar", state, &ContentView::moveSceneDown),
-        makeAction(parent, "Renombrar a&ula o espacio…", state, &ContentView::renameClassroom),
-        makeAction(parent, "Renombrar &centro…", state, &ContentView::renameCentre),
+        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Actualizar con la posición actual"),
+                   state, &ContentView::updateScene),
+        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Renombrar escena…"), state,
+                   &ContentView::renameScene),
+        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "S&ubir"), state,
+                   &ContentView::moveSceneUp),
+        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Bajar"), state,
+                   &ContentView::moveSceneDown),
+        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "Renombrar a&ula o espacio…"), state,
+                   &ContentView::renameClassroom),
+        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "Renombrar &centro…"), state,
+                   &ContentView::renameCentre),
     };
     auto follow = [actions, &state] {
         const bool scene = !state.ListaEscenasDisabled();

@@ -1,0 +1,12 @@
+#pragma once
+
+// What a screen reader is told a widget is, where Qt's own guess is wrong: the logos are
+// pictures (QWidget alone reads as an unnamed filler) and the status line is a status bar,
+// whose changes are read out as they come.
+
+namespace ui {
+
+// Once per process; later calls do nothing.
+void installAccessibleRoles();
+
+} // namespace ui
