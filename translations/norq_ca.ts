@@ -185,6 +185,10 @@
         <source>¿Seguro que desea eliminar la escena?</source>
         <translation>Segur que voleu eliminar l&apos;escena?</translation>
     </message>
+    <message>
+        <source>Cámara no detectada</source>
+        <translation>Càmera no detectada</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

@@ -185,6 +185,10 @@
         <source>¿Seguro que desea eliminar la escena?</source>
         <translation>Are you sure you want to remove the scene?</translation>
     </message>
+    <message>
+        <source>Cámara no detectada</source>
+        <translation>Camera not detected</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

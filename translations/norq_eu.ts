@@ -185,6 +185,10 @@
         <source>¿Seguro que desea eliminar la escena?</source>
         <translation>Ziur eszena ezabatu nahi duzula?</translation>
     </message>
+    <message>
+        <source>Cámara no detectada</source>
+        <translation>Ez da kamera detektatu</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

@@ -185,6 +185,10 @@
         <source>¿Seguro que desea eliminar la escena?</source>
         <translation>Seguro que desexa eliminar a escena?</translation>
     </message>
+    <message>
+        <source>Cámara no detectada</source>
+        <translation>Cámara non detectada</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
