@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -310,3 +312,41 @@ TEST(QtToolkitEndProcess, EndsWithTheStatusAndKeepsBufferedOutput) {
 } // namespace
 
 #include "QtToolkitTest.moc"
+
+// GNOME's layout puts a rejecting button first; the alert's order is its own everywhere.
+class GnomeButtonOrder final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::GnomeLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST_F(QtToolkitTest, NamePromptIsAQuestionInItsOwnButtonOrderWithALabelledField) {
+    auto* gnome = new GnomeButtonOrder;
+    QApplication::setStyle(gnome);
+    AlertSpec prompt = nameDialog;
+    prompt.style = toolkit::AlertStyle::Question;
+    bool inspected = false;
+    whenModalShown<QMessageBox>([&](QMessageBox& box) {
+        inspected = true;
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        const QList<QAbstractButton*> buttons = box.buttons();
+        ASSERT_EQ(buttons.size(), 2);
+        EXPECT_EQ(buttons[0]->text(), QStringLiteral("OK"));
+        EXPECT_LT(buttons[0]->mapTo(&box, QPoint(0, 0)).x(),
+                  buttons[1]->mapTo(&box, QPoint(0, 0)).x())
+            << "OK | Cancelar";
+        auto* field = box.findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->text(QAccessible::Name).toStdString(), prompt.messageText);
+        buttons[1]->click();
+    });
+    EXPECT_EQ(tk.runAlert(prompt).response, AlertResponse::SecondButton);
+    EXPECT_TRUE(inspected);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
