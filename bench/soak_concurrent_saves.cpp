@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -24,11 +25,15 @@ extern char** environ;
 
 namespace {
 
-// One shell saving "P<writer>-1" to "P<writer>-<saves>"; its exit status counts the failures.
-pid_t startWriter(const std::string& tool, const std::string& prefix, long saves) {
+// One shell saving "P<writer>-1" to "P<writer>-<saves>"; its exit status counts the failures,
+// and each failed save's name goes to `failures`, one a line.
+pid_t startWriter(const std::string& tool, const std::string& prefix, long saves,
+                  const std::string& failures) {
     const std::string script = "failed=0; i=1; while [ $i -le " + std::to_string(saves) +
                                " ]; do \"" + tool + "\" save Centro Aula " + prefix +
-                               "-$i 2>/dev/null || failed=$((failed+1)); i=$((i+1)); done; "
+                               "-$i 2>/dev/null || { failed=$((failed+1)); echo " + prefix +
+                               "-$i >> \"" + failures +
+                               "\"; }; i=$((i+1)); done; "
                                "[ $failed -gt 250 ] && failed=250; exit $failed";
     const char* argv[] = {"/bin/sh", "-c", script.c_str(), nullptr};
     pid_t pid = -1;
@@ -43,12 +48,13 @@ struct Round {
     bool started = true;
 };
 
-Round runWriters(const std::string& tool, const std::string& prefix, long writers, long saves) {
+Round runWriters(const std::string& tool, const std::string& prefix, long writers, long saves,
+                 const std::string& failures) {
     Round round;
     const auto start = std::chrono::steady_clock::now();
     std::vector<pid_t> pids;
     for (long w = 0; w < writers; ++w) {
-        const pid_t pid = startWriter(tool, prefix + std::to_string(w), saves);
+        const pid_t pid = startWriter(tool, prefix + std::to_string(w), saves, failures);
         round.started = round.started && pid > 0;
         if (pid > 0)
             pids.push_back(pid);
@@ -86,8 +92,9 @@ int main(int argc, char** argv) {
         return 1;
 
     const long floorSaves = 20;
-    const Round floor = runWriters(tool, "F", 1, floorSaves);
-    const Round soak = runWriters(tool, "P", writers, saves);
+    const std::string failures = QFile::encodeName(home.filePath("failed.txt")).toStdString();
+    const Round floor = runWriters(tool, "F", 1, floorSaves, failures);
+    const Round soak = runWriters(tool, "P", writers, saves, failures);
     if (!floor.started || !soak.started) {
         std::fprintf(stderr, "cannot start the writers\n");
         return 1;
@@ -96,10 +103,18 @@ int main(int argc, char** argv) {
     std::map<QString, long> seen;
     for (const ManualPreset& scene : FileToPreset("Presets/Centro/Aula.presets"))
         ++seen[scene.Name];
+    // A save that failed said so (exit 5 after the lock's 5 s); lost is what was reported saved
+    // and is not in the file.
+    QSet<QString> failed;
+    QFile failedFile(QFile::decodeName(QByteArray::fromStdString(failures)));
+    if (failedFile.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : failedFile.readAll().split('\n'))
+            if (!line.isEmpty())
+                failed.insert(QString::fromUtf8(line));
     long lost = 0, duplicated = 0;
     auto count = [&](const QString& name) {
         const long n = seen[name];
-        lost += n == 0;
+        lost += n == 0 && !failed.contains(name);
         duplicated += n > 1 ? n - 1 : 0;
     };
     for (long i = 1; i <= floorSaves; ++i)
@@ -107,8 +122,9 @@ int main(int argc, char** argv) {
     for (long w = 0; w < writers; ++w)
         for (long i = 1; i <= saves; ++i)
             count(QStringLiteral("P%1-%2").arg(w).arg(i));
-    std::printf("%ld writers x %ld saves: %ld lost, %ld duplicated, %ld saves failed\n", writers,
-                saves, lost, duplicated, soak.failed + floor.failed);
+    std::printf("%ld writers x %ld saves: %ld lost, %ld duplicated, %ld saves failed (and said "
+                "so)\n",
+                writers, saves, lost, duplicated, soak.failed + floor.failed);
     std::printf("%.2f ms per save with %ld writers (wall time / saves), floor %.2f ms per save "
                 "with one writer alone\n",
                 soak.seconds * 1e3 / double(writers * saves), writers,
