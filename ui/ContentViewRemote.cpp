@@ -22,6 +22,14 @@ int64_t positionOf(const QStringList& list, const QString& name) {
     return -1;
 }
 
+QStringList namesOf(const QList<ManualPreset>* scenes) {
+    QStringList names;
+    if (scenes)
+        for (const ManualPreset& scene : *scenes)
+            names.append(scene.Name);
+    return names;
+}
+
 template <typename Map> std::optional<QString> keyOf(const Map& map, const QString& name) {
     const QString wanted = composed(name);
     for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
@@ -43,10 +51,7 @@ ContentView::RemoteOutcome ContentView::selectNamed(const QString& centre, const
     const auto classroomKey = keyOf(Gruposss[*centreKey], classroom);
     if (!classroomKey)
         return RemoteOutcome::NoClassroom;
-    QStringList names;
-    if (const QList<ManualPreset>* stored = scenesOf(*centreKey, *classroomKey))
-        for (const ManualPreset& one : *stored)
-            names.append(one.Name);
+    const QStringList names = namesOf(scenesOf(*centreKey, *classroomKey));
     const int64_t sceneAt = scene.isEmpty() ? (names.isEmpty() ? -1 : 0) : positionOf(names, scene);
     if (!scene.isEmpty() && sceneAt < 0)
         return RemoteOutcome::NoScene;
@@ -104,11 +109,7 @@ ContentView::RemoteOutcome ContentView::storeNamed(const QString& centre, const 
         return RemoteOutcome::NoClassroom;
     int64_t sceneAt = -1;
     if (update) {
-        QStringList names;
-        if (const QList<ManualPreset>* stored = scenesOf(*centreKey, *classroomKey))
-            for (const ManualPreset& one : *stored)
-                names.append(one.Name);
-        sceneAt = positionOf(names, scene);
+        sceneAt = positionOf(namesOf(scenesOf(*centreKey, *classroomKey)), scene);
         if (sceneAt < 0)
             return RemoteOutcome::NoScene;
     }
