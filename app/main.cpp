@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/DesktopIdentity.h"
+#include "app/FocusFrameStyle.h"
 #include "app/QtToolkit.h"
 
 #include "camera/usb/SimulatedCamera.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     // ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
+    QApplication::setStyle(new FocusFrameStyle);
     usb::protectFromSimulatedLog(
         QFile::encodeName(scenes::documentsPath(PresetsFolder)).toStdString());
     app::applyDesktopFileName(application); // the icon comes after the first frame
