@@ -5,6 +5,7 @@
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFileWrite.h"
 #include "scenes/StoreLock.h"
+#include "scenes/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,19 +25,16 @@
 #include <sys/stat.h>
 
 namespace scenes {
+
+QString parentOf(const QString& relativePath) {
+    const qsizetype slash = relativePath.lastIndexOf(u'/');
+    return slash < 0 ? QString() : relativePath.left(slash);
+}
+
 namespace {
 
 const QString kStagingPrefix = QStringLiteral(".norq-import");
 const QString kJournalName = QStringLiteral(".norq-import.journal");
-
-QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-QString parentOf(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash);
-}
 
 QString inStore(const QString& store, const QString& relative) {
     return relative.isEmpty() ? store : store + u'/' + relative;
@@ -94,7 +92,7 @@ std::optional<QString> finishJournal(const QString& store) {
         if (std::rename(staged.constData(),
                         QFile::encodeName(inStore(store, replacement.target)).constData()) != 0)
             return QStringLiteral("no se puede terminar la importación anterior en %1: %2")
-                .arg(quoted(inStore(store, replacement.target)), systemError());
+                .arg(quoted(inStore(store, replacement.target)), errnoText());
         folders.insert(inStore(store, parentOf(replacement.target)));
     }
     for (const QString& folder : folders)
@@ -153,7 +151,7 @@ std::optional<QString> writeJournal(const QString& store, const QList<Replacemen
         return QStringLiteral("no se puede escribir %1: %2").arg(quoted(path), why);
     if (!syncToDisk(store))
         return QStringLiteral("no se puede escribir en la carpeta %1: %2")
-            .arg(quoted(store), systemError());
+            .arg(quoted(store), errnoText());
     return std::nullopt;
 }
 

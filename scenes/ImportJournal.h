@@ -17,6 +17,9 @@ namespace scenes {
 QString stagingName();
 bool isStagingName(const QString& name);
 
+// The folder part of a store-relative path; empty at the store's top.
+QString parentOf(const QString& relativePath);
+
 // One planned rename, both paths relative to the store folder.
 struct Replacement {
     QString staged;

@@ -11,6 +11,7 @@
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreStaging.h"
+#include "scenes/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,9 +81,7 @@ bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::
         return damaged(zipErrorText(zip_get_error(archive)));
     // The system's own calls, so that a full disk or a size limit shows at the write that meets
     // it, under the system's own name for the cause.
-    const auto systemFault = [&] {
-        return writeFault(QString::fromLocal8Bit(std::strerror(errno)));
-    };
+    const auto systemFault = [&] { return writeFault(errnoText()); };
     const int fd = ::open(QFile::encodeName(slot.path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)

@@ -5,6 +5,7 @@
 #include "scenes/SceneCipher.h"
 #include "scenes/SceneFileSettings.h"
 #include "scenes/SceneFileWrite.h"
+#include "scenes/SystemErrorText.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -133,13 +134,6 @@ namespace {
 
 const QString kCantRead = QStringLiteral("cant read\u2026 ");
 
-// Lowest-level file access by native (on-disk) name, so that entries whose names are not
-// UTF-8 open as listed. O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
-// by the check that follows.
-QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 QString tooLarge(const QByteArray& nativePath) {
     return QFile::decodeName(nativePath) +
            QStringLiteral(": larger than %1 MiB").arg(scenes::kMaxSceneFileBytes >> 20);
@@ -158,15 +152,18 @@ QString refusal(const QByteArray& nativePath, mode_t mode) {
     return QFile::decodeName(nativePath) + QStringLiteral(": not a regular file (%1)").arg(kind);
 }
 
+// Lowest-level file access by native (on-disk) name, so that entries whose names are not
+// UTF-8 open as listed. O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
+// by the check that follows.
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, QString& reason) {
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        reason = systemError();
+        reason = scenes::errnoText();
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        reason = systemError();
+        reason = scenes::errnoText();
     else if (const QString refused = refusal(nativePath, info.st_mode); !refused.isEmpty())
         reason = refused;
     else if (info.st_size > scenes::kMaxSceneFileBytes)
@@ -188,7 +185,7 @@ bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, QString& r
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            reason = systemError();
+            reason = scenes::errnoText();
             ok = false;
         }
         if (n <= 0)

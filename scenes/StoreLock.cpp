@@ -3,6 +3,7 @@
 #include "scenes/Documents.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreFolders.h"
+#include "scenes/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,8 +27,7 @@ namespace {
 thread_local int heldByThisThread = 0;
 
 QString systemError(const QByteArray& path) {
-    return QFile::decodeName(path) + QStringLiteral(": ") +
-           QString::fromLocal8Bit(std::strerror(errno));
+    return QFile::decodeName(path) + QStringLiteral(": ") + errnoText();
 }
 
 int openLockFile(const QByteArray& path) {

@@ -2,6 +2,7 @@
 
 #include "scenes/FileSync.h"
 #include "scenes/SceneArchiveSupport.h"
+#include "scenes/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +15,6 @@
 
 namespace scenes {
 namespace {
-
-QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-QString parentOf(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash);
-}
 
 QString join(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : folder + u'/' + name;
@@ -67,7 +59,7 @@ std::optional<QString> StoreStaging::addFolder(const QString& path) {
     // Permissions from the umask, as for any folder the user makes.
     if (::mkdir(QFile::encodeName(built).constData(), 0777) != 0)
         return QStringLiteral("no se puede crear la carpeta %1: %2")
-            .arg(quoted(store + u'/' + path), systemError());
+            .arg(quoted(store + u'/' + path), errnoText());
     newFolders.insert(path, built);
     touchedFolders.insert(built);
     return std::nullopt;
@@ -95,7 +87,7 @@ std::optional<QString> StoreStaging::commit(int& replaced) {
     const QStringList folders(touchedFolders.cbegin(), touchedFolders.cend());
     if (!syncFileSystems(folders))
         return QStringLiteral("no se pueden escribir en el disco los ficheros importados: %1")
-            .arg(systemError());
+            .arg(errnoText());
     if (auto fault = writeJournal(store, replacements))
         return fault;
     std::optional<QString> fault;
@@ -104,7 +96,7 @@ std::optional<QString> StoreStaging::commit(int& replaced) {
         if (std::rename(QFile::encodeName(store + u'/' + replacement.staged).constData(),
                         QFile::encodeName(store + u'/' + replacement.target).constData()) != 0) {
             fault = QStringLiteral("no se puede poner %1 en la carpeta de escenas: %2")
-                        .arg(quoted(replacement.target), systemError());
+                        .arg(quoted(replacement.target), errnoText());
             break;
         }
         ++replaced;

@@ -7,6 +7,11 @@
 #include <cstring>
 
 namespace scenes {
+
+QString errnoText() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 namespace {
 
 struct CommonError {

@@ -8,6 +8,10 @@
 
 namespace scenes {
 
+// errno's text now, as the C library words it: what a stored reason carries, translated
+// (translatedSystemError) where a teacher reads it.
+QString errnoText();
+
 // The error number's text in the user's language; the C library's own for uncommon ones.
 QString systemErrorText(int errorNumber);
 
