@@ -8,7 +8,6 @@
 #include "ui/PickerRow.h"
 #include "ui/UpkeepActions.h"
 
-#include <QAccessible>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
@@ -198,13 +197,9 @@ void MainWindowView::redraw() {
     for (QPushButton* button : movementButtons)
         button->setEnabled(!state.locked() && !state.cameraMissing());
     const QString text = state.statusText();
-    if (status->text() != text) {
-        status->setText(text);
-        // The label's accessible name is its text; screen readers hear the new line without
-        // the focus moving to it.
-        QAccessibleEvent event(status, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    // The label's accessible name is its text: QLabel tells screen readers of each new line
+    // itself, so a second event here would have it read twice.
+    status->setText(text);
     centreRow->draw(state.centreNames(), state.selectedGrupo(), false, false, false);
     classroomRow->draw(state.classroomNames(), state.selectedSubgrupo(),
                        state.ListaSubgrupoDisabled(), false, state.buttonRemoveSubgrupoDisabled());
