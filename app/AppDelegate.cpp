@@ -10,6 +10,7 @@
 #include "remote/ControlChannel.h"
 #include "scenes/StoreTrash.h"
 #include "ui/CompactView.h"
+#include "ui/FontScale.h"
 #include "ui/MainWindowView.h"
 #include "ui/WindowRequests.h"
 
@@ -63,10 +64,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     installMainMenu(*window, *this);
     window->setCentralWidget(new MainWindowView(*myContentView));
     // The menu bar sits inside the window here, so the window grows by its height to leave
-    // the content 480 x 300; never less than the content needs, or controls would be cut off.
+    // the content 480 x 300 (more with a larger font); never less than the content needs, or
+    // controls would be cut off.
     window->setMinimumSize(window->minimumSizeHint());
-    window->resize(
-        QSize(480, 300 + window->menuBar()->sizeHint().height()).expandedTo(window->minimumSize()));
+    window->resize(QSize(ui::scaledToFont(*window, 480),
+                         ui::scaledToFont(*window, 300) + window->menuBar()->sizeHint().height())
+                       .expandedTo(window->minimumSize()));
 
     QRect centred(QPoint(0, 0), window->size());
     centred.moveCenter(window->screen()->availableGeometry().center());

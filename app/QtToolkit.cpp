@@ -1,5 +1,7 @@
 #include "app/QtToolkit.h"
 
+#include "ui/FontScale.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -39,7 +41,9 @@ QMessageBox::Icon icon(toolkit::AlertStyle style) {
 
 QLineEdit* addTextField(QMessageBox& box, const toolkit::TextFieldSpec& wanted) {
     auto* field = new QLineEdit(qs(wanted.initialText), &box);
-    field->setFixedSize(wanted.width, wanted.height);
+    // A larger font grows the field with it, or its line of text would be cut.
+    field->setFixedSize(ui::scaledToFont(*field, wanted.width),
+                        ui::scaledToFont(*field, wanted.height));
     // A screen reader names the field by the question it answers.
     field->setAccessibleName(box.text());
     auto* grid = qobject_cast<QGridLayout*>(box.layout());

@@ -1,6 +1,7 @@
 #include "ui/CompactView.h"
 
 #include "ui/ContentView.h"
+#include "ui/FontScale.h"
 #include "ui/MovementButtons.h"
 
 #include <QBoxLayout>
@@ -22,7 +23,7 @@ CompactView::CompactView(ContentView& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), state(state) {
     setObjectName(QStringLiteral("compact"));
     setWindowTitle(tr("Norq. Vista compacta"));
-    setMaximumWidth(kMaximumWidth);
+    setMaximumWidth(ui::scaledToFont(*this, kMaximumWidth));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -51,14 +52,14 @@ CompactView::CompactView(ContentView& state, QWidget* parent)
 
     connect(&state, &ContentView::changed, this, &CompactView::redraw);
     redraw();
-    resize(kMaximumWidth, sizeHint().height());
+    resize(maximumWidth(), sizeHint().height());
 }
 
 void CompactView::rebuildSceneButtons() {
     qDeleteAll(scenes);
     scenes.clear();
     const QStringList& names = state.sceneNames();
-    const int room = kMaximumWidth - 2 * kMargin - 16;
+    const int room = maximumWidth() - ui::scaledToFont(*this, 2 * kMargin + 16);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString label = QString::number(i + 1) + u' ' + names[i];
         auto* button = new QPushButton(this);

@@ -2,6 +2,7 @@
 
 #include "ui/AccessibleRoles.h"
 #include "ui/ContentView.h"
+#include "ui/FontScale.h"
 #include "ui/MovementButtons.h"
 #include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
@@ -120,8 +121,12 @@ QWidget* MainWindowView::makeMovementColumn() {
         layout->addLayout(each);
         layout->setAlignment(each, Qt::AlignHCenter);
     };
-    auto* norq = new NamedImage(QStringLiteral("LogoNorq"), kNorqSize, kLogoPadding);
-    auto* tovik = new NamedImage(QStringLiteral("LogoTovik"), kTovikSize, kLogoPadding);
+    // The logos are drawn from their vector files, so they grow with the texts around them.
+    const int logoPadding = ui::scaledToFont(*column, kLogoPadding);
+    auto* norq = new NamedImage(QStringLiteral("LogoNorq"), ui::scaledToFont(*column, kNorqSize),
+                                logoPadding);
+    auto* tovik = new NamedImage(QStringLiteral("LogoTovik"), ui::scaledToFont(*column, kTovikSize),
+                                 logoPadding);
     norq->setAccessibleName(QStringLiteral("Norq"));
     tovik->setAccessibleName(QStringLiteral("Tovik"));
     addCentred(row(Qt::AlignVCenter, {norq, tovik}));
@@ -173,11 +178,12 @@ QWidget* MainWindowView::makePickerColumn() {
 }
 
 void MainWindowView::fitContent() {
-    // The nominal size is a floor, not a cage: what the layout needs at this font wins.
+    // The nominal sizes grow with a larger font, so that the drop-downs keep their room for
+    // names, and are a floor, not a cage: what the layout needs at this font wins.
     const QSize need = content->layout()->minimumSize();
-    const int height = std::max(kHeight, need.height());
-    content->setMinimumSize(std::max(kMinimumWidth, need.width()), height);
-    content->setMaximumSize(std::max(kMaximumWidth, need.width()), height);
+    const int height = std::max(ui::scaledToFont(*this, kHeight), need.height());
+    content->setMinimumSize(std::max(ui::scaledToFont(*this, kMinimumWidth), need.width()), height);
+    content->setMaximumSize(std::max(ui::scaledToFont(*this, kMaximumWidth), need.width()), height);
 }
 
 void MainWindowView::setTabOrder() {
