@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/DesktopIdentity.h"
+#include "app/FocusFrameStyle.h"
 #include "app/QtToolkit.h"
 #include "camera/usb/SimulatedCamera.h"
 #include "scenes/SceneFile.h"
@@ -41,11 +42,12 @@
 
 namespace {
 
-// The application in the language of this run's locale, chosen and loaded as the program
-// does at start.
+// The application in the language of this run's locale and with the program's style, set
+// up as the program does at start.
 QApplication& applicationInUsersLanguage() {
     QApplication& application = testsupport::testApplication();
     static const bool installed = [&] {
+        QApplication::setStyle(new FocusFrameStyle);
         translations::installUserTranslations(application, true);
         return true;
     }();
