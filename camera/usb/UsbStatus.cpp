@@ -1,5 +1,8 @@
 #include "camera/usb/UsbStatus.h"
 
+// The camera layer has no Qt; the mark only tells lupdate which phrases the catalogues hold.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace usb {
 
 const char* statusName(Status status) {
@@ -26,36 +29,57 @@ bool failedOnTheWay(Status status) {
     return status != Status::Ok && status != Status::Stall;
 }
 
-std::string failureText(const Failure& failure) {
+FailureWords failureWords(const Failure& failure) {
     const std::string& node = failure.node;
     switch (failure.status) {
     case Status::Ok:
     case Status::Stall:
-        return "the camera refused the request";
+        return {QT_TRANSLATE_NOOP("UsbFailure", "the camera refused the request"), {}};
     case Status::NoDevice:
-        return "camera unplugged";
+        return {QT_TRANSLATE_NOOP("UsbFailure", "camera unplugged"), {}};
     case Status::Timeout:
         if (failure.timeoutMs == 0)
-            return "no answer in time";
+            return {QT_TRANSLATE_NOOP("UsbFailure", "no answer in time"), {}};
         if (failure.timeoutMs % 1000 == 0)
-            return "no answer within " + std::to_string(failure.timeoutMs / 1000) + " s";
-        return "no answer within " + std::to_string(failure.timeoutMs) + " ms";
+            return {QT_TRANSLATE_NOOP("UsbFailure", "no answer within %1 s"),
+                    std::to_string(failure.timeoutMs / 1000)};
+        return {QT_TRANSLATE_NOOP("UsbFailure", "no answer within %1 ms"),
+                std::to_string(failure.timeoutMs)};
     case Status::AccessDenied:
         if (node.starts_with("/dev/video"))
-            return "permission denied on " + node +
-                   ": add your user to the video group (sudo usermod -aG video $USER) and log "
-                   "in again";
+            return {QT_TRANSLATE_NOOP("UsbFailure",
+                                      "permission denied on %1: add your user to the video group "
+                                      "(sudo usermod -aG video $USER) and log in again"),
+                    node};
         if (!node.empty())
-            return "permission denied on " + node +
-                   ": install the udev rule 70-norq-camera.rules and replug the camera";
-        return "permission denied";
+            return {QT_TRANSLATE_NOOP("UsbFailure", "permission denied on %1: install the udev "
+                                                    "rule 70-norq-camera.rules and replug the "
+                                                    "camera"),
+                    node};
+        return {QT_TRANSLATE_NOOP("UsbFailure", "permission denied"), {}};
     case Status::Busy:
-        return "the camera is busy" + (node.empty() ? "" : " (" + node + ")") +
-               ": another program or driver holds it";
+        if (!node.empty())
+            return {
+                QT_TRANSLATE_NOOP("UsbFailure",
+                                  "the camera is busy (%1): another program or driver holds it"),
+                node};
+        return {QT_TRANSLATE_NOOP("UsbFailure",
+                                  "the camera is busy: another program or driver holds it"),
+                {}};
     case Status::Other:
         break;
     }
-    return "the request failed" + (node.empty() ? "" : " on " + node);
+    if (!node.empty())
+        return {QT_TRANSLATE_NOOP("UsbFailure", "the request failed on %1"), node};
+    return {QT_TRANSLATE_NOOP("UsbFailure", "the request failed"), {}};
+}
+
+std::string failureText(const Failure& failure) {
+    const FailureWords words = failureWords(failure);
+    std::string text = words.form;
+    if (const size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, words.value);
+    return text;
 }
 
 } // namespace usb

@@ -37,4 +37,12 @@ const char* statusName(Status status);
 // group (...) and log in again".
 std::string failureText(const Failure& failure);
 
+// failureText's phrase as an English form with "%1" for `value` (the node or the time), so
+// that a caller with catalogues can word it in the user's language (context "UsbFailure").
+struct FailureWords {
+    const char* form;
+    std::string value;
+};
+FailureWords failureWords(const Failure& failure);
+
 } // namespace usb
