@@ -1,10 +1,12 @@
 #include "cli/ArchiveCommands.h"
 
 #include "cli/CommandTable.h"
+#include "cli/Messages.h"
 
 #include "scenes/Documents.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,31 +16,32 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <unistd.h>
 
 namespace cli {
 namespace {
 
-QByteArray local(const QString& text) {
-    return text.toLocal8Bit();
+std::string local(const QString& text) {
+    return text.toLocal8Bit().toStdString();
 }
 
-// The archive's path and the documents folder, or an exit status after a message.
-int prepare(const CommandLine& line, const char* command, QString& archive, QString& documents) {
+// The archive's path and the documents folder, or an exit status after a message (`failed`:
+// "export failed: %1" or the import's).
+int prepare(const CommandLine& line, const QString& failed, QString& archive, QString& documents) {
     // "-" is replaced by a temporary file by the caller.
     archive = QFileInfo(QString::fromLocal8Bit(line.arguments[0].c_str())).absoluteFilePath();
     documents = scenes::documentsFolder();
     if (const auto missing = scenes::missingDocumentsFolder()) {
-        std::fprintf(stderr, "%s failed: %s\n", command, local(*missing).constData());
+        complain(failed, {reasonText(*missing)});
         return kArchive;
     }
     return kSuccess;
 }
 
-QByteArray classroomFiles(int count) {
-    return QByteArray::number(count) + (count == 1 ? " classroom file" : " classroom files");
+std::string classroomFiles(int count) {
+    return filled(count == 1 ? Camctl::tr("%1 classroom file") : Camctl::tr("%1 classroom files"),
+                  {std::to_string(count)});
 }
 
 // "-" for FILE: the archive goes to stdout or comes from stdin, through a temporary file
@@ -58,18 +61,18 @@ bool copyStream(std::FILE* from, std::FILE* to, qint64 limit, QString& reason) {
     for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), from)) > 0;) {
         total += qint64(got);
         if (total > limit) {
-            reason = QStringLiteral("the standard input holds more than %1 MiB, which is no "
-                                    "scene archive")
+            reason = Camctl::tr("the standard input holds more than %1 MiB, which is no scene "
+                                "archive")
                          .arg(limit / (1024 * 1024));
             return false;
         }
         if (std::fwrite(buffer.data(), 1, got, to) != got) {
-            reason = QString::fromLocal8Bit(std::strerror(errno));
+            reason = scenes::systemErrorText(errno);
             return false;
         }
     }
     if (std::ferror(from) || std::fflush(to) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = scenes::systemErrorText(errno);
         return false;
     }
     return true;
@@ -79,31 +82,33 @@ bool copyStream(std::FILE* from, std::FILE* to, qint64 limit, QString& reason) {
 
 int exportScenes(const CommandLine& line) {
     QString archive, documents;
-    if (int status = prepare(line, "export", archive, documents); status != kSuccess)
+    const QString failed = Camctl::tr("export failed: %1");
+    if (int status = prepare(line, failed, archive, documents); status != kSuccess)
         return status;
     const bool toStdout = isStandardStream(line);
     if (toStdout && isatty(STDOUT_FILENO)) {
-        std::fprintf(stderr, "export failed: the standard output is a terminal; redirect it to "
-                             "a file or a pipe, or give a FILE\n");
+        complain(failed, {filled(Camctl::tr("the standard output is a terminal; redirect it to a "
+                                            "file or a pipe, or give a FILE"))});
         return kArchive;
     }
     QTemporaryDir temporary;
     if (toStdout) {
         if (!temporary.isValid()) {
-            std::fprintf(stderr, "export failed: %s\n", local(temporary.errorString()).constData());
+            complain(failed, {reasonText(temporary.errorString())});
             return kArchive;
         }
         archive = temporary.filePath(QStringLiteral("escenas.prs"));
     }
     const scenes::ArchiveResult result = scenes::exportStore(documents, archive);
     if (!result.ok) {
-        std::fprintf(stderr, "export failed: %s\n", local(result.reason).constData());
+        complain(failed, {reasonText(result.reason)});
         return kArchive;
     }
-    const QByteArray store = local(documents + '/' + PresetsFolder);
+    const std::string store = local(documents + '/' + PresetsFolder);
     if (!toStdout) {
-        std::printf("exported %s from %s to %s\n", classroomFiles(result.files).constData(),
-                    store.constData(), local(archive).constData());
+        std::printf("%s\n", filled(Camctl::tr("exported %1 from %2 to %3"),
+                                   {classroomFiles(result.files), store, local(archive)})
+                                .c_str());
         return kSuccess;
     }
     std::FILE* written = std::fopen(QFile::encodeName(archive).constData(), "rb");
@@ -113,19 +118,20 @@ int exportScenes(const CommandLine& line) {
     if (written)
         std::fclose(written);
     if (!copied) {
-        std::fprintf(stderr, "export failed: cannot write the standard output: %s\n",
-                     local(reason).constData());
+        complain(failed, {filled(Camctl::tr("cannot write the standard output: %1"),
+                                 {reasonText(reason)})});
         return kArchive;
     }
     // stdout holds the archive, so the report goes to stderr.
-    std::fprintf(stderr, "exported %s from %s to the standard output\n",
-                 classroomFiles(result.files).constData(), store.constData());
+    complain(Camctl::tr("exported %1 from %2 to the standard output"),
+             {classroomFiles(result.files), store});
     return kSuccess;
 }
 
 int importScenes(const CommandLine& line) {
     QString archive, documents;
-    if (int status = prepare(line, "import", archive, documents); status != kSuccess)
+    const QString failed = Camctl::tr("import failed: %1");
+    if (int status = prepare(line, failed, archive, documents); status != kSuccess)
         return status;
     QTemporaryDir temporary;
     if (isStandardStream(line)) {
@@ -136,38 +142,42 @@ int importScenes(const CommandLine& line) {
         QString reason = temporary.errorString();
         const bool copied = copy && copyStream(stdin, copy, kMaxStandardInput, reason);
         if (copy && std::fclose(copy) != 0 && copied)
-            reason = QString::fromLocal8Bit(std::strerror(errno));
+            reason = scenes::systemErrorText(errno);
         if (!copied) {
-            std::fprintf(stderr,
-                         "import failed: cannot read the standard input: %s\nthe scene "
-                         "store is unchanged\n",
-                         local(reason).constData());
+            complain(failed, {filled(Camctl::tr("cannot read the standard input: %1"),
+                                     {reasonText(reason)})});
+            complain(Camctl::tr("the scene store is unchanged"));
             return kArchive;
         }
     }
     scenes::ArchiveResult result = scenes::importStore(archive, documents);
     if (isStandardStream(line))
         result.reason.replace(archive, QStringLiteral("-"));
-    const QByteArray store = local(documents + '/' + PresetsFolder);
+    const std::string store = local(documents + '/' + PresetsFolder);
     if (!result.ok) {
-        std::fprintf(stderr, "import failed: %s\n%s\n", local(result.reason).constData(),
-                     result.storeChanged
-                         ? "some files were already replaced; export the store to check it"
-                         : "the scene store is unchanged");
+        complain(failed, {reasonText(result.reason)});
+        complain(result.storeChanged
+                     ? Camctl::tr("some files were already replaced; export the store to check it")
+                     : Camctl::tr("the scene store is unchanged"));
         return kArchive;
     }
-    std::printf("imported %s into %s\n", classroomFiles(result.files).constData(),
-                store.constData());
+    std::printf(
+        "%s\n",
+        filled(Camctl::tr("imported %1 into %2"), {classroomFiles(result.files), store}).c_str());
     return kSuccess;
 }
 
 std::span<const Command> archiveCommands() {
     static const Command rows[] = {
-        {"export", "FILE", 1, "the whole scene store as a .prs archive\n(FILE - : to stdout)",
+        {"export", "FILE", 1,
+         QT_TRANSLATE_NOOP("Camctl",
+                           "the whole scene store as a .prs archive\n(FILE - : to stdout)"),
          exportScenes},
         {"import", "FILE", 1,
-         "unpack a .prs archive into the scene store,\nreplacing classrooms of the same name\n"
-         "(FILE - : from stdin)",
+         QT_TRANSLATE_NOOP(
+             "Camctl",
+             "unpack a .prs archive into the scene store,\nreplacing classrooms of the same name\n"
+             "(FILE - : from stdin)"),
          importScenes},
     };
     return rows;

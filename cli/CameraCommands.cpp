@@ -10,6 +10,7 @@
 #include "camera/camera_access.h"
 #include "camera/usb/SysfsVideoDevices.h"
 #include "cli/JsonOutput.h"
+#include "cli/Messages.h"
 #include "cli/WindowCommands.h"
 
 #include <cstdio>
@@ -22,6 +23,12 @@ namespace {
 // An unplugged camera is no camera; any other failure is the camera not doing what was asked.
 int statusFor(const usb::Failure& failure) {
     return failure.status == usb::Status::NoDevice ? kNoCamera : kRefused;
+}
+
+// The camera layer's words for a failure, in the user's language.
+std::string failureReason(const usb::Failure& failure) {
+    const usb::FailureWords words = usb::failureWords(failure);
+    return filled(QCoreApplication::translate("UsbFailure", words.form), {words.value});
 }
 
 // Whether a control could not be made because of the route to the camera, rather than the
@@ -38,7 +45,7 @@ std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
         if (location)
             camera = UVCController::uvcControllerWithLocationId(*location);
         if (!camera)
-            std::fprintf(stderr, "not a UVC camera: %s\n", line.device->c_str());
+            complain(Camctl::tr("not a UVC camera: %1"), {*line.device});
         return camera;
     }
     if (line.serial) {
@@ -46,7 +53,7 @@ std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
         if (location)
             camera = UVCController::uvcControllerWithLocationId(*location);
         if (!camera)
-            std::fprintf(stderr, "no UVC camera with serial number %s\n", line.serial->c_str());
+            complain(Camctl::tr("no UVC camera with serial number %1"), {*line.serial});
         return camera;
     }
     if (line.locationId) {
@@ -61,7 +68,7 @@ std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
         camera = supportedCamera();
     }
     if (!camera)
-        std::fprintf(stderr, "no camera found\n");
+        complain(Camctl::tr("no camera found"));
     return camera;
 }
 
@@ -80,10 +87,11 @@ std::shared_ptr<UVCController> chosenCamera(const CommandLine& line) {
 bool knownControlName(const std::string& name) {
     if (UVCController::controlIndexForString(name) != kUVCNotFound)
         return true;
-    std::fprintf(stderr, "unknown control: %s\ncontrols:", name.c_str());
+    std::string names;
     for (const auto& row : UVCControllerControls)
-        std::fprintf(stderr, " %s", row.name);
-    std::fprintf(stderr, "\n");
+        names += std::string(" ") + row.name;
+    complain(Camctl::tr("unknown control: %1"), {name});
+    complain(Camctl::tr("controls:") + QString::fromUtf8(names));
     return false;
 }
 
@@ -104,21 +112,20 @@ ChosenControl chosenControl(const CommandLine& line) {
     if (!control) {
         const usb::Failure failure = camera->lastFailure();
         if (unreachable(failure)) {
-            std::fprintf(stderr, "cannot reach %s: %s\n", name.c_str(),
-                         usb::failureText(failure).c_str());
+            complain(Camctl::tr("cannot reach %1: %2"), {name, failureReason(failure)});
             return {statusFor(failure), nullptr};
         }
-        std::fprintf(stderr, "the camera does not offer %s\n", name.c_str());
+        complain(Camctl::tr("the camera does not offer %1"), {name});
         return {kNoCamera, nullptr};
     }
     return {kSuccess, control};
 }
 
-// After a request on `control` failed: "cannot ACTION NAME: cause", and the exit status.
-int requestFailed(const char* action, UVCControl& control) {
+// After a request on `control` failed: `form` ("cannot read %1: %2") with the control's name
+// and the cause, and the exit status.
+int requestFailed(const QString& form, UVCControl& control) {
     const usb::Failure failure = control.parentController()->lastFailure();
-    std::fprintf(stderr, "cannot %s %s: %s\n", action, control.controlName().c_str(),
-                 usb::failureText(failure).c_str());
+    complain(form, {control.controlName(), failureReason(failure)});
     return statusFor(failure);
 }
 
@@ -136,7 +143,7 @@ int listCameras(const CommandLine& line) {
         controllers = UVCController::uvcControllers();
     }
     if (!controllers) {
-        std::fprintf(stderr, "no UVC camera found\n");
+        complain(Camctl::tr("no UVC camera found"));
         return kNoCamera;
     }
     QJsonArray cameras;
@@ -162,14 +169,13 @@ int listControls(const CommandLine& line) {
             else
                 std::printf("%s\n", control->summaryString().c_str());
         } else if (const usb::Failure failure = camera->lastFailure(); unreachable(failure)) {
-            std::fprintf(stderr, "cannot reach %s: %s\n", row.name,
-                         usb::failureText(failure).c_str());
+            complain(Camctl::tr("cannot reach %1: %2"), {row.name, failureReason(failure)});
             return statusFor(failure);
         } else if (!camera->controlIsNotAvailable(row.name) &&
                    camera->controlIsReachable(row.name)) {
             // Its bit says the camera has it, yet the camera refused to describe it.
-            std::fprintf(stderr, "advertised but refused: %s: %s\n", row.name,
-                         usb::failureText(failure).c_str());
+            complain(Camctl::tr("advertised but refused: %1: %2"),
+                     {row.name, failureReason(failure)});
         }
     }
     if (line.json) {
@@ -193,7 +199,7 @@ int getControl(const CommandLine& line) {
         return chosen.status;
     auto value = chosen.control->currentValue();
     if (!value)
-        return requestFailed("read", *chosen.control);
+        return requestFailed(Camctl::tr("cannot read %1: %2"), *chosen.control);
     if (line.json) {
         printJson(QJsonObject{{"control", QString::fromStdString(chosen.control->controlName())},
                               {"value", jsonOfValue(*value)}});
@@ -201,8 +207,8 @@ int getControl(const CommandLine& line) {
     }
     auto printed = value->stringValue();
     if (!printed) {
-        std::fprintf(stderr, "the camera's value of %s does not print\n",
-                     chosen.control->controlName().c_str());
+        complain(Camctl::tr("the camera's value of %1 does not print"),
+                 {chosen.control->controlName()});
         return kRefused;
     }
     std::printf("%s\n", printed->c_str());
@@ -215,12 +221,11 @@ int setControl(const CommandLine& line) {
         return chosen.status;
     const std::string& text = line.arguments[1];
     if (!chosen.control->setCurrentValueFromCString(text.c_str(), 1)) {
-        std::fprintf(stderr, "not a value for %s: %s\n", chosen.control->controlName().c_str(),
-                     text.c_str());
+        complain(Camctl::tr("not a value for %1: %2"), {chosen.control->controlName(), text});
         return kRefused;
     }
     if (!chosen.control->writeFromCurrentValue())
-        return requestFailed("write", *chosen.control);
+        return requestFailed(Camctl::tr("cannot write %1: %2"), *chosen.control);
     return kSuccess;
 }
 
@@ -229,12 +234,11 @@ int resetControl(const CommandLine& line) {
     if (!chosen.control)
         return chosen.status;
     if (!chosen.control->hasDefaultValue()) {
-        std::fprintf(stderr, "%s has no default to reset to\n",
-                     chosen.control->controlName().c_str());
+        complain(Camctl::tr("%1 has no default to reset to"), {chosen.control->controlName()});
         return kRefused;
     }
     if (!chosen.control->resetToDefaultValue())
-        return requestFailed("reset", *chosen.control);
+        return requestFailed(Camctl::tr("cannot reset %1: %2"), *chosen.control);
     return kSuccess;
 }
 
@@ -262,7 +266,7 @@ int move(const CommandLine& line) {
     const auto delta = parseSigned(line.arguments[1]);
     const std::string& axis = line.arguments[0];
     if (!delta || (axis != "pan" && axis != "tilt" && axis != "zoom")) {
-        return usageError("move", " (a whole number)");
+        return usageError("move", QT_TRANSLATE_NOOP("Camctl", " (a whole number)"));
     }
     // value_or rather than *: GCC's optimiser cannot see the check above and warns.
     const int64_t amount = delta.value_or(0);
@@ -279,17 +283,24 @@ int move(const CommandLine& line) {
 
 std::span<const Command> cameraCommands() {
     static const Command rows[] = {
-        {"list", "", 0, "every UVC camera found", listCameras, true, true},
-        {"controls", "", 0, "the controls the camera offers, with their ranges", listControls, true,
+        {"list", "", 0, QT_TRANSLATE_NOOP("Camctl", "every UVC camera found"), listCameras, true,
          true},
-        {"get", "NAME", 1, "the current value of a control", getControl, true, true},
+        {"controls", "", 0,
+         QT_TRANSLATE_NOOP("Camctl", "the controls the camera offers, with their ranges"),
+         listControls, true, true},
+        {"get", "NAME", 1, QT_TRANSLATE_NOOP("Camctl", "the current value of a control"),
+         getControl, true, true},
         {"set", "NAME VALUE", 2,
-         "set a control (\"{100,-200}\", \"{pan=0,tilt=0}\",\n\"0.5\", \"default\", "
-         "\"minimum\", \"maximum\", ...)",
+         QT_TRANSLATE_NOOP(
+             "Camctl", "set a control (\"{100,-200}\", \"{pan=0,tilt=0}\",\n\"0.5\", \"default\", "
+                       "\"minimum\", \"maximum\", ...)"),
          setControl, true},
-        {"reset", "NAME", 1, "set a control to its default", resetControl, true},
-        {"position", "", 0, "pan, tilt (position units) and zoom", printPosition, false, true},
-        {"move", "pan|tilt|zoom DELTA", 2, "move like a window button, by DELTA", move},
+        {"reset", "NAME", 1, QT_TRANSLATE_NOOP("Camctl", "set a control to its default"),
+         resetControl, true},
+        {"position", "", 0, QT_TRANSLATE_NOOP("Camctl", "pan, tilt (position units) and zoom"),
+         printPosition, false, true},
+        {"move", "pan|tilt|zoom DELTA", 2,
+         QT_TRANSLATE_NOOP("Camctl", "move like a window button, by DELTA"), move},
     };
     return rows;
 }
@@ -297,14 +308,14 @@ std::span<const Command> cameraCommands() {
 int cameraFailureStatus() {
     const CameraAccessFailure& failure = lastCameraAccessFailure();
     if (!failure.cameraFound) {
-        std::fprintf(stderr, "no camera 2574:09C0 found\n");
+        complain(Camctl::tr("no camera 2574:09C0 found"));
         return kNoCamera;
     }
     if (failure.request.status == usb::Status::Ok)
-        std::fprintf(stderr, "the camera did not carry out the request\n");
+        complain(Camctl::tr("the camera did not carry out the request"));
     else
-        std::fprintf(stderr, "the camera did not carry out the request: %s\n",
-                     usb::failureText(failure.request).c_str());
+        complain(Camctl::tr("the camera did not carry out the request: %1"),
+                 {failureReason(failure.request)});
     return statusFor(failure.request);
 }
 

@@ -1,10 +1,11 @@
 #include "cli/CommandLine.h"
 
+#include "cli/Messages.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 
 namespace cli {
@@ -61,12 +62,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
         const std::string& word = arguments[i];
         auto idOption = [&](uint64_t limit) -> std::optional<uint64_t> {
             if (i + 1 >= arguments.size()) {
-                std::fprintf(stderr, "%s needs a value\n", word.c_str());
+                complain(Camctl::tr("%1 needs a value"), {word});
                 return std::nullopt;
             }
             auto value = parseUnsigned(arguments[++i], limit);
             if (!value)
-                std::fprintf(stderr, "%s: not a number: %s\n", word.c_str(), arguments[i].c_str());
+                complain(Camctl::tr("%1: not a number: %2"), {word, arguments[i]});
             return value;
         };
         if (word == "--help" || word == "-h") {
@@ -77,7 +78,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             line.json = true;
         } else if (word == "--listen" || word == "--token-file") {
             if (i + 1 >= arguments.size()) {
-                std::fprintf(stderr, "%s needs a value\n", word.c_str());
+                complain(Camctl::tr("%1 needs a value"), {word});
                 return std::nullopt;
             }
             (word == "--listen" ? line.listen : line.tokenFile) = arguments[++i];
@@ -88,27 +89,27 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             line.locationId = uint32_t(*value);
         } else if (word == "--vendor-id" || word == "--product-id") {
             if (i + 1 >= arguments.size()) {
-                std::fprintf(stderr, "%s needs a value\n", word.c_str());
+                complain(Camctl::tr("%1 needs a value"), {word});
                 return std::nullopt;
             }
             const bool vendor = word == "--vendor-id";
             auto value = parseUsbId(arguments[++i],
                                     vendor ? &line.vendorIdIfDecimal : &line.productIdIfDecimal);
             if (!value) {
-                std::fprintf(stderr, "%s: not a USB ID: %s\n", word.c_str(), arguments[i].c_str());
+                complain(Camctl::tr("%1: not a USB ID: %2"), {word, arguments[i]});
                 return std::nullopt;
             }
             (vendor ? line.vendorId : line.productId) = *value;
         } else if (word == "--device" || word == "--serial") {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-                std::fprintf(stderr, "%s needs a value\n", word.c_str());
+                complain(Camctl::tr("%1 needs a value"), {word});
                 return std::nullopt;
             }
             (word == "--device" ? line.device : line.serial) = arguments[++i];
         } else if (word.size() > 1 && word[0] == '-' &&
                    (word[1] == '-' || std::isalpha(static_cast<unsigned char>(word[1])))) {
             // "-10" or "-0.5" are values to set, not options.
-            std::fprintf(stderr, "unknown option: %s\n", word.c_str());
+            complain(Camctl::tr("unknown option: %1"), {word});
             return std::nullopt;
         } else if (line.command.empty()) {
             line.command = word;
@@ -117,13 +118,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
         }
     }
     if (line.vendorId.has_value() != line.productId.has_value()) {
-        std::fprintf(stderr, "--vendor-id and --product-id go together\n");
+        complain(Camctl::tr("--vendor-id and --product-id go together"));
         return std::nullopt;
     }
     if (int(line.locationId.has_value()) + int(line.vendorId.has_value()) +
             int(line.device.has_value()) + int(line.serial.has_value()) >
         1) {
-        std::fprintf(stderr, "choose the camera one way: by location, IDs, device or serial\n");
+        complain(Camctl::tr("choose the camera one way: by location, IDs, device or serial"));
         return std::nullopt;
     }
     return line;

@@ -1,9 +1,9 @@
 #include "cli/CommandTable.h"
 
+#include "cli/Messages.h"
 #include "scenes/Documents.h"
 #include "scenes/ImportJournal.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace cli {
@@ -17,10 +17,12 @@ std::string namesWhere(bool Command::*accepts) {
     for (const Command& command : allCommands())
         if (command.*accepts)
             names.emplace_back(command.name);
-    std::string text;
-    for (size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return text;
+    if (names.empty())
+        return {};
+    std::string first = names.front();
+    for (size_t i = 1; i + 1 < names.size(); ++i)
+        first += ", " + names[i];
+    return names.size() == 1 ? first : filled(Camctl::tr("%1 and %2"), {first, names.back()});
 }
 
 void appendColumns(std::string& text, const std::string& left, const std::string& help) {
@@ -58,48 +60,57 @@ const Command* findCommand(const std::string& name) {
 }
 
 std::string usageText() {
-    std::string text = "usage: norq-camctl [options] COMMAND [ARGUMENTS]\n\ncommands:\n";
+    std::string text =
+        filled(Camctl::tr("usage: %1"), {"norq-camctl [options] COMMAND [ARGUMENTS]"}) + "\n\n" +
+        filled(Camctl::tr("commands:")) + "\n";
     for (const Command& command : allCommands())
         appendColumns(text,
                       std::string(command.name) + (*command.synopsis ? " " : "") + command.synopsis,
-                      command.help);
-    text += "\noptions:\n";
-    appendColumns(text, "--location-id ID", "the camera at this USB location");
+                      filled(QCoreApplication::translate("Camctl", command.help)));
+    text += "\n" + filled(Camctl::tr("options:")) + "\n";
+    appendColumns(text, "--location-id ID", filled(Camctl::tr("the camera at this USB location")));
     appendColumns(text, "--vendor-id ID --product-id ID",
-                  "the first camera with these USB IDs (hexadecimal\nas lsusb prints them, "
-                  "0x..., or decimal)");
+                  filled(Camctl::tr("the first camera with these USB IDs (hexadecimal\nas lsusb "
+                                    "prints them, 0x..., or decimal)")));
     appendColumns(text, "--device PATH",
-                  "the camera behind /dev/videoN, /dev/v4l/by-id/...\nor /dev/v4l/by-path/...");
+                  filled(Camctl::tr("the camera behind /dev/videoN, /dev/v4l/by-id/...\nor "
+                                    "/dev/v4l/by-path/...")));
     appendColumns(text, "--serial TEXT",
-                  "the camera with this USB serial number\n(each of these for " +
-                      namesWhere(&Command::choosesCamera) + ")");
+                  filled(Camctl::tr("the camera with this USB serial number\n(each of these for "
+                                    "%1)"),
+                         {namesWhere(&Command::choosesCamera)}));
     appendColumns(text, "--json",
-                  "one JSON document (UTF-8) instead of text\n(for " + namesWhere(&Command::json) +
-                      ")");
-    appendColumns(text, "--listen ADDRESS:PORT", "serve: where to listen (127.0.0.1:8470)");
+                  filled(Camctl::tr("one JSON document (UTF-8) instead of text\n(for %1)"),
+                         {namesWhere(&Command::json)}));
+    appendColumns(text, "--listen ADDRESS:PORT",
+                  filled(Camctl::tr("serve: where to listen (127.0.0.1:8470)")));
     appendColumns(text, "--token-file FILE",
-                  "serve: the bearer token's file (made 0600 when\nabsent); needed to listen "
-                  "beyond loopback");
+                  filled(Camctl::tr("serve: the bearer token's file (made 0600 when\nabsent); "
+                                    "needed to listen beyond loopback")));
     appendColumns(text, "--help, --version", "");
-    text += "\n"
-            "Without options the supported camera (2574:09C0) is used. Exit status: 0 success,\n"
-            "1 no camera or control (scenes, recall: the store folder cannot be listed;\n"
-            "  window, select: no window runs),\n"
-            "2 usage error (recall, save, update, rename, reorder: no such centre,\n"
-            "  classroom or scene; rename: the new name is taken or not a name),\n"
-            "3 the camera refused or the value did not scan,\n"
-            "4 the archive could not be written, or was refused or damaged on import,\n"
-            "5 the scene (or the change to it) could not be saved,\n"
-            "6 the window shows a dialog or did not answer,\n"
-            "7 the camera is locked in the window.\n"
-            "While the window runs, recall, move, position, save and update go through it.\n"
-            "The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).\n";
+    text += "\n" +
+            filled(Camctl::tr(
+                "Without options the supported camera (2574:09C0) is used. Exit status: 0 "
+                "success,\n"
+                "1 no camera or control (scenes, recall: the store folder cannot be listed;\n"
+                "  window, select: no window runs),\n"
+                "2 usage error (recall, save, update, rename, reorder: no such centre,\n"
+                "  classroom or scene; rename: the new name is taken or not a name),\n"
+                "3 the camera refused or the value did not scan,\n"
+                "4 the archive could not be written, or was refused or damaged on import,\n"
+                "5 the scene (or the change to it) could not be saved,\n"
+                "6 the window shows a dialog or did not answer,\n"
+                "7 the camera is locked in the window.\n"
+                "While the window runs, recall, move, position, save and update go through it.\n"
+                "The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).\n"));
     return text;
 }
 
 int usageError(const Command& command, const char* note) {
-    std::fprintf(stderr, "usage: %s%s%s%s\n", command.name, *command.synopsis ? " " : "",
-                 command.synopsis, note);
+    const std::string synopsis =
+        std::string(command.name) + (*command.synopsis ? " " : "") + command.synopsis;
+    complain(Camctl::tr("usage: %1"),
+             {synopsis + (*note ? filled(QCoreApplication::translate("Camctl", note)) : "")});
     return kUsage;
 }
 
@@ -119,8 +130,7 @@ void finishStoppedImport(StoreAccess access) {
     const auto fault = access == StoreAccess::Whole ? scenes::recoverStore(documents)
                                                     : scenes::finishStoppedImport(documents);
     if (fault)
-        std::fprintf(stderr, "the last import could not be finished: %s\n",
-                     fault->toLocal8Bit().constData());
+        complain(Camctl::tr("the last import could not be finished: %1"), {reasonText(*fault)});
 }
 
 } // namespace
@@ -128,36 +138,36 @@ void finishStoppedImport(StoreAccess access) {
 int runCommand(const CommandLine& line) {
     const Command* command = findCommand(line.command);
     if (!command) {
-        std::fprintf(stderr, "unknown command: %s\ncommands:", line.command.c_str());
+        std::string names;
         for (const Command& known : allCommands())
-            std::fprintf(stderr, " %s", known.name);
-        std::fprintf(stderr, "\n");
+            names += std::string(" ") + known.name;
+        complain(Camctl::tr("unknown command: %1"), {line.command});
+        complain(Camctl::tr("commands:") + QString::fromUtf8(names));
         return kUsage;
     }
     if (line.json && !command->json) {
-        std::fprintf(stderr, "--json is for %s\n", namesWhere(&Command::json).c_str());
+        complain(Camctl::tr("--json is for %1"), {namesWhere(&Command::json)});
         return kUsage;
     }
     if (line.namesCamera() && !command->choosesCamera) {
-        std::fprintf(stderr,
-                     "--location-id, --vendor-id, --product-id, --device and --serial are for %s\n",
-                     namesWhere(&Command::choosesCamera).c_str());
+        complain(Camctl::tr("--location-id, --vendor-id, --product-id, --device and --serial are "
+                            "for %1"),
+                 {namesWhere(&Command::choosesCamera)});
         return kUsage;
     }
     if ((line.listen || line.tokenFile) && std::string(command->name) != "serve") {
-        std::fprintf(stderr, "--listen and --token-file are for serve\n");
+        complain(Camctl::tr("--listen and --token-file are for serve"));
         return kUsage;
     }
     if (command->argumentCount == 0 && !line.arguments.empty()) {
-        std::fprintf(stderr, "%s takes no arguments\n", command->name);
+        complain(Camctl::tr("%1 takes no arguments"), {command->name});
         return kUsage;
     }
     if (command->argumentCount > 0 && line.arguments.size() != size_t(command->argumentCount))
         return usageError(*command);
     if (command->store != StoreAccess::None) {
         if (const auto missing = scenes::missingDocumentsFolder()) {
-            std::fprintf(stderr, "there is no scene store: %s\n",
-                         missing->toLocal8Bit().constData());
+            complain(Camctl::tr("there is no scene store: %1"), {reasonText(*missing)});
             return kNoStoreFolder;
         }
         finishStoppedImport(command->store);

@@ -17,7 +17,8 @@ struct Command {
     const char* name;
     const char* synopsis; // the arguments after the name, "" when it takes none
     int argumentCount;    // exactly this many; -1 when the command checks them itself
-    const char* help;     // its lines in the usage text, '\n' between them
+    const char* help;     // its lines in the usage text, '\n' between them (marked for the
+                          // catalogues: QT_TRANSLATE_NOOP("Camctl", ...))
     int (*run)(const CommandLine& line);
     bool choosesCamera = false; // --location-id, --vendor-id and --product-id pick its camera
     bool json = false;          // --json applies
@@ -39,7 +40,8 @@ std::span<const Command> allCommands();
 const Command* findCommand(const std::string& name);
 
 std::string usageText();
-// "usage: NAME SYNOPSIS" and a note, on stderr; the usage exit status.
+// "usage: NAME SYNOPSIS" and a note (marked for the catalogues), on stderr; the usage exit
+// status.
 int usageError(const Command& command, const char* note = "");
 int usageError(const std::string& name, const char* note = "");
 

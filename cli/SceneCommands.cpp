@@ -5,6 +5,7 @@
 
 #include "bridge/PositionService.h"
 #include "cli/JsonOutput.h"
+#include "cli/Messages.h"
 #include "cli/WindowCommands.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
@@ -107,7 +108,7 @@ int recallScene(const CommandLine& line) {
 int saveScene(const CommandLine& line) {
     const QString name = QString::fromStdString(line.arguments[2]);
     if (!scenes::isSceneName(name)) {
-        std::fprintf(stderr, "a scene name cannot be empty\n");
+        complain(Camctl::tr("a scene name cannot be empty"));
         return kUsage;
     }
     if (const auto status = throughWindow(namedRequest("save", line)))
@@ -122,8 +123,7 @@ int saveScene(const CommandLine& line) {
     const scenes::StoreResult result =
         storeCurrentPosition(catalogue, found->centre, found->classroom, name);
     if (!result) {
-        std::fprintf(stderr, "the scene could not be saved: %s\n",
-                     result.reason.toUtf8().constData());
+        complain(Camctl::tr("the scene could not be saved: %1"), {reasonText(result.reason)});
         return kNotSaved;
     }
     return kSuccess;
@@ -132,13 +132,19 @@ int saveScene(const CommandLine& line) {
 std::span<const Command> sceneCommands() {
     static const Command rows[] = {
         {"scenes", "", 0,
-         "every stored scene: centre, classroom, scene,\npan, tilt, zoom (tab-separated; a tab, "
-         "newline,\ncarriage return or backslash in a name is\nwritten \\t, \\n, \\r, \\\\)",
+         QT_TRANSLATE_NOOP(
+             "Camctl",
+             "every stored scene: centre, classroom, scene,\npan, tilt, zoom (tab-separated; a "
+             "tab, "
+             "newline,\ncarriage return or backslash in a name is\nwritten \\t, \\n, \\r, \\\\)"),
          listScenes, false, true, StoreAccess::Whole},
-        {"recall", "CENTRE CLASSROOM SCENE", 3, "drive the camera to a stored scene", recallScene,
-         false, false, StoreAccess::OneClassroom},
+        {"recall", "CENTRE CLASSROOM SCENE", 3,
+         QT_TRANSLATE_NOOP("Camctl", "drive the camera to a stored scene"), recallScene, false,
+         false, StoreAccess::OneClassroom},
         {"save", "CENTRE CLASSROOM SCENE", 3,
-         "store the camera's position as a new scene at the\nend of an existing classroom",
+         QT_TRANSLATE_NOOP(
+             "Camctl",
+             "store the camera's position as a new scene at the\nend of an existing classroom"),
          saveScene, false, false, StoreAccess::OneClassroom},
     };
     return rows;

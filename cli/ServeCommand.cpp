@@ -4,6 +4,7 @@
 #include "bridge/PositionService.h"
 #include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
+#include "cli/Messages.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
 #include "remote/PanelToken.h"
@@ -229,13 +230,13 @@ int serve(const CommandLine& line) {
     QHostAddress address(QHostAddress::LocalHost);
     quint16 port = kDefaultPort;
     if (line.listen && !parseListen(*line.listen, address, port)) {
-        std::fprintf(stderr, "--listen takes ADDRESS:PORT, such as 127.0.0.1:8470\n");
+        complain(Camctl::tr("--listen takes ADDRESS:PORT, such as 127.0.0.1:8470"));
         return kUsage;
     }
     // Beyond this computer the token is the only guard: it must be one the user chose to hand
     // out, not one made silently.
     if (!address.isLoopback() && !line.tokenFile) {
-        std::fprintf(stderr, "listening beyond loopback needs --token-file\n");
+        complain(Camctl::tr("listening beyond loopback needs --token-file"));
         return kUsage;
     }
     const QString tokenPath =
@@ -244,23 +245,18 @@ int serve(const CommandLine& line) {
     QString why;
     const auto token = remote::panelToken(tokenPath, created, why);
     if (!token) {
-        std::fprintf(stderr, "the token file %s cannot be used: %s\n",
-                     tokenPath.toUtf8().constData(), why.toUtf8().constData());
+        complain(Camctl::tr("the token file %1 cannot be used: %2"),
+                 {tokenPath.toUtf8().toStdString(), reasonText(why)});
         return kUsage;
     }
     if (created)
-        std::fprintf(stderr, "a new token is in %s\n", tokenPath.toUtf8().constData());
+        complain(Camctl::tr("a new token is in %1"), {tokenPath.toUtf8().toStdString()});
 
-    int argc = 1;
-    char name[] = "norq-camctl";
-    char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
     remote::PanelServer server(*token, answerPanel);
     const quint16 bound = server.listenOn(address, port, why);
     if (bound == 0) {
-        std::fprintf(stderr, "cannot listen on %s: %s\n",
-                     line.listen ? line.listen->c_str() : "127.0.0.1:8470",
-                     why.toUtf8().constData());
+        complain(Camctl::tr("cannot listen on %1: %2"),
+                 {line.listen ? *line.listen : "127.0.0.1:8470", reasonText(why)});
         return kUsage;
     }
     const QString shown = address.protocol() == QAbstractSocket::IPv6Protocol
@@ -268,14 +264,15 @@ int serve(const CommandLine& line) {
                               : address.toString();
     std::printf("listening on %s:%u\n", shown.toUtf8().constData(), unsigned(bound));
     std::fflush(stdout);
-    return application.exec();
+    return QCoreApplication::exec();
 }
 
 std::span<const Command> serveCommands() {
     static const Command rows[] = {
         {"serve", "", 0,
-         "the HTTP API for room panels (docs/http-api.md);\n--listen ADDRESS:PORT, --token-file "
-         "FILE",
+         QT_TRANSLATE_NOOP("Camctl", "the HTTP API for room panels (docs/http-api.md);\n--listen "
+                                     "ADDRESS:PORT, --token-file "
+                                     "FILE"),
          serve},
     };
     return rows;

@@ -1,5 +1,6 @@
 #include "cli/StoreLookup.h"
 
+#include "cli/Messages.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SceneCatalogue.h"
@@ -11,19 +12,24 @@
 namespace cli {
 namespace {
 
+// The names held at a level, as notFound lists them.
+const char* const kCentres = QT_TRANSLATE_NOOP("Camctl", "centres: %1");
+const char* const kClassrooms = QT_TRANSLATE_NOOP("Camctl", "classrooms: %1");
+
 std::string noCentre(const CommandLine& line) {
-    return "no centre \"" + line.arguments[0] + '"';
+    return filled(Camctl::tr("no centre \"%1\""), {line.arguments[0]});
 }
 
 std::string noClassroom(const CommandLine& line) {
-    return "no classroom \"" + line.arguments[1] + "\" in centre \"" + line.arguments[0] + '"';
+    return filled(Camctl::tr("no classroom \"%1\" in centre \"%2\""),
+                  {line.arguments[1], line.arguments[0]});
 }
 
 // Names as a script would type them back: quoted, escaped as in the rows of `scenes`.
 QByteArray nameList(QStringList names) {
     names.removeDuplicates();
     if (names.isEmpty())
-        return "(none)";
+        return Camctl::tr("(none)").toUtf8();
     for (QString& name : names)
         name = u'"' + escapedField(name) + u'"';
     return names.join(QStringLiteral(", ")).toUtf8();
@@ -91,7 +97,8 @@ QString escapedField(const QString& name) {
 
 // A name the store does not hold (`what`), then the names it does hold at that level.
 int notFound(const std::string& what, const char* level, const QStringList& held) {
-    std::fprintf(stderr, "%s\n%s: %s\n", what.c_str(), level, nameList(held).constData());
+    std::fprintf(stderr, "%s\n", what.c_str());
+    complain(QCoreApplication::translate("Camctl", level), {nameList(held).toStdString()});
     return kUsage;
 }
 
@@ -132,9 +139,9 @@ std::optional<FoundClassroom> findClassroom(const CommandLine& line, int& failur
     const QStringList centres = plannedCentres(*plan);
     if (std::none_of(centres.cbegin(), centres.cend(),
                      [&](const QString& held) { return sameName(held, centre); }))
-        failure = notFound(noCentre(line), "centres", centres);
+        failure = notFound(noCentre(line), kCentres, centres);
     else
-        failure = notFound(noClassroom(line), "classrooms", plannedClassrooms(*plan, centre));
+        failure = notFound(noClassroom(line), kClassrooms, plannedClassrooms(*plan, centre));
     return std::nullopt;
 }
 
@@ -146,7 +153,7 @@ std::optional<QString> findCentre(const CommandLine& line, int& failure) {
     for (const QString& held : plannedCentres(*plan))
         if (sameName(held, centre))
             return held;
-    failure = notFound(noCentre(line), "centres", plannedCentres(*plan));
+    failure = notFound(noCentre(line), kCentres, plannedCentres(*plan));
     return std::nullopt;
 }
 
@@ -158,9 +165,9 @@ std::optional<qsizetype> findScene(const CommandLine& line, const QList<ManualPr
             return i;
         names.append(scenes[i].Name);
     }
-    notFound("no scene \"" + line.arguments[2] + "\" in classroom \"" + line.arguments[1] +
-                 "\" of centre \"" + line.arguments[0] + '"',
-             "scenes", names);
+    notFound(filled(Camctl::tr("no scene \"%1\" in classroom \"%2\" of centre \"%3\""),
+                    {line.arguments[2], line.arguments[1], line.arguments[0]}),
+             QT_TRANSLATE_NOOP("Camctl", "scenes: %1"), names);
     return std::nullopt;
 }
 

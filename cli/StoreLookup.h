@@ -26,8 +26,8 @@ bool sameName(const QString& a, const QString& b);
 // A name with a tab, newline, carriage return or backslash written \t, \n, \r, \\.
 QString escapedField(const QString& name);
 
-// A name the store does not hold (`what`), then the names it does hold at that level; the
-// usage exit status.
+// A name the store does not hold (`what`), then the names it does hold at that level
+// (`level`: a form such as "scenes: %1", marked for the catalogues); the usage exit status.
 int notFound(const std::string& what, const char* level, const QStringList& held);
 
 // The centres and classrooms as the scan would give them, from the listings alone.

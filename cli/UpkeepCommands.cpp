@@ -3,27 +3,22 @@
 #include "cli/WindowCommands.h"
 
 #include "cli/CommandTable.h"
+#include "cli/Messages.h"
 #include "cli/StoreLookup.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/SceneCapture.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreUpkeep.h"
 
-#include <QCoreApplication>
-
-#include <cstdio>
-
 namespace cli {
 namespace {
 
 // A refusal (bad or taken name, no such place) is a usage error; a write the disk did not
-// take is the save's status.
-int reported(const scenes::StoreResult& result, const char* what) {
+// take is the save's status. `what` is a form such as "the scene could not be moved: %1".
+int reported(const scenes::StoreResult& result, const QString& what) {
     if (result)
         return kSuccess;
-    std::fprintf(stderr, "%s: %s\n",
-                 QCoreApplication::translate("UpkeepCommands", what).toUtf8().constData(),
-                 result.reason.toUtf8().constData());
+    complain(what, {reasonText(result.reason)});
     return scenes::isRefusal(result) && !result.changedOutside ? kUsage : kNotSaved;
 }
 
@@ -66,7 +61,7 @@ int updateScene(const CommandLine& line) {
         return failure;
     return reported(updateToCurrentPosition(found->catalogue, found->classroom.centre,
                                             found->classroom.classroom, found->position),
-                    "the scene could not be updated");
+                    Camctl::tr("the scene could not be updated: %1"));
 }
 
 int renameEntry(const CommandLine& line) {
@@ -82,7 +77,7 @@ int renameEntry(const CommandLine& line) {
             return failure;
         SceneCatalogue catalogue{{*centre, {}}};
         return reported(scenes::renameCentre(catalogue, *centre, newName),
-                        "the centre could not be renamed");
+                        Camctl::tr("the centre could not be renamed: %1"));
     }
     if (count == 3) {
         const auto found = findClassroom(line, failure);
@@ -92,14 +87,14 @@ int renameEntry(const CommandLine& line) {
         catalogue[found->centre][found->classroom] = {};
         return reported(
             scenes::renameClassroom(catalogue, found->centre, found->classroom, newName),
-            "the classroom could not be renamed");
+            Camctl::tr("the classroom could not be renamed: %1"));
     }
     auto found = findNamedScene(line, failure);
     if (!found)
         return failure;
     return reported(scenes::renameScene(found->catalogue, found->classroom.centre,
                                         found->classroom.classroom, found->position, newName),
-                    "the scene could not be renamed");
+                    Camctl::tr("the scene could not be renamed: %1"));
 }
 
 int reorderScene(const CommandLine& line) {
@@ -112,31 +107,30 @@ int reorderScene(const CommandLine& line) {
         found->catalogue[found->classroom.centre][found->classroom.classroom].size();
     const auto place = parseUnsigned(line.arguments[3], uint64_t(count));
     if (!place || *place < 1) {
-        std::fprintf(stderr, "%s\n",
-                     QCoreApplication::translate("UpkeepCommands",
-                                                 "POSITION must be a whole number from 1 to %1")
-                         .arg(count)
-                         .toUtf8()
-                         .constData());
+        complain(Camctl::tr("POSITION must be a whole number from 1 to %1"),
+                 {std::to_string(count)});
         return kUsage;
     }
     return reported(scenes::moveScene(found->catalogue, found->classroom.centre,
                                       found->classroom.classroom, found->position,
                                       qsizetype(*place) - 1),
-                    "the scene could not be moved");
+                    Camctl::tr("the scene could not be moved: %1"));
 }
 
 std::span<const Command> upkeepCommands() {
     static const Command rows[] = {
         {"update", "CENTRE CLASSROOM SCENE", 3,
-         "store the camera's position in an existing scene,\nwhich keeps its name and place",
+         QT_TRANSLATE_NOOP(
+             "Camctl",
+             "store the camera's position in an existing scene,\nwhich keeps its name and place"),
          updateScene, false, false, StoreAccess::OneClassroom},
         {"rename", "CENTRE [CLASSROOM [SCENE]] NEW", -1,
-         "rename the last level named: a centre, a\nclassroom or a scene", renameEntry, false,
-         false, StoreAccess::OneClassroom},
+         QT_TRANSLATE_NOOP("Camctl",
+                           "rename the last level named: a centre, a\nclassroom or a scene"),
+         renameEntry, false, false, StoreAccess::OneClassroom},
         {"reorder", "CENTRE CLASSROOM SCENE POSITION", 4,
-         "move a scene to a place in its classroom\n(1 is the first)", reorderScene, false, false,
-         StoreAccess::OneClassroom},
+         QT_TRANSLATE_NOOP("Camctl", "move a scene to a place in its classroom\n(1 is the first)"),
+         reorderScene, false, false, StoreAccess::OneClassroom},
     };
     return rows;
 }

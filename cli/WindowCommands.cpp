@@ -2,6 +2,7 @@
 
 #include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
+#include "cli/Messages.h"
 #include "cli/SceneCommands.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
@@ -35,7 +36,7 @@ int statusFor(remote::Refusal refusal) {
 }
 
 int noWindow() {
-    std::fprintf(stderr, "no window runs\n");
+    complain(Camctl::tr("no window runs"));
     return kNoWindow;
 }
 
@@ -89,10 +90,12 @@ int selectInWindow(const CommandLine& line) {
 std::span<const Command> windowCommands() {
     static const Command rows[] = {
         {"window", "", 0,
-         "the window's selection (centre, classroom, scene,\nlocked or unlocked; tab-separated) "
-         "and the\nclassroom's scene names, one a line",
+         QT_TRANSLATE_NOOP("Camctl", "the window's selection (centre, classroom, scene,\nlocked or "
+                                     "unlocked; tab-separated) "
+                                     "and the\nclassroom's scene names, one a line"),
          showWindow, false, true},
-        {"select", "CENTRE CLASSROOM [SCENE]", -1, "select in the window without moving the camera",
+        {"select", "CENTRE CLASSROOM [SCENE]", -1,
+         QT_TRANSLATE_NOOP("Camctl", "select in the window without moving the camera"),
          selectInWindow},
     };
     return rows;

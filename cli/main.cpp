@@ -8,7 +8,9 @@
 #include "scenes/Documents.h"
 #include "scenes/SceneCatalogue.h"
 #include "toolkit/Toolkit.h"
+#include "translations/Language.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <csignal>
@@ -44,6 +46,13 @@ public:
 int main(int argc, char** argv) {
     // A file-size limit then fails the write with a message instead of ending the tool.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The catalogues need an application; `serve` runs its event loop. It is given no
+    // arguments of the command line, which are the tool's alone.
+    int applicationArgc = 1;
+    char name[] = "norq-camctl";
+    char* applicationArgv[] = {name, nullptr};
+    QCoreApplication application(applicationArgc, applicationArgv);
+    translations::installToolTranslations(application);
     auto line = cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line)
         return cli::kUsage;

@@ -1,5 +1,6 @@
 #include "remote/PanelToken.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ std::optional<QByteArray> panelToken(const QString& path, bool& created, QString
             return std::nullopt;
         created = true;
     } else if ((status.st_mode & 077) != 0) {
-        error = QStringLiteral("other users may read it (chmod 600 it)");
+        error = QCoreApplication::translate("PanelToken", "other users may read it (chmod 600 it)");
         return std::nullopt;
     }
     QFile file(path);
@@ -75,7 +76,8 @@ std::optional<QByteArray> panelToken(const QString& path, bool& created, QString
     }
     const QByteArray token = file.read(4096).trimmed();
     if (token.size() < kShortestToken) {
-        error = QStringLiteral("it holds fewer than %1 characters").arg(kShortestToken);
+        error = QCoreApplication::translate("PanelToken", "it holds fewer than %1 characters")
+                    .arg(kShortestToken);
         return std::nullopt;
     }
     return token;

@@ -123,4 +123,11 @@ void installUserTranslations(QCoreApplication& application, bool withQtTexts) {
     installTranslations(application, language, withQtTexts);
 }
 
+void installToolTranslations(QCoreApplication& application) {
+    std::setlocale(LC_ALL, "C");
+    const QString language = chosenLanguage();
+    if (language != kSource)
+        installTranslations(application, language, false);
+}
+
 } // namespace translations

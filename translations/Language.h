@@ -30,7 +30,12 @@ QString chosenLocaleName(const Environment& environment);
 // language the default locale. Missing catalogues are said on stderr; the source texts stay.
 void installTranslations(QCoreApplication& application, const QString& language, bool withQtTexts);
 
-// The catalogue of the user's language, as norq-control and norq-camctl load it at start.
+// The catalogue of the user's language, as norq-control loads it at start.
 void installUserTranslations(QCoreApplication& application, bool withQtTexts);
+
+// norq-camctl's: its sentences are English and scripts read its Spanish and C output as it
+// always was, so there nothing is installed (not even the Spanish system error texts). The C
+// library keeps the C locale whatever Qt chose, so numbers read and print as before.
+void installToolTranslations(QCoreApplication& application);
 
 } // namespace translations

@@ -13,6 +13,458 @@
     </message>
 </context>
 <context>
+    <name>Camctl</name>
+    <message>
+        <source>%1 classroom file</source>
+        <translation>%1 fitxer d&apos;aula</translation>
+    </message>
+    <message>
+        <source>%1 classroom files</source>
+        <translation>%1 fitxers d&apos;aula</translation>
+    </message>
+    <message>
+        <source>the standard input holds more than %1 MiB, which is no scene archive</source>
+        <translation>l&apos;entrada estàndard té més de %1 MiB, de manera que no és cap arxiu d&apos;escenes</translation>
+    </message>
+    <message>
+        <source>export failed: %1</source>
+        <translation>l&apos;exportació ha fallat: %1</translation>
+    </message>
+    <message>
+        <source>the standard output is a terminal; redirect it to a file or a pipe, or give a FILE</source>
+        <translation>la sortida estàndard és un terminal; redirigiu-la a un fitxer o a una canonada, o indiqueu un FILE</translation>
+    </message>
+    <message>
+        <source>exported %1 from %2 to %3</source>
+        <translation>s&apos;han exportat %1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>cannot write the standard output: %1</source>
+        <translation>no es pot escriure a la sortida estàndard: %1</translation>
+    </message>
+    <message>
+        <source>exported %1 from %2 to the standard output</source>
+        <translation>s&apos;han exportat %1 de %2 a la sortida estàndard</translation>
+    </message>
+    <message>
+        <source>import failed: %1</source>
+        <translation>la importació ha fallat: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>no es pot llegir l&apos;entrada estàndard: %1</translation>
+    </message>
+    <message>
+        <source>the scene store is unchanged</source>
+        <translation>el magatzem d&apos;escenes no ha canviat</translation>
+    </message>
+    <message>
+        <source>some files were already replaced; export the store to check it</source>
+        <translation>alguns fitxers ja s&apos;han reemplaçat; exporteu el magatzem per comprovar-lo</translation>
+    </message>
+    <message>
+        <source>imported %1 into %2</source>
+        <translation>s&apos;han importat %1 a %2</translation>
+    </message>
+    <message>
+        <source>the whole scene store as a .prs archive
+(FILE - : to stdout)</source>
+        <translation>tot el magatzem d&apos;escenes com a arxiu .prs
+(FILE - : a la sortida estàndard)</translation>
+    </message>
+    <message>
+        <source>unpack a .prs archive into the scene store,
+replacing classrooms of the same name
+(FILE - : from stdin)</source>
+        <translation>desempaqueta un arxiu .prs al magatzem d&apos;escenes
+i reemplaça les aules amb el mateix nom
+(FILE - : de l&apos;entrada estàndard)</translation>
+    </message>
+    <message>
+        <source>not a UVC camera: %1</source>
+        <translation>no és una càmera UVC: %1</translation>
+    </message>
+    <message>
+        <source>no UVC camera with serial number %1</source>
+        <translation>no hi ha cap càmera UVC amb el número de sèrie %1</translation>
+    </message>
+    <message>
+        <source>no camera found</source>
+        <translation>no s&apos;ha trobat cap càmera</translation>
+    </message>
+    <message>
+        <source>unknown control: %1</source>
+        <translation>control desconegut: %1</translation>
+    </message>
+    <message>
+        <source>controls:</source>
+        <translation>controls:</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>no es pot accedir a %1: %2</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1</source>
+        <translation>la càmera no ofereix %1</translation>
+    </message>
+    <message>
+        <source>no UVC camera found</source>
+        <translation>no s&apos;ha trobat cap càmera UVC</translation>
+    </message>
+    <message>
+        <source>advertised but refused: %1: %2</source>
+        <translation>anunciat però rebutjat: %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no es pot llegir %1: %2</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s value of %1 does not print</source>
+        <translation>el valor de %1 de la càmera no es pot mostrar</translation>
+    </message>
+    <message>
+        <source>not a value for %1: %2</source>
+        <translation>no és un valor per a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no es pot escriure %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no default to reset to</source>
+        <translation>%1 no té cap valor per defecte per restablir-lo</translation>
+    </message>
+    <message>
+        <source>cannot reset %1: %2</source>
+        <translation>no es pot restablir %1: %2</translation>
+    </message>
+    <message>
+        <source> (a whole number)</source>
+        <translation> (un nombre enter)</translation>
+    </message>
+    <message>
+        <source>every UVC camera found</source>
+        <translation>totes les càmeres UVC trobades</translation>
+    </message>
+    <message>
+        <source>the controls the camera offers, with their ranges</source>
+        <translation>els controls de la càmera, amb els seus intervals</translation>
+    </message>
+    <message>
+        <source>the current value of a control</source>
+        <translation>el valor actual d&apos;un control</translation>
+    </message>
+    <message>
+        <source>set a control (&quot;{100,-200}&quot;, &quot;{pan=0,tilt=0}&quot;,
+&quot;0.5&quot;, &quot;default&quot;, &quot;minimum&quot;, &quot;maximum&quot;, ...)</source>
+        <translation>estableix un control (&quot;{100,-200}&quot;, &quot;{pan=0,tilt=0}&quot;,
+&quot;0.5&quot;, &quot;default&quot;, &quot;minimum&quot;, &quot;maximum&quot;, ...)</translation>
+    </message>
+    <message>
+        <source>set a control to its default</source>
+        <translation>posa un control al seu valor per defecte</translation>
+    </message>
+    <message>
+        <source>pan, tilt (position units) and zoom</source>
+        <translation>pan, tilt (en unitats de posició) i zoom</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA</source>
+        <translation>mou com un botó de la finestra, DELTA unitats</translation>
+    </message>
+    <message>
+        <source>no camera 2574:09C0 found</source>
+        <translation>no s&apos;ha trobat cap càmera 2574:09C0</translation>
+    </message>
+    <message>
+        <source>the camera did not carry out the request</source>
+        <translation>la càmera no ha dut a terme la petició</translation>
+    </message>
+    <message>
+        <source>the camera did not carry out the request: %1</source>
+        <translation>la càmera no ha dut a terme la petició: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necessita un valor</translation>
+    </message>
+    <message>
+        <source>%1: not a number: %2</source>
+        <translation>%1: no és un nombre: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a USB ID: %2</source>
+        <translation>%1: no és un identificador USB: %2</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opció desconeguda: %1</translation>
+    </message>
+    <message>
+        <source>--vendor-id and --product-id go together</source>
+        <translation>--vendor-id i --product-id van junts</translation>
+    </message>
+    <message>
+        <source>choose the camera one way: by location, IDs, device or serial</source>
+        <translation>trieu la càmera d&apos;una sola manera: per ubicació, identificadors, dispositiu o número de sèrie</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>ús: %1</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>ordres:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>opcions:</translation>
+    </message>
+    <message>
+        <source>the camera at this USB location</source>
+        <translation>la càmera d&apos;aquesta ubicació USB</translation>
+    </message>
+    <message>
+        <source>the first camera with these USB IDs (hexadecimal
+as lsusb prints them, 0x..., or decimal)</source>
+        <translation>la primera càmera amb aquests identificadors USB
+(hexadecimals com els mostra lsusb, 0x..., o decimals)</translation>
+    </message>
+    <message>
+        <source>the camera behind /dev/videoN, /dev/v4l/by-id/...
+or /dev/v4l/by-path/...</source>
+        <translation>la càmera de /dev/videoN, /dev/v4l/by-id/...
+o /dev/v4l/by-path/...</translation>
+    </message>
+    <message>
+        <source>the camera with this USB serial number
+(each of these for %1)</source>
+        <translation>la càmera amb aquest número de sèrie USB
+(cadascuna per a %1)</translation>
+    </message>
+    <message>
+        <source>one JSON document (UTF-8) instead of text
+(for %1)</source>
+        <translation>un document JSON (UTF-8) en lloc de text
+(per a %1)</translation>
+    </message>
+    <message>
+        <source>serve: where to listen (127.0.0.1:8470)</source>
+        <translation>serve: on escoltar (127.0.0.1:8470)</translation>
+    </message>
+    <message>
+        <source>serve: the bearer token&apos;s file (made 0600 when
+absent); needed to listen beyond loopback</source>
+        <translation>serve: el fitxer del testimoni d&apos;accés (es crea
+amb 0600 si no hi és); cal per escoltar fora
+de loopback</translation>
+    </message>
+    <message>
+        <source>Without options the supported camera (2574:09C0) is used. Exit status: 0 success,
+1 no camera or control (scenes, recall: the store folder cannot be listed;
+  window, select: no window runs),
+2 usage error (recall, save, update, rename, reorder: no such centre,
+  classroom or scene; rename: the new name is taken or not a name),
+3 the camera refused or the value did not scan,
+4 the archive could not be written, or was refused or damaged on import,
+5 the scene (or the change to it) could not be saved,
+6 the window shows a dialog or did not answer,
+7 the camera is locked in the window.
+While the window runs, recall, move, position, save and update go through it.
+The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
+</source>
+        <translation>Sense opcions s&apos;usa la càmera compatible (2574:09C0). Estat de sortida: 0 èxit,
+1 no hi ha càmera o control (scenes, recall: no es pot llistar la carpeta del
+  magatzem; window, select: no hi ha cap finestra en marxa),
+2 error d&apos;ús (recall, save, update, rename, reorder: no existeix el centre,
+  l&apos;aula o l&apos;escena; rename: el nom nou ja és en ús o no és un nom),
+3 la càmera ha rebutjat la petició o el valor no s&apos;ha pogut interpretar,
+4 no s&apos;ha pogut escriure l&apos;arxiu, o en importar-lo s&apos;ha rebutjat o era malmès,
+5 no s&apos;ha pogut desar l&apos;escena (o el canvi que s&apos;hi ha fet),
+6 la finestra mostra un diàleg o no ha respost,
+7 la càmera està bloquejada a la finestra.
+Mentre la finestra és en marxa, recall, move, position, save i update hi passen.
+La via d&apos;accés es tria amb NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
+</translation>
+    </message>
+    <message>
+        <source>the last import could not be finished: %1</source>
+        <translation>no s&apos;ha pogut acabar l&apos;última importació: %1</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>ordre desconeguda: %1</translation>
+    </message>
+    <message>
+        <source>--json is for %1</source>
+        <translation>--json és per a %1</translation>
+    </message>
+    <message>
+        <source>--location-id, --vendor-id, --product-id, --device and --serial are for %1</source>
+        <translation>--location-id, --vendor-id, --product-id, --device i --serial són per a %1</translation>
+    </message>
+    <message>
+        <source>--listen and --token-file are for serve</source>
+        <translation>--listen i --token-file són per a serve</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 no admet arguments</translation>
+    </message>
+    <message>
+        <source>there is no scene store: %1</source>
+        <translation>no hi ha magatzem d&apos;escenes: %1</translation>
+    </message>
+    <message>
+        <source>a scene name cannot be empty</source>
+        <translation>el nom d&apos;una escena no pot ser buit</translation>
+    </message>
+    <message>
+        <source>the scene could not be saved: %1</source>
+        <translation>no s&apos;ha pogut desar l&apos;escena: %1</translation>
+    </message>
+    <message>
+        <source>every stored scene: centre, classroom, scene,
+pan, tilt, zoom (tab-separated; a tab, newline,
+carriage return or backslash in a name is
+written \t, \n, \r, \\)</source>
+        <translation>cada escena desada: centre, aula, escena,
+pan, tilt, zoom (separats per tabulacions; una
+tabulació, un salt de línia, un retorn de carro
+o una barra inversa en un nom s&apos;escriu
+\t, \n, \r, \\)</translation>
+    </message>
+    <message>
+        <source>drive the camera to a stored scene</source>
+        <translation>porta la càmera a una escena desada</translation>
+    </message>
+    <message>
+        <source>store the camera&apos;s position as a new scene at the
+end of an existing classroom</source>
+        <translation>desa la posició de la càmera com a escena nova al
+final d&apos;una aula existent</translation>
+    </message>
+    <message>
+        <source>--listen takes ADDRESS:PORT, such as 127.0.0.1:8470</source>
+        <translation>--listen espera ADDRESS:PORT, com ara 127.0.0.1:8470</translation>
+    </message>
+    <message>
+        <source>listening beyond loopback needs --token-file</source>
+        <translation>per escoltar fora de loopback cal --token-file</translation>
+    </message>
+    <message>
+        <source>the token file %1 cannot be used: %2</source>
+        <translation>no es pot fer servir el fitxer de testimoni %1: %2</translation>
+    </message>
+    <message>
+        <source>a new token is in %1</source>
+        <translation>hi ha un testimoni nou a %1</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>no es pot escoltar a %1: %2</translation>
+    </message>
+    <message>
+        <source>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE</source>
+        <translation>l&apos;API HTTP per als panells de les aules
+(docs/http-api.md); --listen ADDRESS:PORT,
+--token-file FILE</translation>
+    </message>
+    <message>
+        <source>centres: %1</source>
+        <translation>centres: %1</translation>
+    </message>
+    <message>
+        <source>classrooms: %1</source>
+        <translation>aules: %1</translation>
+    </message>
+    <message>
+        <source>no centre &quot;%1&quot;</source>
+        <translation>no hi ha cap centre &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
+        <translation>no hi ha cap aula &quot;%1&quot; al centre &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(cap)</translation>
+    </message>
+    <message>
+        <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
+        <translation>no hi ha cap escena &quot;%1&quot; a l&apos;aula &quot;%2&quot; del centre &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>scenes: %1</source>
+        <translation>escenes: %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be updated: %1</source>
+        <translation>no s&apos;ha pogut actualitzar l&apos;escena: %1</translation>
+    </message>
+    <message>
+        <source>the centre could not be renamed: %1</source>
+        <translation>no s&apos;ha pogut canviar el nom del centre: %1</translation>
+    </message>
+    <message>
+        <source>the classroom could not be renamed: %1</source>
+        <translation>no s&apos;ha pogut canviar el nom de l&apos;aula: %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be renamed: %1</source>
+        <translation>no s&apos;ha pogut canviar el nom de l&apos;escena: %1</translation>
+    </message>
+    <message>
+        <source>POSITION must be a whole number from 1 to %1</source>
+        <translation>POSITION ha de ser un nombre enter de l&apos;1 al %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be moved: %1</source>
+        <translation>no s&apos;ha pogut moure l&apos;escena: %1</translation>
+    </message>
+    <message>
+        <source>store the camera&apos;s position in an existing scene,
+which keeps its name and place</source>
+        <translation>desa la posició de la càmera en una escena existent,
+que conserva el nom i el lloc</translation>
+    </message>
+    <message>
+        <source>rename the last level named: a centre, a
+classroom or a scene</source>
+        <translation>canvia el nom de l&apos;últim nivell indicat: un centre,
+una aula o una escena</translation>
+    </message>
+    <message>
+        <source>move a scene to a place in its classroom
+(1 is the first)</source>
+        <translation>mou una escena a un lloc de la seva aula
+(1 és el primer)</translation>
+    </message>
+    <message>
+        <source>no window runs</source>
+        <translation>no hi ha cap finestra en marxa</translation>
+    </message>
+    <message>
+        <source>the window&apos;s selection (centre, classroom, scene,
+locked or unlocked; tab-separated) and the
+classroom&apos;s scene names, one a line</source>
+        <translation>la selecció de la finestra (centre, aula, escena,
+locked o unlocked; separats per tabulacions) i
+els noms de les escenes de l&apos;aula, un per línia</translation>
+    </message>
+    <message>
+        <source>select in the window without moving the camera</source>
+        <translation>selecciona a la finestra sense moure la càmera</translation>
+    </message>
+</context>
+<context>
     <name>CompactView</name>
     <message>
         <source>Norq. Vista compacta</source>
@@ -403,6 +855,17 @@
     </message>
 </context>
 <context>
+    <name>PanelToken</name>
+    <message>
+        <source>other users may read it (chmod 600 it)</source>
+        <translation>altres usuaris el poden llegir (feu-hi chmod 600)</translation>
+    </message>
+    <message>
+        <source>it holds fewer than %1 characters</source>
+        <translation>té menys de %1 caràcters</translation>
+    </message>
+</context>
+<context>
     <name>PickerRow</name>
     <message>
         <source>Centro</source>
@@ -697,10 +1160,54 @@
     </message>
 </context>
 <context>
-    <name>UpkeepCommands</name>
+    <name>UsbFailure</name>
     <message>
-        <source>POSITION must be a whole number from 1 to %1</source>
-        <translation>POSITION ha de ser un nombre enter de l&apos;1 al %1</translation>
+        <source>the camera refused the request</source>
+        <translation>la càmera ha rebutjat la petició</translation>
+    </message>
+    <message>
+        <source>camera unplugged</source>
+        <translation>càmera desconnectada</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>no hi ha hagut resposta a temps</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>no hi ha hagut resposta en %1 s</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>no hi ha hagut resposta en %1 ms</translation>
+    </message>
+    <message>
+        <source>permission denied on %1: add your user to the video group (sudo usermod -aG video $USER) and log in again</source>
+        <translation>permís denegat a %1: afegiu el vostre usuari al grup video (sudo usermod -aG video $USER) i torneu a iniciar la sessió</translation>
+    </message>
+    <message>
+        <source>permission denied on %1: install the udev rule 70-norq-camera.rules and replug the camera</source>
+        <translation>permís denegat a %1: instal·leu la regla udev 70-norq-camera.rules i torneu a connectar la càmera</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permís denegat</translation>
+    </message>
+    <message>
+        <source>the camera is busy (%1): another program or driver holds it</source>
+        <translation>la càmera està ocupada (%1): la té un altre programa o controlador</translation>
+    </message>
+    <message>
+        <source>the camera is busy: another program or driver holds it</source>
+        <translation>la càmera està ocupada: la té un altre programa o controlador</translation>
+    </message>
+    <message>
+        <source>the request failed on %1</source>
+        <translation>la petició ha fallat a %1</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>la petició ha fallat</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,455 @@
     </message>
 </context>
 <context>
+    <name>Camctl</name>
+    <message>
+        <source>%1 classroom file</source>
+        <translation>%1 classroom file</translation>
+    </message>
+    <message>
+        <source>%1 classroom files</source>
+        <translation>%1 classroom files</translation>
+    </message>
+    <message>
+        <source>the standard input holds more than %1 MiB, which is no scene archive</source>
+        <translation>the standard input holds more than %1 MiB, which is no scene archive</translation>
+    </message>
+    <message>
+        <source>export failed: %1</source>
+        <translation>export failed: %1</translation>
+    </message>
+    <message>
+        <source>the standard output is a terminal; redirect it to a file or a pipe, or give a FILE</source>
+        <translation>the standard output is a terminal; redirect it to a file or a pipe, or give a FILE</translation>
+    </message>
+    <message>
+        <source>exported %1 from %2 to %3</source>
+        <translation>exported %1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>cannot write the standard output: %1</source>
+        <translation>cannot write the standard output: %1</translation>
+    </message>
+    <message>
+        <source>exported %1 from %2 to the standard output</source>
+        <translation>exported %1 from %2 to the standard output</translation>
+    </message>
+    <message>
+        <source>import failed: %1</source>
+        <translation>import failed: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>cannot read the standard input: %1</translation>
+    </message>
+    <message>
+        <source>the scene store is unchanged</source>
+        <translation>the scene store is unchanged</translation>
+    </message>
+    <message>
+        <source>some files were already replaced; export the store to check it</source>
+        <translation>some files were already replaced; export the store to check it</translation>
+    </message>
+    <message>
+        <source>imported %1 into %2</source>
+        <translation>imported %1 into %2</translation>
+    </message>
+    <message>
+        <source>the whole scene store as a .prs archive
+(FILE - : to stdout)</source>
+        <translation>the whole scene store as a .prs archive
+(FILE - : to stdout)</translation>
+    </message>
+    <message>
+        <source>unpack a .prs archive into the scene store,
+replacing classrooms of the same name
+(FILE - : from stdin)</source>
+        <translation>unpack a .prs archive into the scene store,
+replacing classrooms of the same name
+(FILE - : from stdin)</translation>
+    </message>
+    <message>
+        <source>not a UVC camera: %1</source>
+        <translation>not a UVC camera: %1</translation>
+    </message>
+    <message>
+        <source>no UVC camera with serial number %1</source>
+        <translation>no UVC camera with serial number %1</translation>
+    </message>
+    <message>
+        <source>no camera found</source>
+        <translation>no camera found</translation>
+    </message>
+    <message>
+        <source>unknown control: %1</source>
+        <translation>unknown control: %1</translation>
+    </message>
+    <message>
+        <source>controls:</source>
+        <translation>controls:</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>cannot reach %1: %2</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1</source>
+        <translation>the camera does not offer %1</translation>
+    </message>
+    <message>
+        <source>no UVC camera found</source>
+        <translation>no UVC camera found</translation>
+    </message>
+    <message>
+        <source>advertised but refused: %1: %2</source>
+        <translation>advertised but refused: %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s value of %1 does not print</source>
+        <translation>the camera&apos;s value of %1 does not print</translation>
+    </message>
+    <message>
+        <source>not a value for %1: %2</source>
+        <translation>not a value for %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no default to reset to</source>
+        <translation>%1 has no default to reset to</translation>
+    </message>
+    <message>
+        <source>cannot reset %1: %2</source>
+        <translation>cannot reset %1: %2</translation>
+    </message>
+    <message>
+        <source> (a whole number)</source>
+        <translation> (a whole number)</translation>
+    </message>
+    <message>
+        <source>every UVC camera found</source>
+        <translation>every UVC camera found</translation>
+    </message>
+    <message>
+        <source>the controls the camera offers, with their ranges</source>
+        <translation>the controls the camera offers, with their ranges</translation>
+    </message>
+    <message>
+        <source>the current value of a control</source>
+        <translation>the current value of a control</translation>
+    </message>
+    <message>
+        <source>set a control (&quot;{100,-200}&quot;, &quot;{pan=0,tilt=0}&quot;,
+&quot;0.5&quot;, &quot;default&quot;, &quot;minimum&quot;, &quot;maximum&quot;, ...)</source>
+        <translation>set a control (&quot;{100,-200}&quot;, &quot;{pan=0,tilt=0}&quot;,
+&quot;0.5&quot;, &quot;default&quot;, &quot;minimum&quot;, &quot;maximum&quot;, ...)</translation>
+    </message>
+    <message>
+        <source>set a control to its default</source>
+        <translation>set a control to its default</translation>
+    </message>
+    <message>
+        <source>pan, tilt (position units) and zoom</source>
+        <translation>pan, tilt (position units) and zoom</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA</source>
+        <translation>move like a window button, by DELTA</translation>
+    </message>
+    <message>
+        <source>no camera 2574:09C0 found</source>
+        <translation>no camera 2574:09C0 found</translation>
+    </message>
+    <message>
+        <source>the camera did not carry out the request</source>
+        <translation>the camera did not carry out the request</translation>
+    </message>
+    <message>
+        <source>the camera did not carry out the request: %1</source>
+        <translation>the camera did not carry out the request: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1: not a number: %2</source>
+        <translation>%1: not a number: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a USB ID: %2</source>
+        <translation>%1: not a USB ID: %2</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>--vendor-id and --product-id go together</source>
+        <translation>--vendor-id and --product-id go together</translation>
+    </message>
+    <message>
+        <source>choose the camera one way: by location, IDs, device or serial</source>
+        <translation>choose the camera one way: by location, IDs, device or serial</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>usage: %1</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>commands:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>options:</translation>
+    </message>
+    <message>
+        <source>the camera at this USB location</source>
+        <translation>the camera at this USB location</translation>
+    </message>
+    <message>
+        <source>the first camera with these USB IDs (hexadecimal
+as lsusb prints them, 0x..., or decimal)</source>
+        <translation>the first camera with these USB IDs (hexadecimal
+as lsusb prints them, 0x..., or decimal)</translation>
+    </message>
+    <message>
+        <source>the camera behind /dev/videoN, /dev/v4l/by-id/...
+or /dev/v4l/by-path/...</source>
+        <translation>the camera behind /dev/videoN, /dev/v4l/by-id/...
+or /dev/v4l/by-path/...</translation>
+    </message>
+    <message>
+        <source>the camera with this USB serial number
+(each of these for %1)</source>
+        <translation>the camera with this USB serial number
+(each of these for %1)</translation>
+    </message>
+    <message>
+        <source>one JSON document (UTF-8) instead of text
+(for %1)</source>
+        <translation>one JSON document (UTF-8) instead of text
+(for %1)</translation>
+    </message>
+    <message>
+        <source>serve: where to listen (127.0.0.1:8470)</source>
+        <translation>serve: where to listen (127.0.0.1:8470)</translation>
+    </message>
+    <message>
+        <source>serve: the bearer token&apos;s file (made 0600 when
+absent); needed to listen beyond loopback</source>
+        <translation>serve: the bearer token&apos;s file (made 0600 when
+absent); needed to listen beyond loopback</translation>
+    </message>
+    <message>
+        <source>Without options the supported camera (2574:09C0) is used. Exit status: 0 success,
+1 no camera or control (scenes, recall: the store folder cannot be listed;
+  window, select: no window runs),
+2 usage error (recall, save, update, rename, reorder: no such centre,
+  classroom or scene; rename: the new name is taken or not a name),
+3 the camera refused or the value did not scan,
+4 the archive could not be written, or was refused or damaged on import,
+5 the scene (or the change to it) could not be saved,
+6 the window shows a dialog or did not answer,
+7 the camera is locked in the window.
+While the window runs, recall, move, position, save and update go through it.
+The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
+</source>
+        <translation>Without options the supported camera (2574:09C0) is used. Exit status: 0 success,
+1 no camera or control (scenes, recall: the store folder cannot be listed;
+  window, select: no window runs),
+2 usage error (recall, save, update, rename, reorder: no such centre,
+  classroom or scene; rename: the new name is taken or not a name),
+3 the camera refused or the value did not scan,
+4 the archive could not be written, or was refused or damaged on import,
+5 the scene (or the change to it) could not be saved,
+6 the window shows a dialog or did not answer,
+7 the camera is locked in the window.
+While the window runs, recall, move, position, save and update go through it.
+The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
+</translation>
+    </message>
+    <message>
+        <source>the last import could not be finished: %1</source>
+        <translation>the last import could not be finished: %1</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <source>--json is for %1</source>
+        <translation>--json is for %1</translation>
+    </message>
+    <message>
+        <source>--location-id, --vendor-id, --product-id, --device and --serial are for %1</source>
+        <translation>--location-id, --vendor-id, --product-id, --device and --serial are for %1</translation>
+    </message>
+    <message>
+        <source>--listen and --token-file are for serve</source>
+        <translation>--listen and --token-file are for serve</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 takes no arguments</translation>
+    </message>
+    <message>
+        <source>there is no scene store: %1</source>
+        <translation>there is no scene store: %1</translation>
+    </message>
+    <message>
+        <source>a scene name cannot be empty</source>
+        <translation>a scene name cannot be empty</translation>
+    </message>
+    <message>
+        <source>the scene could not be saved: %1</source>
+        <translation>the scene could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>every stored scene: centre, classroom, scene,
+pan, tilt, zoom (tab-separated; a tab, newline,
+carriage return or backslash in a name is
+written \t, \n, \r, \\)</source>
+        <translation>every stored scene: centre, classroom, scene,
+pan, tilt, zoom (tab-separated; a tab, newline,
+carriage return or backslash in a name is
+written \t, \n, \r, \\)</translation>
+    </message>
+    <message>
+        <source>drive the camera to a stored scene</source>
+        <translation>drive the camera to a stored scene</translation>
+    </message>
+    <message>
+        <source>store the camera&apos;s position as a new scene at the
+end of an existing classroom</source>
+        <translation>store the camera&apos;s position as a new scene at the
+end of an existing classroom</translation>
+    </message>
+    <message>
+        <source>--listen takes ADDRESS:PORT, such as 127.0.0.1:8470</source>
+        <translation>--listen takes ADDRESS:PORT, such as 127.0.0.1:8470</translation>
+    </message>
+    <message>
+        <source>listening beyond loopback needs --token-file</source>
+        <translation>listening beyond loopback needs --token-file</translation>
+    </message>
+    <message>
+        <source>the token file %1 cannot be used: %2</source>
+        <translation>the token file %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>a new token is in %1</source>
+        <translation>a new token is in %1</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>cannot listen on %1: %2</translation>
+    </message>
+    <message>
+        <source>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE</source>
+        <translation>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE</translation>
+    </message>
+    <message>
+        <source>centres: %1</source>
+        <translation>centres: %1</translation>
+    </message>
+    <message>
+        <source>classrooms: %1</source>
+        <translation>classrooms: %1</translation>
+    </message>
+    <message>
+        <source>no centre &quot;%1&quot;</source>
+        <translation>no centre &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
+        <translation>no classroom &quot;%1&quot; in centre &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
+        <translation>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>scenes: %1</source>
+        <translation>scenes: %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be updated: %1</source>
+        <translation>the scene could not be updated: %1</translation>
+    </message>
+    <message>
+        <source>the centre could not be renamed: %1</source>
+        <translation>the centre could not be renamed: %1</translation>
+    </message>
+    <message>
+        <source>the classroom could not be renamed: %1</source>
+        <translation>the classroom could not be renamed: %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be renamed: %1</source>
+        <translation>the scene could not be renamed: %1</translation>
+    </message>
+    <message>
+        <source>POSITION must be a whole number from 1 to %1</source>
+        <translation>POSITION must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be moved: %1</source>
+        <translation>the scene could not be moved: %1</translation>
+    </message>
+    <message>
+        <source>store the camera&apos;s position in an existing scene,
+which keeps its name and place</source>
+        <translation>store the camera&apos;s position in an existing scene,
+which keeps its name and place</translation>
+    </message>
+    <message>
+        <source>rename the last level named: a centre, a
+classroom or a scene</source>
+        <translation>rename the last level named: a centre, a
+classroom or a scene</translation>
+    </message>
+    <message>
+        <source>move a scene to a place in its classroom
+(1 is the first)</source>
+        <translation>move a scene to a place in its classroom
+(1 is the first)</translation>
+    </message>
+    <message>
+        <source>no window runs</source>
+        <translation>no window runs</translation>
+    </message>
+    <message>
+        <source>the window&apos;s selection (centre, classroom, scene,
+locked or unlocked; tab-separated) and the
+classroom&apos;s scene names, one a line</source>
+        <translation>the window&apos;s selection (centre, classroom, scene,
+locked or unlocked; tab-separated) and the
+classroom&apos;s scene names, one a line</translation>
+    </message>
+    <message>
+        <source>select in the window without moving the camera</source>
+        <translation>select in the window without moving the camera</translation>
+    </message>
+</context>
+<context>
     <name>CompactView</name>
     <message>
         <source>Norq. Vista compacta</source>
@@ -403,6 +852,17 @@
     </message>
 </context>
 <context>
+    <name>PanelToken</name>
+    <message>
+        <source>other users may read it (chmod 600 it)</source>
+        <translation>other users may read it (chmod 600 it)</translation>
+    </message>
+    <message>
+        <source>it holds fewer than %1 characters</source>
+        <translation>it holds fewer than %1 characters</translation>
+    </message>
+</context>
+<context>
     <name>PickerRow</name>
     <message>
         <source>Centro</source>
@@ -697,10 +1157,54 @@
     </message>
 </context>
 <context>
-    <name>UpkeepCommands</name>
+    <name>UsbFailure</name>
     <message>
-        <source>POSITION must be a whole number from 1 to %1</source>
-        <translation>POSITION must be a whole number from 1 to %1</translation>
+        <source>the camera refused the request</source>
+        <translation>the camera refused the request</translation>
+    </message>
+    <message>
+        <source>camera unplugged</source>
+        <translation>camera unplugged</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>no answer in time</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>no answer within %1 s</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>no answer within %1 ms</translation>
+    </message>
+    <message>
+        <source>permission denied on %1: add your user to the video group (sudo usermod -aG video $USER) and log in again</source>
+        <translation>permission denied on %1: add your user to the video group (sudo usermod -aG video $USER) and log in again</translation>
+    </message>
+    <message>
+        <source>permission denied on %1: install the udev rule 70-norq-camera.rules and replug the camera</source>
+        <translation>permission denied on %1: install the udev rule 70-norq-camera.rules and replug the camera</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>the camera is busy (%1): another program or driver holds it</source>
+        <translation>the camera is busy (%1): another program or driver holds it</translation>
+    </message>
+    <message>
+        <source>the camera is busy: another program or driver holds it</source>
+        <translation>the camera is busy: another program or driver holds it</translation>
+    </message>
+    <message>
+        <source>the request failed on %1</source>
+        <translation>the request failed on %1</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>the request failed</translation>
     </message>
 </context>
 <context>

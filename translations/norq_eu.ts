@@ -13,6 +13,458 @@
     </message>
 </context>
 <context>
+    <name>Camctl</name>
+    <message>
+        <source>%1 classroom file</source>
+        <translation>%1 gela-fitxategi</translation>
+    </message>
+    <message>
+        <source>%1 classroom files</source>
+        <translation>%1 gela-fitxategi</translation>
+    </message>
+    <message>
+        <source>the standard input holds more than %1 MiB, which is no scene archive</source>
+        <translation>sarrera estandarrak %1 MiB baino gehiago ditu; ez da eszena-artxibo bat</translation>
+    </message>
+    <message>
+        <source>export failed: %1</source>
+        <translation>esportazioak huts egin du: %1</translation>
+    </message>
+    <message>
+        <source>the standard output is a terminal; redirect it to a file or a pipe, or give a FILE</source>
+        <translation>irteera estandarra terminal bat da; birbideratu fitxategi batera edo kanalizazio batera, edo eman FILE bat</translation>
+    </message>
+    <message>
+        <source>exported %1 from %2 to %3</source>
+        <translation>%2 karpetatik %1 esportatu dira hona: %3</translation>
+    </message>
+    <message>
+        <source>cannot write the standard output: %1</source>
+        <translation>ezin da irteera estandarrean idatzi: %1</translation>
+    </message>
+    <message>
+        <source>exported %1 from %2 to the standard output</source>
+        <translation>%2 karpetatik %1 esportatu dira irteera estandarrera</translation>
+    </message>
+    <message>
+        <source>import failed: %1</source>
+        <translation>inportazioak huts egin du: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>ezin da sarrera estandarra irakurri: %1</translation>
+    </message>
+    <message>
+        <source>the scene store is unchanged</source>
+        <translation>eszenen biltegia ez da aldatu</translation>
+    </message>
+    <message>
+        <source>some files were already replaced; export the store to check it</source>
+        <translation>fitxategi batzuk ordeztuta daude jada; esportatu biltegia egiaztatzeko</translation>
+    </message>
+    <message>
+        <source>imported %1 into %2</source>
+        <translation>%1 inportatu dira hona: %2</translation>
+    </message>
+    <message>
+        <source>the whole scene store as a .prs archive
+(FILE - : to stdout)</source>
+        <translation>eszenen biltegi osoa .prs artxibo gisa
+(FILE - : irteera estandarrera)</translation>
+    </message>
+    <message>
+        <source>unpack a .prs archive into the scene store,
+replacing classrooms of the same name
+(FILE - : from stdin)</source>
+        <translation>deskonprimitu .prs artxibo bat eszenen biltegian,
+izen bereko gelak ordeztuz
+(FILE - : sarrera estandarretik)</translation>
+    </message>
+    <message>
+        <source>not a UVC camera: %1</source>
+        <translation>ez da UVC kamera bat: %1</translation>
+    </message>
+    <message>
+        <source>no UVC camera with serial number %1</source>
+        <translation>ez dago %1 serie-zenbakia duen UVC kamerarik</translation>
+    </message>
+    <message>
+        <source>no camera found</source>
+        <translation>ez da kamerarik aurkitu</translation>
+    </message>
+    <message>
+        <source>unknown control: %1</source>
+        <translation>kontrol ezezaguna: %1</translation>
+    </message>
+    <message>
+        <source>controls:</source>
+        <translation>kontrolak:</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>ezin da %1 kontrolera iritsi: %2</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1</source>
+        <translation>kamerak ez du %1 eskaintzen</translation>
+    </message>
+    <message>
+        <source>no UVC camera found</source>
+        <translation>ez da UVC kamerarik aurkitu</translation>
+    </message>
+    <message>
+        <source>advertised but refused: %1: %2</source>
+        <translation>iragarrita baina ukatuta: %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>ezin da %1 irakurri: %2</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s value of %1 does not print</source>
+        <translation>kameraren %1 balioa ezin da erakutsi</translation>
+    </message>
+    <message>
+        <source>not a value for %1: %2</source>
+        <translation>ez da %1 kontrolerako balio bat: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>ezin da %1 idatzi: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no default to reset to</source>
+        <translation>%1 kontrolak ez du balio lehenetsirik berrezartzeko</translation>
+    </message>
+    <message>
+        <source>cannot reset %1: %2</source>
+        <translation>ezin da %1 berrezarri: %2</translation>
+    </message>
+    <message>
+        <source> (a whole number)</source>
+        <translation> (zenbaki oso bat)</translation>
+    </message>
+    <message>
+        <source>every UVC camera found</source>
+        <translation>aurkitutako UVC kamera guztiak</translation>
+    </message>
+    <message>
+        <source>the controls the camera offers, with their ranges</source>
+        <translation>kamerak eskaintzen dituen kontrolak, tarteekin</translation>
+    </message>
+    <message>
+        <source>the current value of a control</source>
+        <translation>kontrol baten uneko balioa</translation>
+    </message>
+    <message>
+        <source>set a control (&quot;{100,-200}&quot;, &quot;{pan=0,tilt=0}&quot;,
+&quot;0.5&quot;, &quot;default&quot;, &quot;minimum&quot;, &quot;maximum&quot;, ...)</source>
+        <translation>ezarri kontrol bat (&quot;{100,-200}&quot;, &quot;{pan=0,tilt=0}&quot;,
+&quot;0.5&quot;, &quot;default&quot;, &quot;minimum&quot;, &quot;maximum&quot;, ...)</translation>
+    </message>
+    <message>
+        <source>set a control to its default</source>
+        <translation>ezarri kontrol bat bere balio lehenetsian</translation>
+    </message>
+    <message>
+        <source>pan, tilt (position units) and zoom</source>
+        <translation>pan, tilt (posizio-unitatetan) eta zoom</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA</source>
+        <translation>mugitu leihoko botoi batek bezala, DELTA unitate</translation>
+    </message>
+    <message>
+        <source>no camera 2574:09C0 found</source>
+        <translation>ez da 2574:09C0 kamerarik aurkitu</translation>
+    </message>
+    <message>
+        <source>the camera did not carry out the request</source>
+        <translation>kamerak ez du eskaera bete</translation>
+    </message>
+    <message>
+        <source>the camera did not carry out the request: %1</source>
+        <translation>kamerak ez du eskaera bete: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 aukerak balio bat behar du</translation>
+    </message>
+    <message>
+        <source>%1: not a number: %2</source>
+        <translation>%1: ez da zenbaki bat: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a USB ID: %2</source>
+        <translation>%1: ez da USB identifikatzaile bat: %2</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>aukera ezezaguna: %1</translation>
+    </message>
+    <message>
+        <source>--vendor-id and --product-id go together</source>
+        <translation>--vendor-id eta --product-id elkarrekin doaz</translation>
+    </message>
+    <message>
+        <source>choose the camera one way: by location, IDs, device or serial</source>
+        <translation>aukeratu kamera modu bakarrean: kokapenaren, identifikatzaileen, gailuaren edo serie-zenbakiaren bidez</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>erabilera: %1</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>aginduak:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>aukerak:</translation>
+    </message>
+    <message>
+        <source>the camera at this USB location</source>
+        <translation>USB kokapen honetako kamera</translation>
+    </message>
+    <message>
+        <source>the first camera with these USB IDs (hexadecimal
+as lsusb prints them, 0x..., or decimal)</source>
+        <translation>USB identifikatzaile hauek dituen lehen kamera
+(hamaseitarrak, lsusb-k erakusten dituen bezala,
+0x..., edo hamartarrak)</translation>
+    </message>
+    <message>
+        <source>the camera behind /dev/videoN, /dev/v4l/by-id/...
+or /dev/v4l/by-path/...</source>
+        <translation>/dev/videoN, /dev/v4l/by-id/... edo
+/dev/v4l/by-path/... nodoaren kamera</translation>
+    </message>
+    <message>
+        <source>the camera with this USB serial number
+(each of these for %1)</source>
+        <translation>USB serie-zenbaki hau duen kamera
+(hauetako bakoitza %1 aginduetarako)</translation>
+    </message>
+    <message>
+        <source>one JSON document (UTF-8) instead of text
+(for %1)</source>
+        <translation>JSON dokumentu bat (UTF-8) testuaren ordez
+(%1 aginduetarako)</translation>
+    </message>
+    <message>
+        <source>serve: where to listen (127.0.0.1:8470)</source>
+        <translation>serve: non entzun (127.0.0.1:8470)</translation>
+    </message>
+    <message>
+        <source>serve: the bearer token&apos;s file (made 0600 when
+absent); needed to listen beyond loopback</source>
+        <translation>serve: sarbide-tokenaren fitxategia (0600 gisa
+sortzen da ez badago); loopback-etik kanpo
+entzuteko behar da</translation>
+    </message>
+    <message>
+        <source>Without options the supported camera (2574:09C0) is used. Exit status: 0 success,
+1 no camera or control (scenes, recall: the store folder cannot be listed;
+  window, select: no window runs),
+2 usage error (recall, save, update, rename, reorder: no such centre,
+  classroom or scene; rename: the new name is taken or not a name),
+3 the camera refused or the value did not scan,
+4 the archive could not be written, or was refused or damaged on import,
+5 the scene (or the change to it) could not be saved,
+6 the window shows a dialog or did not answer,
+7 the camera is locked in the window.
+While the window runs, recall, move, position, save and update go through it.
+The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
+</source>
+        <translation>Aukerarik gabe, kamera bateragarria (2574:09C0) erabiltzen da. Irteera-egoera: 0 ongi,
+1 ez dago kamerarik edo kontrolik (scenes, recall: ezin da biltegiaren karpeta
+  zerrendatu; window, select: ez dago leihorik martxan),
+2 erabilera-errorea (recall, save, update, rename, reorder: ez dago zentro,
+  gela edo eszena hori; rename: izen berria erabilita dago edo ez da izen bat),
+3 kamerak eskaera ukatu du edo balioa ezin izan da interpretatu,
+4 ezin izan da artxiboa idatzi, edo inportatzean ukatu egin da edo hondatuta zegoen,
+5 ezin izan da eszena (edo haren aldaketa) gorde,
+6 leihoak elkarrizketa-koadro bat erakusten du edo ez du erantzun,
+7 kamera blokeatuta dago leihoan.
+Leihoa martxan dagoen bitartean, recall, move, position, save eta update haren bidez doaz.
+Sarbide-bidea NORQ_USB_BACKEND aldagaiarekin aukeratzen da (auto, libusb, v4l2, simulated).
+</translation>
+    </message>
+    <message>
+        <source>the last import could not be finished: %1</source>
+        <translation>ezin izan da azken inportazioa amaitu: %1</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>agindu ezezaguna: %1</translation>
+    </message>
+    <message>
+        <source>--json is for %1</source>
+        <translation>--json %1 aginduetarako da</translation>
+    </message>
+    <message>
+        <source>--location-id, --vendor-id, --product-id, --device and --serial are for %1</source>
+        <translation>--location-id, --vendor-id, --product-id, --device eta --serial %1 aginduetarako dira</translation>
+    </message>
+    <message>
+        <source>--listen and --token-file are for serve</source>
+        <translation>--listen eta --token-file serve aginduarentzat dira</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 aginduak ez du argumenturik onartzen</translation>
+    </message>
+    <message>
+        <source>there is no scene store: %1</source>
+        <translation>ez dago eszenen biltegirik: %1</translation>
+    </message>
+    <message>
+        <source>a scene name cannot be empty</source>
+        <translation>eszena baten izena ezin da hutsik egon</translation>
+    </message>
+    <message>
+        <source>the scene could not be saved: %1</source>
+        <translation>ezin izan da eszena gorde: %1</translation>
+    </message>
+    <message>
+        <source>every stored scene: centre, classroom, scene,
+pan, tilt, zoom (tab-separated; a tab, newline,
+carriage return or backslash in a name is
+written \t, \n, \r, \\)</source>
+        <translation>gordetako eszena guztiak: zentroa, gela, eszena,
+pan, tilt, zoom (tabulazioz bereizita; izen bateko
+tabulazioa, lerro-jauzia, orga-itzulera edo
+alderantzizko barra \t, \n, \r, \\ gisa idazten da)</translation>
+    </message>
+    <message>
+        <source>drive the camera to a stored scene</source>
+        <translation>eraman kamera gordetako eszena batera</translation>
+    </message>
+    <message>
+        <source>store the camera&apos;s position as a new scene at the
+end of an existing classroom</source>
+        <translation>gorde kameraren posizioa eszena berri gisa
+lehendik dagoen gela baten amaieran</translation>
+    </message>
+    <message>
+        <source>--listen takes ADDRESS:PORT, such as 127.0.0.1:8470</source>
+        <translation>--listen aukerak ADDRESS:PORT behar du, adibidez 127.0.0.1:8470</translation>
+    </message>
+    <message>
+        <source>listening beyond loopback needs --token-file</source>
+        <translation>loopback-etik kanpo entzuteko --token-file behar da</translation>
+    </message>
+    <message>
+        <source>the token file %1 cannot be used: %2</source>
+        <translation>ezin da %1 token-fitxategia erabili: %2</translation>
+    </message>
+    <message>
+        <source>a new token is in %1</source>
+        <translation>token berri bat dago hemen: %1</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>ezin da %1 helbidean entzun: %2</translation>
+    </message>
+    <message>
+        <source>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE</source>
+        <translation>geletako paneletarako HTTP APIa
+(docs/http-api.md); --listen ADDRESS:PORT,
+--token-file FILE</translation>
+    </message>
+    <message>
+        <source>centres: %1</source>
+        <translation>zentroak: %1</translation>
+    </message>
+    <message>
+        <source>classrooms: %1</source>
+        <translation>gelak: %1</translation>
+    </message>
+    <message>
+        <source>no centre &quot;%1&quot;</source>
+        <translation>ez dago &quot;%1&quot; zentrorik</translation>
+    </message>
+    <message>
+        <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
+        <translation>ez dago &quot;%1&quot; gelarik &quot;%2&quot; zentroan</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(bat ere ez)</translation>
+    </message>
+    <message>
+        <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
+        <translation>ez dago &quot;%1&quot; eszenarik &quot;%3&quot; zentroko &quot;%2&quot; gelan</translation>
+    </message>
+    <message>
+        <source>scenes: %1</source>
+        <translation>eszenak: %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be updated: %1</source>
+        <translation>ezin izan da eszena eguneratu: %1</translation>
+    </message>
+    <message>
+        <source>the centre could not be renamed: %1</source>
+        <translation>ezin izan zaio zentroari izena aldatu: %1</translation>
+    </message>
+    <message>
+        <source>the classroom could not be renamed: %1</source>
+        <translation>ezin izan zaio gelari izena aldatu: %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be renamed: %1</source>
+        <translation>ezin izan zaio eszenari izena aldatu: %1</translation>
+    </message>
+    <message>
+        <source>POSITION must be a whole number from 1 to %1</source>
+        <translation>POSITION 1etik %1era bitarteko zenbaki osoa izan behar da</translation>
+    </message>
+    <message>
+        <source>the scene could not be moved: %1</source>
+        <translation>ezin izan da eszena mugitu: %1</translation>
+    </message>
+    <message>
+        <source>store the camera&apos;s position in an existing scene,
+which keeps its name and place</source>
+        <translation>gorde kameraren posizioa lehendik dagoen eszena
+batean; izena eta lekua ez dira aldatzen</translation>
+    </message>
+    <message>
+        <source>rename the last level named: a centre, a
+classroom or a scene</source>
+        <translation>aldatu adierazitako azken mailaren izena:
+zentro bat, gela bat edo eszena bat</translation>
+    </message>
+    <message>
+        <source>move a scene to a place in its classroom
+(1 is the first)</source>
+        <translation>eraman eszena bat bere gelako leku batera
+(1 lehena da)</translation>
+    </message>
+    <message>
+        <source>no window runs</source>
+        <translation>ez dago leihorik martxan</translation>
+    </message>
+    <message>
+        <source>the window&apos;s selection (centre, classroom, scene,
+locked or unlocked; tab-separated) and the
+classroom&apos;s scene names, one a line</source>
+        <translation>leihoko hautapena (zentroa, gela, eszena,
+locked edo unlocked; tabulazioz bereizita) eta
+gelako eszenen izenak, bana lerro bakoitzean</translation>
+    </message>
+    <message>
+        <source>select in the window without moving the camera</source>
+        <translation>hautatu leihoan kamera mugitu gabe</translation>
+    </message>
+</context>
+<context>
     <name>CompactView</name>
     <message>
         <source>Norq. Vista compacta</source>
@@ -403,6 +855,17 @@
     </message>
 </context>
 <context>
+    <name>PanelToken</name>
+    <message>
+        <source>other users may read it (chmod 600 it)</source>
+        <translation>beste erabiltzaile batzuek irakur dezakete (egin chmod 600)</translation>
+    </message>
+    <message>
+        <source>it holds fewer than %1 characters</source>
+        <translation>%1 karaktere baino gutxiago ditu</translation>
+    </message>
+</context>
+<context>
     <name>PickerRow</name>
     <message>
         <source>Centro</source>
@@ -697,10 +1160,54 @@
     </message>
 </context>
 <context>
-    <name>UpkeepCommands</name>
+    <name>UsbFailure</name>
     <message>
-        <source>POSITION must be a whole number from 1 to %1</source>
-        <translation>POSITION 1etik %1era bitarteko zenbaki osoa izan behar da</translation>
+        <source>the camera refused the request</source>
+        <translation>kamerak eskaera ukatu du</translation>
+    </message>
+    <message>
+        <source>camera unplugged</source>
+        <translation>kamera deskonektatuta</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>ez da erantzunik jaso garaiz</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>ez da erantzunik jaso %1 s-tan</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>ez da erantzunik jaso %1 ms-tan</translation>
+    </message>
+    <message>
+        <source>permission denied on %1: add your user to the video group (sudo usermod -aG video $USER) and log in again</source>
+        <translation>baimena ukatuta %1 gailuan: gehitu zure erabiltzailea video taldera (sudo usermod -aG video $USER) eta hasi saioa berriro</translation>
+    </message>
+    <message>
+        <source>permission denied on %1: install the udev rule 70-norq-camera.rules and replug the camera</source>
+        <translation>baimena ukatuta %1 gailuan: instalatu 70-norq-camera.rules udev araua eta konektatu berriro kamera</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>baimena ukatuta</translation>
+    </message>
+    <message>
+        <source>the camera is busy (%1): another program or driver holds it</source>
+        <translation>kamera lanpetuta dago (%1): beste programa edo kontrolatzaile batek hartuta du</translation>
+    </message>
+    <message>
+        <source>the camera is busy: another program or driver holds it</source>
+        <translation>kamera lanpetuta dago: beste programa edo kontrolatzaile batek hartuta du</translation>
+    </message>
+    <message>
+        <source>the request failed on %1</source>
+        <translation>eskaerak huts egin du %1 gailuan</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>eskaerak huts egin du</translation>
     </message>
 </context>
 <context>

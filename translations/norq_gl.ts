@@ -13,6 +13,458 @@
     </message>
 </context>
 <context>
+    <name>Camctl</name>
+    <message>
+        <source>%1 classroom file</source>
+        <translation>%1 ficheiro de aula</translation>
+    </message>
+    <message>
+        <source>%1 classroom files</source>
+        <translation>%1 ficheiros de aula</translation>
+    </message>
+    <message>
+        <source>the standard input holds more than %1 MiB, which is no scene archive</source>
+        <translation>a entrada estándar ten máis de %1 MiB, polo que non é un arquivo de escenas</translation>
+    </message>
+    <message>
+        <source>export failed: %1</source>
+        <translation>fallou a exportación: %1</translation>
+    </message>
+    <message>
+        <source>the standard output is a terminal; redirect it to a file or a pipe, or give a FILE</source>
+        <translation>a saída estándar é un terminal; redirixa a saída a un ficheiro ou a unha canalización, ou indique un FILE</translation>
+    </message>
+    <message>
+        <source>exported %1 from %2 to %3</source>
+        <translation>exportáronse %1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>cannot write the standard output: %1</source>
+        <translation>non se pode escribir na saída estándar: %1</translation>
+    </message>
+    <message>
+        <source>exported %1 from %2 to the standard output</source>
+        <translation>exportáronse %1 de %2 á saída estándar</translation>
+    </message>
+    <message>
+        <source>import failed: %1</source>
+        <translation>fallou a importación: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>non se pode ler a entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>the scene store is unchanged</source>
+        <translation>o almacén de escenas non cambiou</translation>
+    </message>
+    <message>
+        <source>some files were already replaced; export the store to check it</source>
+        <translation>algúns ficheiros xa se substituíron; exporte o almacén para comprobalo</translation>
+    </message>
+    <message>
+        <source>imported %1 into %2</source>
+        <translation>importáronse %1 en %2</translation>
+    </message>
+    <message>
+        <source>the whole scene store as a .prs archive
+(FILE - : to stdout)</source>
+        <translation>todo o almacén de escenas como arquivo .prs
+(FILE - : á saída estándar)</translation>
+    </message>
+    <message>
+        <source>unpack a .prs archive into the scene store,
+replacing classrooms of the same name
+(FILE - : from stdin)</source>
+        <translation>desempaqueta un arquivo .prs no almacén de escenas
+e substitúe as aulas co mesmo nome
+(FILE - : da entrada estándar)</translation>
+    </message>
+    <message>
+        <source>not a UVC camera: %1</source>
+        <translation>non é unha cámara UVC: %1</translation>
+    </message>
+    <message>
+        <source>no UVC camera with serial number %1</source>
+        <translation>non hai ningunha cámara UVC co número de serie %1</translation>
+    </message>
+    <message>
+        <source>no camera found</source>
+        <translation>non se atopou ningunha cámara</translation>
+    </message>
+    <message>
+        <source>unknown control: %1</source>
+        <translation>control descoñecido: %1</translation>
+    </message>
+    <message>
+        <source>controls:</source>
+        <translation>controis:</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>non se pode acceder a %1: %2</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1</source>
+        <translation>a cámara non ofrece %1</translation>
+    </message>
+    <message>
+        <source>no UVC camera found</source>
+        <translation>non se atopou ningunha cámara UVC</translation>
+    </message>
+    <message>
+        <source>advertised but refused: %1: %2</source>
+        <translation>anunciado pero rexeitado: %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>non se pode ler %1: %2</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s value of %1 does not print</source>
+        <translation>o valor de %1 da cámara non se pode mostrar</translation>
+    </message>
+    <message>
+        <source>not a value for %1: %2</source>
+        <translation>non é un valor para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>non se pode escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no default to reset to</source>
+        <translation>%1 non ten ningún valor predeterminado ao que restablecelo</translation>
+    </message>
+    <message>
+        <source>cannot reset %1: %2</source>
+        <translation>non se pode restablecer %1: %2</translation>
+    </message>
+    <message>
+        <source> (a whole number)</source>
+        <translation> (un número enteiro)</translation>
+    </message>
+    <message>
+        <source>every UVC camera found</source>
+        <translation>todas as cámaras UVC atopadas</translation>
+    </message>
+    <message>
+        <source>the controls the camera offers, with their ranges</source>
+        <translation>os controis da cámara, cos seus intervalos</translation>
+    </message>
+    <message>
+        <source>the current value of a control</source>
+        <translation>o valor actual dun control</translation>
+    </message>
+    <message>
+        <source>set a control (&quot;{100,-200}&quot;, &quot;{pan=0,tilt=0}&quot;,
+&quot;0.5&quot;, &quot;default&quot;, &quot;minimum&quot;, &quot;maximum&quot;, ...)</source>
+        <translation>establece un control (&quot;{100,-200}&quot;, &quot;{pan=0,tilt=0}&quot;,
+&quot;0.5&quot;, &quot;default&quot;, &quot;minimum&quot;, &quot;maximum&quot;, ...)</translation>
+    </message>
+    <message>
+        <source>set a control to its default</source>
+        <translation>pon un control no seu valor predeterminado</translation>
+    </message>
+    <message>
+        <source>pan, tilt (position units) and zoom</source>
+        <translation>pan, tilt (en unidades de posición) e zoom</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA</source>
+        <translation>move como un botón da xanela, DELTA unidades</translation>
+    </message>
+    <message>
+        <source>no camera 2574:09C0 found</source>
+        <translation>non se atopou ningunha cámara 2574:09C0</translation>
+    </message>
+    <message>
+        <source>the camera did not carry out the request</source>
+        <translation>a cámara non levou a cabo a petición</translation>
+    </message>
+    <message>
+        <source>the camera did not carry out the request: %1</source>
+        <translation>a cámara non levou a cabo a petición: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1: not a number: %2</source>
+        <translation>%1: non é un número: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a USB ID: %2</source>
+        <translation>%1: non é un identificador USB: %2</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opción descoñecida: %1</translation>
+    </message>
+    <message>
+        <source>--vendor-id and --product-id go together</source>
+        <translation>--vendor-id e --product-id van xuntos</translation>
+    </message>
+    <message>
+        <source>choose the camera one way: by location, IDs, device or serial</source>
+        <translation>escolla a cámara dun só xeito: por localización, identificadores, dispositivo ou número de serie</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>ordes:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>opcións:</translation>
+    </message>
+    <message>
+        <source>the camera at this USB location</source>
+        <translation>a cámara desta localización USB</translation>
+    </message>
+    <message>
+        <source>the first camera with these USB IDs (hexadecimal
+as lsusb prints them, 0x..., or decimal)</source>
+        <translation>a primeira cámara con estes identificadores USB
+(hexadecimais como os mostra lsusb, 0x..., ou decimais)</translation>
+    </message>
+    <message>
+        <source>the camera behind /dev/videoN, /dev/v4l/by-id/...
+or /dev/v4l/by-path/...</source>
+        <translation>a cámara de /dev/videoN, /dev/v4l/by-id/...
+ou /dev/v4l/by-path/...</translation>
+    </message>
+    <message>
+        <source>the camera with this USB serial number
+(each of these for %1)</source>
+        <translation>a cámara con este número de serie USB
+(cada unha para %1)</translation>
+    </message>
+    <message>
+        <source>one JSON document (UTF-8) instead of text
+(for %1)</source>
+        <translation>un documento JSON (UTF-8) en lugar de texto
+(para %1)</translation>
+    </message>
+    <message>
+        <source>serve: where to listen (127.0.0.1:8470)</source>
+        <translation>serve: onde escoitar (127.0.0.1:8470)</translation>
+    </message>
+    <message>
+        <source>serve: the bearer token&apos;s file (made 0600 when
+absent); needed to listen beyond loopback</source>
+        <translation>serve: o ficheiro do token de acceso (créase con
+0600 se non existe); cómpre para escoitar fóra
+de loopback</translation>
+    </message>
+    <message>
+        <source>Without options the supported camera (2574:09C0) is used. Exit status: 0 success,
+1 no camera or control (scenes, recall: the store folder cannot be listed;
+  window, select: no window runs),
+2 usage error (recall, save, update, rename, reorder: no such centre,
+  classroom or scene; rename: the new name is taken or not a name),
+3 the camera refused or the value did not scan,
+4 the archive could not be written, or was refused or damaged on import,
+5 the scene (or the change to it) could not be saved,
+6 the window shows a dialog or did not answer,
+7 the camera is locked in the window.
+While the window runs, recall, move, position, save and update go through it.
+The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
+</source>
+        <translation>Sen opcións úsase a cámara compatible (2574:09C0). Estado de saída: 0 éxito,
+1 non hai cámara ou control (scenes, recall: non se pode listar o cartafol do
+  almacén; window, select: non hai ningunha xanela en marcha),
+2 erro de uso (recall, save, update, rename, reorder: non existe o centro,
+  a aula ou a escena; rename: o nome novo xa está en uso ou non é un nome),
+3 a cámara rexeitou a petición ou o valor non se puido interpretar,
+4 non se puido escribir o arquivo, ou ao importalo rexeitouse ou estaba danado,
+5 non se puido gardar a escena (ou o cambio nela),
+6 a xanela mostra un diálogo ou non respondeu,
+7 a cámara está bloqueada na xanela.
+Mentres a xanela está en marcha, recall, move, position, save e update pasan por ela.
+A vía de acceso elíxese con NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
+</translation>
+    </message>
+    <message>
+        <source>the last import could not be finished: %1</source>
+        <translation>non se puido rematar a última importación: %1</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>orde descoñecida: %1</translation>
+    </message>
+    <message>
+        <source>--json is for %1</source>
+        <translation>--json é para %1</translation>
+    </message>
+    <message>
+        <source>--location-id, --vendor-id, --product-id, --device and --serial are for %1</source>
+        <translation>--location-id, --vendor-id, --product-id, --device e --serial son para %1</translation>
+    </message>
+    <message>
+        <source>--listen and --token-file are for serve</source>
+        <translation>--listen e --token-file son para serve</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 non admite argumentos</translation>
+    </message>
+    <message>
+        <source>there is no scene store: %1</source>
+        <translation>non hai almacén de escenas: %1</translation>
+    </message>
+    <message>
+        <source>a scene name cannot be empty</source>
+        <translation>o nome dunha escena non pode estar baleiro</translation>
+    </message>
+    <message>
+        <source>the scene could not be saved: %1</source>
+        <translation>non se puido gardar a escena: %1</translation>
+    </message>
+    <message>
+        <source>every stored scene: centre, classroom, scene,
+pan, tilt, zoom (tab-separated; a tab, newline,
+carriage return or backslash in a name is
+written \t, \n, \r, \\)</source>
+        <translation>cada escena gardada: centro, aula, escena,
+pan, tilt, zoom (separados por tabulacións; unha
+tabulación, un salto de liña, un retorno de carro
+ou unha barra invertida nun nome escríbese
+\t, \n, \r, \\)</translation>
+    </message>
+    <message>
+        <source>drive the camera to a stored scene</source>
+        <translation>leva a cámara a unha escena gardada</translation>
+    </message>
+    <message>
+        <source>store the camera&apos;s position as a new scene at the
+end of an existing classroom</source>
+        <translation>garda a posición da cámara como escena nova ao
+final dunha aula existente</translation>
+    </message>
+    <message>
+        <source>--listen takes ADDRESS:PORT, such as 127.0.0.1:8470</source>
+        <translation>--listen espera ADDRESS:PORT, como 127.0.0.1:8470</translation>
+    </message>
+    <message>
+        <source>listening beyond loopback needs --token-file</source>
+        <translation>para escoitar fóra de loopback cómpre --token-file</translation>
+    </message>
+    <message>
+        <source>the token file %1 cannot be used: %2</source>
+        <translation>non se pode usar o ficheiro de token %1: %2</translation>
+    </message>
+    <message>
+        <source>a new token is in %1</source>
+        <translation>hai un token novo en %1</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>non se pode escoitar en %1: %2</translation>
+    </message>
+    <message>
+        <source>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE</source>
+        <translation>a API HTTP para os paneis das aulas
+(docs/http-api.md); --listen ADDRESS:PORT,
+--token-file FILE</translation>
+    </message>
+    <message>
+        <source>centres: %1</source>
+        <translation>centros: %1</translation>
+    </message>
+    <message>
+        <source>classrooms: %1</source>
+        <translation>aulas: %1</translation>
+    </message>
+    <message>
+        <source>no centre &quot;%1&quot;</source>
+        <translation>non hai ningún centro &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
+        <translation>non hai ningunha aula &quot;%1&quot; no centro &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ningún)</translation>
+    </message>
+    <message>
+        <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
+        <translation>non hai ningunha escena &quot;%1&quot; na aula &quot;%2&quot; do centro &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>scenes: %1</source>
+        <translation>escenas: %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be updated: %1</source>
+        <translation>non se puido actualizar a escena: %1</translation>
+    </message>
+    <message>
+        <source>the centre could not be renamed: %1</source>
+        <translation>non se puido renomear o centro: %1</translation>
+    </message>
+    <message>
+        <source>the classroom could not be renamed: %1</source>
+        <translation>non se puido renomear a aula: %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be renamed: %1</source>
+        <translation>non se puido renomear a escena: %1</translation>
+    </message>
+    <message>
+        <source>POSITION must be a whole number from 1 to %1</source>
+        <translation>POSITION ten que ser un número enteiro do 1 ao %1</translation>
+    </message>
+    <message>
+        <source>the scene could not be moved: %1</source>
+        <translation>non se puido mover a escena: %1</translation>
+    </message>
+    <message>
+        <source>store the camera&apos;s position in an existing scene,
+which keeps its name and place</source>
+        <translation>garda a posición da cámara nunha escena existente,
+que conserva o seu nome e o seu lugar</translation>
+    </message>
+    <message>
+        <source>rename the last level named: a centre, a
+classroom or a scene</source>
+        <translation>renomea o último nivel indicado: un centro,
+unha aula ou unha escena</translation>
+    </message>
+    <message>
+        <source>move a scene to a place in its classroom
+(1 is the first)</source>
+        <translation>move unha escena a un lugar da súa aula
+(1 é o primeiro)</translation>
+    </message>
+    <message>
+        <source>no window runs</source>
+        <translation>non hai ningunha xanela en marcha</translation>
+    </message>
+    <message>
+        <source>the window&apos;s selection (centre, classroom, scene,
+locked or unlocked; tab-separated) and the
+classroom&apos;s scene names, one a line</source>
+        <translation>a selección da xanela (centro, aula, escena,
+locked ou unlocked; separados por tabulacións) e
+os nomes das escenas da aula, un por liña</translation>
+    </message>
+    <message>
+        <source>select in the window without moving the camera</source>
+        <translation>selecciona na xanela sen mover a cámara</translation>
+    </message>
+</context>
+<context>
     <name>CompactView</name>
     <message>
         <source>Norq. Vista compacta</source>
@@ -403,6 +855,17 @@
     </message>
 </context>
 <context>
+    <name>PanelToken</name>
+    <message>
+        <source>other users may read it (chmod 600 it)</source>
+        <translation>outros usuarios poden lelo (fágalle chmod 600)</translation>
+    </message>
+    <message>
+        <source>it holds fewer than %1 characters</source>
+        <translation>ten menos de %1 caracteres</translation>
+    </message>
+</context>
+<context>
     <name>PickerRow</name>
     <message>
         <source>Centro</source>
@@ -697,10 +1160,54 @@
     </message>
 </context>
 <context>
-    <name>UpkeepCommands</name>
+    <name>UsbFailure</name>
     <message>
-        <source>POSITION must be a whole number from 1 to %1</source>
-        <translation>POSITION ten que ser un número enteiro do 1 ao %1</translation>
+        <source>the camera refused the request</source>
+        <translation>a cámara rexeitou a petición</translation>
+    </message>
+    <message>
+        <source>camera unplugged</source>
+        <translation>cámara desconectada</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>non houbo resposta a tempo</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>non houbo resposta en %1 s</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>non houbo resposta en %1 ms</translation>
+    </message>
+    <message>
+        <source>permission denied on %1: add your user to the video group (sudo usermod -aG video $USER) and log in again</source>
+        <translation>permiso denegado en %1: engada o seu usuario ao grupo video (sudo usermod -aG video $USER) e volva iniciar a sesión</translation>
+    </message>
+    <message>
+        <source>permission denied on %1: install the udev rule 70-norq-camera.rules and replug the camera</source>
+        <translation>permiso denegado en %1: instale a regra udev 70-norq-camera.rules e volva conectar a cámara</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the camera is busy (%1): another program or driver holds it</source>
+        <translation>a cámara está ocupada (%1): tena outro programa ou controlador</translation>
+    </message>
+    <message>
+        <source>the camera is busy: another program or driver holds it</source>
+        <translation>a cámara está ocupada: tena outro programa ou controlador</translation>
+    </message>
+    <message>
+        <source>the request failed on %1</source>
+        <translation>a petición fallou en %1</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>a petición fallou</translation>
     </message>
 </context>
 <context>

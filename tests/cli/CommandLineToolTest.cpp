@@ -54,6 +54,10 @@ protected:
         const QString log = home.filePath("packets.log");
         QFile::remove(log);
         env.insert("NORQ_SIMULATED_PACKET_LOG", log);
+        // The C locale unless a case asks for another: the lines below are the C ones.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(name);
+        env.insert("LANG", "C");
         for (const QString& pair : environment)
             env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         QProcess process;
@@ -796,6 +800,99 @@ TEST_F(CommandLineTool, AFileSizeLimitDuringImportLeavesTheStore) {
         << err;
     EXPECT_FALSE(QFileInfo::exists(big.fileName()));
     EXPECT_EQ(run({"scenes"}).out, listed);
+}
+
+// The tool's own sentences follow the locale as the window does; the reasons from the system
+// follow their sentence, and the lines scripts read (values, rows, the camera layer's
+// diagnostics) are the same in every locale. C, POSIX and Spanish give the English lines as
+// they always were.
+TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        bool fullDisk;          // under a file-size limit of one byte, with no packet log
+        std::string out;        // in every locale
+        std::string err;        // C and Spanish
+        std::string catalanErr; // ca_ES
+        std::string fixedErr;   // the part of err that every locale prints ("" : none)
+    };
+    const std::vector<Case> cases = {
+        {"a system reason",
+         {"save", "Norte", "Aula Magna", "Nueva"},
+         true,
+         "",
+         "cant write...\nFile too large\nthe scene could not be saved: File too large\n",
+         "cant write...\nFile too large\nno s'ha pogut desar l'escena: Fitxer massa gran\n",
+         "cant write...\nFile too large\n"},
+        {"a diagnostic of the camera layer",
+         {"set", "zoom-abs", "bogus"},
+         false,
+         "",
+         "WARNING: Unable to scan integer value at 'bogus'\nnot a value for zoom-abs: bogus\n",
+         "WARNING: Unable to scan integer value at 'bogus'\nno és un valor per a zoom-abs: bogus\n",
+         "WARNING: Unable to scan integer value at 'bogus'\n"},
+        // A "%2" typed in a name is not a place for the next value.
+        {"names the store holds",
+         {"recall", "Norte", "Aula %2", "Pizarra"},
+         false,
+         "",
+         "no classroom \"Aula %2\" in centre \"Norte\"\nclassrooms: \"Aula Magna\"\n",
+         "no hi ha cap aula \"Aula %2\" al centre \"Norte\"\naules: \"Aula Magna\"\n",
+         "\"Aula Magna\"\n"},
+        {"a value line", {"position"}, false, "pan=0 tilt=0 zoom=0\n", "", "", ""},
+        {"tab-separated rows",
+         {"scenes"},
+         false,
+         "Norte\tAula Magna\tPizarra\t10\t-5\t300\n",
+         "",
+         "",
+         ""},
+        {"the version", {"--version"}, false, "norq-camctl " NORQ_VERSION_TEXT "\n", "", "", ""},
+    };
+    enum class Expect { AsInC, Catalan, Translated, English };
+    const std::vector<std::pair<QStringList, Expect>> locales = {
+        {{"LANG=C"}, Expect::AsInC},
+        // gettext leaves LANGUAGE aside in the C locale.
+        {{"LANGUAGE=ca", "LANG=C.UTF-8"}, Expect::AsInC},
+        {{"LANG=es_ES.UTF-8"}, Expect::AsInC},
+        {{"LANG=fr_FR.UTF-8"}, Expect::AsInC},
+        {{"LANG=ca_ES.UTF-8"}, Expect::Catalan},
+        {{"LANG=gl_ES.UTF-8"}, Expect::Translated},
+        {{"LC_MESSAGES=eu_ES.UTF-8"}, Expect::Translated},
+        {{"LANG=en_GB.UTF-8"}, Expect::English},
+    };
+    const auto fullDisk = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1, 1};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    for (const Case& c : cases) {
+        for (const auto& [environment, expect] : locales) {
+            SCOPED_TRACE(std::string(c.what) + " under " + environment.join(' ').toStdString());
+            const ToolRun r =
+                c.fullDisk ? run(c.arguments,
+                                 environment + QStringList{"NORQ_SIMULATED_PACKET_LOG="}, fullDisk)
+                           : run(c.arguments, environment);
+            EXPECT_EQ(r.out, c.out);
+            switch (expect) {
+            case Expect::AsInC:
+            case Expect::English: // the English catalogue words the sentences as they are
+                EXPECT_EQ(r.err, c.err);
+                break;
+            case Expect::Catalan:
+                EXPECT_EQ(r.err, c.catalanErr);
+                break;
+            case Expect::Translated:
+                EXPECT_EQ(r.err.empty(), c.err.empty()) << r.err;
+                if (c.err != c.fixedErr) {
+                    EXPECT_NE(r.err, c.err);
+                }
+                EXPECT_TRUE(contains(r.err, c.fixedErr)) << r.err;
+                break;
+            }
+        }
+    }
 }
 
 // The whole output of `norq-camctl scenes` over one fixed store, byte for byte: the listing on
