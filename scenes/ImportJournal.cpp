@@ -21,8 +21,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace scenes {
 
@@ -54,9 +56,16 @@ bool plausible(const Replacement& replacement) {
 }
 
 std::optional<QList<Replacement>> readJournal(const QString& path, QString& reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("no se puede leer %1: %2").arg(quoted(path), file.errorString());
+    // Opened by the system, whose error number names the cause in the catalogue's words
+    // (QFile's text would be Qt's catalogue's, another language for some).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd); // not adopted
+        reason =
+            SceneArchive::tr("no se puede leer %1: %2").arg(quoted(path), systemErrorText(error));
         return std::nullopt;
     }
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
@@ -67,7 +76,8 @@ std::optional<QList<Replacement>> readJournal(const QString& path, QString& reas
         const Replacement replacement{item.value(QStringLiteral("staged")).toString(),
                                       item.value(QStringLiteral("target")).toString()};
         if (!plausible(replacement)) {
-            reason = QStringLiteral("%1 no es un registro de importación válido").arg(quoted(path));
+            reason =
+                SceneArchive::tr("%1 no es un registro de importación válido").arg(quoted(path));
             return std::nullopt;
         }
         replacements.append(replacement);
@@ -90,9 +100,11 @@ std::optional<QString> finishJournal(const QString& store) {
         if (::lstat(staged.constData(), &status) != 0)
             continue; // renamed before the import stopped
         if (std::rename(staged.constData(),
-                        QFile::encodeName(inStore(store, replacement.target)).constData()) != 0)
-            return QStringLiteral("no se puede terminar la importación anterior en %1: %2")
-                .arg(quoted(inStore(store, replacement.target)), errnoText());
+                        QFile::encodeName(inStore(store, replacement.target)).constData()) != 0) {
+            const int error = errno;
+            return SceneArchive::tr("no se puede terminar la importación anterior en %1: %2")
+                .arg(quoted(inStore(store, replacement.target)), systemErrorText(error));
+        }
         folders.insert(inStore(store, parentOf(replacement.target)));
     }
     for (const QString& folder : folders)
@@ -148,17 +160,20 @@ std::optional<QString> writeJournal(const QString& store, const QList<Replacemen
     QString why;
     int code = 0;
     if (!writeFileAtomically(QFile::encodeName(path), text, 0666, ExistingFile::Replace, why, code))
-        return QStringLiteral("no se puede escribir %1: %2").arg(quoted(path), why);
-    if (!syncToDisk(store))
-        return QStringLiteral("no se puede escribir en la carpeta %1: %2")
-            .arg(quoted(store), errnoText());
+        return SceneArchive::tr("no se puede escribir %1: %2")
+            .arg(quoted(path), systemErrorText(code));
+    if (!syncToDisk(store)) {
+        const int error = errno;
+        return SceneArchive::tr("no se puede escribir en la carpeta %1: %2")
+            .arg(quoted(store), systemErrorText(error));
+    }
     return std::nullopt;
 }
 
 std::optional<QString> removeJournal(const QString& store) {
     const QString path = store + u'/' + kJournalName;
     if (!QFile::remove(path) && QFileInfo::exists(path))
-        return QStringLiteral("no se puede borrar %1").arg(quoted(path));
+        return SceneArchive::tr("no se puede borrar %1").arg(quoted(path));
     syncToDisk(store);
     return std::nullopt;
 }

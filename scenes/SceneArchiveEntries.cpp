@@ -22,8 +22,9 @@ namespace {
 constexpr uint8_t kWindowsSystems[] = {ZIP_OPSYS_DOS, ZIP_OPSYS_WINDOWS_NTFS, ZIP_OPSYS_VFAT};
 constexpr uint32_t kDosFolderAttribute = 0x10;
 
-QString entryFault(const QString& name, const char* fault) {
-    return QStringLiteral("la entrada %1 %2").arg(quoted(name), QString::fromUtf8(fault));
+// A whole sentence with the entry's name for %1: each language puts the name where it goes.
+QString entryFault(const QString& name, const QString& form) {
+    return form.arg(quoted(name));
 }
 
 // What macOS and Windows put beside the content when they pack a folder: resource forks,
@@ -75,7 +76,8 @@ std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, const ZipD
     entry.index = index;
     const auto name = decodedName(archive, index, raw);
     if (!name)
-        return entryFault(QString::fromUtf8(raw.rawName), "no tiene un nombre UTF-8 válido");
+        return entryFault(QString::fromUtf8(raw.rawName),
+                          SceneArchive::tr("la entrada %1 no tiene un nombre UTF-8 válido"));
     entry.name = *name;
 
     const bool windows = std::find(std::begin(kWindowsSystems), std::end(kWindowsSystems),
@@ -97,39 +99,45 @@ std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, const ZipD
     // A NUL would cut the name short for the system; any other control character makes
     // two names that look the same.
     if (raw.rawName.contains('\0') || hasControlCharacter(entry.name))
-        return entryFault(entry.name, "tiene caracteres de control en su nombre");
+        return entryFault(
+            entry.name, SceneArchive::tr("la entrada %1 tiene caracteres de control en su nombre"));
     if (type == S_IFLNK)
-        return entryFault(entry.name, "es un enlace simbólico");
+        return entryFault(entry.name, SceneArchive::tr("la entrada %1 es un enlace simbólico"));
     if (type != 0 && type != S_IFREG && type != S_IFDIR)
-        return entryFault(entry.name, "es un fichero especial");
+        return entryFault(entry.name, SceneArchive::tr("la entrada %1 es un fichero especial"));
     const bool driveLetter =
         windows && !parts.isEmpty() && parts.front().size() == 2 && parts.front()[1] == u':';
     if (path.startsWith(u'/') || driveLetter)
-        return entryFault(entry.name, "tiene una ruta absoluta");
+        return entryFault(entry.name, SceneArchive::tr("la entrada %1 tiene una ruta absoluta"));
     if (parts.contains(QStringLiteral("..")))
-        return entryFault(entry.name, "sale de la carpeta de escenas");
+        return entryFault(entry.name,
+                          SceneArchive::tr("la entrada %1 sale de la carpeta de escenas"));
     if (parts.isEmpty() && !entry.folder)
-        return entryFault(entry.name, "no tiene un nombre de fichero válido");
+        return entryFault(entry.name,
+                          SceneArchive::tr("la entrada %1 no tiene un nombre de fichero válido"));
     // Every other tool trims such a name, or shows it as another one.
     for (const QString& part : parts)
         if (part.front().isSpace() || part.back().isSpace())
-            return entryFault(entry.name, "tiene un nombre que empieza o acaba en un espacio");
+            return entryFault(
+                entry.name, SceneArchive::tr(
+                                "la entrada %1 tiene un nombre que empieza o acaba en un espacio"));
 
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) < 0)
-        return QStringLiteral("el archivo está dañado (%1)")
+        return SceneArchive::tr("el archivo está dañado (%1)")
             .arg(zipErrorText(zip_get_error(archive)));
     // libzip read the same directory as ZipDirectory, or the checks there were about
     // other entries than the ones extracted.
     if (!(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size != raw.compressedSize)
-        return QStringLiteral("el archivo está dañado (su directorio central es incoherente)");
+        return SceneArchive::tr("el archivo está dañado (su directorio central es incoherente)");
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-        return entryFault(entry.name, "está cifrada");
+        return entryFault(entry.name, SceneArchive::tr("la entrada %1 está cifrada"));
     if (!entry.folder)
         entry.size = stat.size;
     if (entry.size > zip_uint64_t(kMaxEntryBytes))
-        return entryFault(entry.name, "ocuparía más de 8 MiB al descomprimirla");
+        return entryFault(
+            entry.name, SceneArchive::tr("la entrada %1 ocuparía más de 8 MiB al descomprimirla"));
     return std::nullopt;
 }
 
@@ -155,18 +163,18 @@ std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString&
                                                   QString& reason) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count <= 0) {
-        reason = QStringLiteral("el archivo está vacío");
+        reason = SceneArchive::tr("el archivo está vacío");
         return std::nullopt;
     }
     if (count > kMaxImportEntries) {
-        reason = QStringLiteral("el archivo tiene más de %1 entradas").arg(kMaxImportEntries);
+        reason = SceneArchive::tr("el archivo tiene más de %1 entradas").arg(kMaxImportEntries);
         return std::nullopt;
     }
     const auto directory = readZipDirectory(archivePath, reason);
     if (!directory)
         return std::nullopt;
     if (directory->size() != size_t(count)) {
-        reason = QStringLiteral("el archivo está dañado (su directorio central es incoherente)");
+        reason = SceneArchive::tr("el archivo está dañado (su directorio central es incoherente)");
         return std::nullopt;
     }
 
@@ -183,7 +191,7 @@ std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString&
             continue;
         total += int64_t(entry.entry.size);
         if (total > kMaxImportBytes) {
-            reason = QStringLiteral("el archivo ocuparía más de %1 MiB al descomprimirlo")
+            reason = SceneArchive::tr("el archivo ocuparía más de %1 MiB al descomprimirlo")
                          .arg(kMaxImportBytes / (1024 * 1024));
             return std::nullopt;
         }
@@ -191,15 +199,16 @@ std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString&
     }
 
     if (entries.isEmpty()) {
-        reason = QStringLiteral("el archivo está vacío");
+        reason = SceneArchive::tr("el archivo está vacío");
         return std::nullopt;
     }
     const auto outside = std::find_if(entries.cbegin(), entries.cend(),
                                       [](const Entry& e) { return !underStoreFolder(e); });
     const bool anyInside = std::any_of(entries.cbegin(), entries.cend(), underStoreFolder);
     if (anyInside && outside != entries.cend()) {
-        reason = QStringLiteral("la entrada %1 está fuera de la carpeta «%2» que tienen las demás")
-                     .arg(quoted(outside->entry.name), PresetsFolder);
+        reason =
+            SceneArchive::tr("la entrada %1 está fuera de la carpeta «%2» que tienen las demás")
+                .arg(quoted(outside->entry.name), PresetsFolder);
         return std::nullopt;
     }
 
@@ -209,7 +218,9 @@ std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString&
         if (anyInside)
             entry.parts.removeFirst();
         if (tooDeep(entry)) {
-            reason = entryFault(entry.entry.name, "está más honda que un aula de un centro");
+            reason = entryFault(
+                entry.entry.name,
+                SceneArchive::tr("la entrada %1 está más honda que un aula de un centro"));
             return std::nullopt;
         }
         entry.entry.path = entry.parts.join(u'/');
@@ -219,7 +230,7 @@ std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString&
         if (const auto found = byComposedPath.constFind(key); found != byComposedPath.cend()) {
             const ArchiveEntry& earlier = checked[*found];
             if (!(earlier.folder && entry.entry.folder)) {
-                reason = QStringLiteral("las entradas %1 y %2 son el mismo nombre")
+                reason = SceneArchive::tr("las entradas %1 y %2 son el mismo nombre")
                              .arg(quoted(earlier.name), quoted(entry.entry.name));
                 return std::nullopt;
             }

@@ -11,15 +11,19 @@
 #include "scenes/StoreLock.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreTrash.h"
+#include "scenes/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
-#include <cstring>
+#include <cerrno>
 #include <optional>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace scenes {
 namespace {
@@ -38,14 +42,14 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
                                QList<StoreItem>& items) {
     const QDir dir(folder);
     if (!dir.isReadable())
-        return QStringLiteral("no se puede leer la carpeta %1").arg(quoted(folder));
+        return SceneArchive::tr("no se puede leer la carpeta %1").arg(quoted(folder));
     // Qt's listing leaves out a name that is not UTF-8, which would drop that classroom from
     // the archive without a word; no import would take such a name back either.
     if (const auto entries = listFolder(QFile::encodeName(folder)))
         for (const FolderEntry& entry : *entries)
             if (QFile::encodeName(entry.name) != entry.native)
-                return QStringLiteral("%1 no tiene un nombre UTF-8 válido; cámbielo de nombre "
-                                      "para exportarlo")
+                return SceneArchive::tr("%1 no tiene un nombre UTF-8 válido; cámbielo de nombre "
+                                        "para exportarlo")
                     .arg(quoted(folder + u'/' + entry.name));
     const QFileInfoList contents = dir.entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
@@ -59,8 +63,8 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
         if (info.isSymLink() && (info.isDir() || info.isFile())) {
             const QString real = info.canonicalFilePath();
             if (real != storeReal && !real.startsWith(storeReal + u'/'))
-                return QStringLiteral("%1 es un enlace a %2, fuera de la carpeta de escenas; "
-                                      "la exportación no sigue enlaces fuera de ella")
+                return SceneArchive::tr("%1 es un enlace a %2, fuera de la carpeta de escenas; "
+                                        "la exportación no sigue enlaces fuera de ella")
                     .arg(quoted(info.filePath()), quoted(real));
         }
         if (info.isDir()) {
@@ -74,7 +78,7 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
         } else if (info.isFile()) {
             items.append({entryName, info.filePath(), false});
         } else {
-            return QStringLiteral("%1 no es ni un fichero ni una carpeta")
+            return SceneArchive::tr("%1 no es ni un fichero ni una carpeta")
                 .arg(quoted(info.filePath()));
         }
     }
@@ -91,34 +95,48 @@ void setFileAttributes(zip_t* archive, zip_uint64_t index, const QString& path) 
                                      zip_uint32_t(status.st_mode) << 16);
 }
 
+// Reads the whole file; 0, or the error number of the open or read that failed. The
+// system's own calls: QFile's error texts come from Qt's catalogue, which for some of the
+// window's languages is another language's.
+int readThrough(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (char buffer[64 * 1024];;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = errno;
+        if (n <= 0)
+            break;
+    }
+    ::close(fd);
+    return error;
+}
+
 // The first file of the store that cannot be read whole, for a message that names it.
 std::optional<QString> unreadable(const QList<StoreItem>& items) {
-    for (const StoreItem& item : items) {
-        if (item.folder)
-            continue;
-        QFile file(item.path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("no se puede leer %1: %2")
-                .arg(quoted(item.path), file.errorString());
-        for (char buffer[64 * 1024]; file.read(buffer, sizeof buffer) > 0;) {
-        }
-        if (file.error() != QFileDevice::NoError)
-            return QStringLiteral("no se puede leer %1: %2")
-                .arg(quoted(item.path), file.errorString());
-    }
+    for (const StoreItem& item : items)
+        if (!item.folder)
+            if (const int error = readThrough(item.path))
+                return SceneArchive::tr("no se puede leer %1: %2")
+                    .arg(quoted(item.path), systemErrorText(error));
     return std::nullopt;
 }
 
 QString systemReason(zip_error_t* error) {
     if (zip_error_system_type(error) == ZIP_ET_SYS)
-        return QString::fromLocal8Bit(std::strerror(zip_error_code_system(error)));
+        return systemErrorText(zip_error_code_system(error));
     return zipErrorText(error);
 }
 
 // libzip reads each file only while it writes the archive, one at a time.
 void pack(const QList<StoreItem>& items, const QString& archivePath, ArchiveResult& result) {
     const auto writeFault = [&](const QString& why) {
-        result.reason = QStringLiteral("no se puede escribir %1: %2").arg(quoted(archivePath), why);
+        result.reason =
+            SceneArchive::tr("no se puede escribir %1: %2").arg(quoted(archivePath), why);
     };
     int code = ZIP_ER_OK;
     ZipArchive archive(
@@ -138,7 +156,7 @@ void pack(const QList<StoreItem>& items, const QString& archivePath, ArchiveResu
             result.files += isClassroomFile(item.entryName);
         }
         if (index < 0) {
-            result.reason = QStringLiteral("no se puede añadir %1 al archivo zip: %2")
+            result.reason = SceneArchive::tr("no se puede añadir %1 al archivo zip: %2")
                                 .arg(quoted(item.path), zipErrorText(zip_get_error(archive.get())));
             return;
         }
@@ -170,7 +188,7 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
     const QString store = documents + u'/' + PresetsFolder;
     if (!QFileInfo(store).isDir()) {
         result.reason =
-            QStringLiteral("no se encuentra la carpeta de escenas %1").arg(quoted(store));
+            SceneArchive::tr("no se encuentra la carpeta de escenas %1").arg(quoted(store));
         return result;
     }
     // Inside the store the archive would be packed into the next one and unpacked into
@@ -179,8 +197,8 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
     const QString targetFolder =
         QFileInfo(QFileInfo(archivePath).absolutePath()).canonicalFilePath();
     if (targetFolder == storeReal || targetFolder.startsWith(storeReal + u'/')) {
-        result.reason = QStringLiteral("el archivo %1 quedaría dentro de la carpeta de escenas; "
-                                       "elija otra carpeta")
+        result.reason = SceneArchive::tr("el archivo %1 quedaría dentro de la carpeta de escenas; "
+                                         "elija otra carpeta")
                             .arg(quoted(archivePath));
         return result;
     }
@@ -195,7 +213,7 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
     // place of a device or a pipe (for root, even /dev/full).
     const QFileInfo target(archivePath);
     if (target.exists() && !target.isFile()) {
-        result.reason = QStringLiteral("no se puede escribir %1: no es un fichero normal")
+        result.reason = SceneArchive::tr("no se puede escribir %1: no es un fichero normal")
                             .arg(quoted(archivePath));
         return result;
     }

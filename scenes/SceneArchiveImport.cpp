@@ -21,7 +21,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -39,21 +38,21 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
     const int systemError = errno;
     switch (code) {
     case ZIP_ER_MULTIDISK:
-        reason = QStringLiteral("el archivo está dividido en varias partes; únalo con «zip -s 0» "
-                                "y vuelva a importarlo");
+        reason = SceneArchive::tr("el archivo está dividido en varias partes; únalo con «zip -s 0» "
+                                  "y vuelva a importarlo");
         break;
     case ZIP_ER_NOZIP:
         reason =
-            QStringLiteral("%1 no es un archivo zip, o está incompleto").arg(quoted(archivePath));
+            SceneArchive::tr("%1 no es un archivo zip, o está incompleto").arg(quoted(archivePath));
         break;
     case ZIP_ER_OPEN:
     case ZIP_ER_NOENT:
     case ZIP_ER_READ:
-        reason = QStringLiteral("no se puede leer %1: %2")
-                     .arg(quoted(archivePath), QString::fromLocal8Bit(std::strerror(systemError)));
+        reason = SceneArchive::tr("no se puede leer %1: %2")
+                     .arg(quoted(archivePath), systemErrorText(systemError));
         break;
     default:
-        reason = QStringLiteral("el archivo está dañado (%1)").arg(zipErrorText(code));
+        reason = SceneArchive::tr("el archivo está dañado (%1)").arg(zipErrorText(code));
     }
     return nullptr;
 }
@@ -63,17 +62,17 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
 bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::FileSlot& slot,
                  QString& reason) {
     const auto writeFault = [&](const QString& why) {
-        reason = QStringLiteral("no se puede escribir la entrada %1 en el disco: %2")
+        reason = SceneArchive::tr("no se puede escribir la entrada %1 en el disco: %2")
                      .arg(quoted(entry.name), why);
         return false;
     };
     const auto damaged = [&](const QString& why) {
-        reason = QStringLiteral("la entrada %1 está dañada (%2)").arg(quoted(entry.name), why);
+        reason = SceneArchive::tr("la entrada %1 está dañada (%2)").arg(quoted(entry.name), why);
         return false;
     };
     const auto sizeMismatch = [&] {
-        reason =
-            QStringLiteral("la entrada %1 no tiene el tamaño que declara").arg(quoted(entry.name));
+        reason = SceneArchive::tr("la entrada %1 no tiene el tamaño que declara")
+                     .arg(quoted(entry.name));
         return false;
     };
     ZipFile in(zip_fopen_index(archive, entry.index, 0));
@@ -81,7 +80,7 @@ bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::
         return damaged(zipErrorText(zip_get_error(archive)));
     // The system's own calls, so that a full disk or a size limit shows at the write that meets
     // it, under the system's own name for the cause.
-    const auto systemFault = [&] { return writeFault(errnoText()); };
+    const auto systemFault = [&] { return writeFault(systemErrorText(errno)); };
     const int fd = ::open(QFile::encodeName(slot.path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
@@ -158,23 +157,23 @@ Placement placementOf(const QList<ArchiveEntry>& entries) {
 std::optional<QString> placementFault(const Placement& placement, const QString& store) {
     const QFileInfo storeInfo(store);
     if (storeInfo.exists() && !storeInfo.isDir())
-        return QStringLiteral("%1 no es una carpeta").arg(quoted(store));
+        return SceneArchive::tr("%1 no es una carpeta").arg(quoted(store));
     QStringList writableFolders{store};
     for (const QString& folder : placement.folders) {
         const QFileInfo info(store + u'/' + folder);
         if (info.exists() && !info.isDir())
-            return QStringLiteral("%1 ya existe en la carpeta de escenas y no es una carpeta")
+            return SceneArchive::tr("%1 ya existe en la carpeta de escenas y no es una carpeta")
                 .arg(quoted(folder));
         writableFolders.append(info.filePath());
     }
     for (const QString& file : placement.files)
         if (placement.folders.contains(file) || QFileInfo(store + u'/' + file).isDir())
-            return QStringLiteral("%1 ya existe en la carpeta de escenas como carpeta")
+            return SceneArchive::tr("%1 ya existe en la carpeta de escenas como carpeta")
                 .arg(quoted(file));
     for (const QString& folder : writableFolders) {
         const QFileInfo info(folder);
         if (info.exists() && !info.isWritable())
-            return QStringLiteral("no se puede escribir en la carpeta %1").arg(quoted(folder));
+            return SceneArchive::tr("no se puede escribir en la carpeta %1").arg(quoted(folder));
     }
     return std::nullopt;
 }
@@ -194,7 +193,7 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
     // the store's own creation prints, which would mix with the tool's output.
     const QString store = documents + u'/' + PresetsFolder;
     if (!QDir().mkpath(store)) {
-        result.reason = QStringLiteral("no se puede crear la carpeta %1").arg(quoted(store));
+        result.reason = SceneArchive::tr("no se puede crear la carpeta %1").arg(quoted(store));
         return result;
     }
     // Held to the last rename: no other change to the store runs beside the import, and no

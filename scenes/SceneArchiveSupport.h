@@ -1,12 +1,19 @@
 #pragma once
 
-// What the archive reader and writer share: ownership of libzip's handles, and the way
-// messages quote a name.
+// What the archive reader and writer share: ownership of libzip's handles, the catalogue
+// context of their reasons, and the way those quote a name.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
 #include <zip.h>
+
+// The context of the reasons an import or an export fails, in the catalogues. At global
+// scope: lupdate names a context after its class, namespace included.
+class SceneArchive {
+    Q_DECLARE_TR_FUNCTIONS(SceneArchive)
+};
 
 namespace scenes {
 
@@ -32,18 +39,20 @@ inline QString zipErrorText(zip_error_t* error) {
 
 // Names in messages stand out from the sentence around them. A long one is cut in the
 // middle, keeping its beginning and the file name at its end, so that the message still
-// fits an alert.
+// fits an alert. The quotes are the language's own.
 inline constexpr qsizetype kQuotedNameLength = 80;
 inline QString quoted(const QString& name) {
     if (name.size() <= kQuotedNameLength)
-        return QStringLiteral("«%1»").arg(name);
+        //: A file, folder or entry name inside a reason
+        return SceneArchive::tr("«%1»").arg(name);
     qsizetype head = kQuotedNameLength / 2 - 1;
     qsizetype tail = kQuotedNameLength / 2;
     if (name[head - 1].isHighSurrogate())
         --head;
     if (name[name.size() - tail].isLowSurrogate())
         --tail;
-    return QStringLiteral("«%1…%2»").arg(name.left(head), name.right(tail));
+    //: A long name cut in the middle: its beginning and its end
+    return SceneArchive::tr("«%1…%2»").arg(name.left(head), name.right(tail));
 }
 
 inline QString zipErrorText(int code) {

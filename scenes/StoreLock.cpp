@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <random>
 #include <thread>
 
@@ -27,7 +26,8 @@ namespace {
 thread_local int heldByThisThread = 0;
 
 QString systemError(const QByteArray& path) {
-    return QFile::decodeName(path) + QStringLiteral(": ") + errnoText();
+    const int error = errno;
+    return QFile::decodeName(path) + QStringLiteral(": ") + systemErrorText(error);
 }
 
 int openLockFile(const QByteArray& path) {

@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace scenes {
@@ -57,9 +56,11 @@ std::optional<QString> StoreStaging::addFolder(const QString& path) {
         stageBeside(parent, path, staged);
     }
     // Permissions from the umask, as for any folder the user makes.
-    if (::mkdir(QFile::encodeName(built).constData(), 0777) != 0)
-        return QStringLiteral("no se puede crear la carpeta %1: %2")
-            .arg(quoted(store + u'/' + path), errnoText());
+    if (::mkdir(QFile::encodeName(built).constData(), 0777) != 0) {
+        const int error = errno;
+        return SceneArchive::tr("no se puede crear la carpeta %1: %2")
+            .arg(quoted(store + u'/' + path), systemErrorText(error));
+    }
     newFolders.insert(path, built);
     touchedFolders.insert(built);
     return std::nullopt;
@@ -85,9 +86,11 @@ std::optional<QString> StoreStaging::commit(int& replaced) {
     replaced = 0;
     // Every staged file and folder is on the disk before the journal says to rename them.
     const QStringList folders(touchedFolders.cbegin(), touchedFolders.cend());
-    if (!syncFileSystems(folders))
-        return QStringLiteral("no se pueden escribir en el disco los ficheros importados: %1")
-            .arg(errnoText());
+    if (!syncFileSystems(folders)) {
+        const int error = errno;
+        return SceneArchive::tr("no se pueden escribir en el disco los ficheros importados: %1")
+            .arg(systemErrorText(error));
+    }
     if (auto fault = writeJournal(store, replacements))
         return fault;
     std::optional<QString> fault;
@@ -95,8 +98,9 @@ std::optional<QString> StoreStaging::commit(int& replaced) {
         const Replacement& replacement = replacements[committed];
         if (std::rename(QFile::encodeName(store + u'/' + replacement.staged).constData(),
                         QFile::encodeName(store + u'/' + replacement.target).constData()) != 0) {
-            fault = QStringLiteral("no se puede poner %1 en la carpeta de escenas: %2")
-                        .arg(quoted(replacement.target), errnoText());
+            const int error = errno;
+            fault = SceneArchive::tr("no se puede poner %1 en la carpeta de escenas: %2")
+                        .arg(quoted(replacement.target), systemErrorText(error));
             break;
         }
         ++replaced;

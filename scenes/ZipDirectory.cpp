@@ -29,7 +29,7 @@ uint64_t little(const QByteArray& bytes, qsizetype at, int size) {
 }
 
 QString damaged(const QString& why) {
-    return QStringLiteral("el archivo está dañado (%1)").arg(why);
+    return SceneArchive::tr("el archivo está dañado (%1)").arg(why);
 }
 
 QString shownName(const QByteArray& raw) {
@@ -70,12 +70,12 @@ std::optional<DirectoryPlace> findDirectory(Reader& reader, QString& fault) {
     const qint64 tailSize = std::min(reader.size(), kEndRecordSize + kMaxCommentSize);
     const auto tail = reader.at(reader.size() - tailSize, tailSize);
     if (!tail) {
-        fault = damaged(QStringLiteral("no se puede leer su final"));
+        fault = damaged(SceneArchive::tr("no se puede leer su final"));
         return std::nullopt;
     }
     const qsizetype end = tail->lastIndexOf(QByteArray("PK\x05\x06", 4));
     if (end < 0 || tail->size() - end < kEndRecordSize) {
-        fault = damaged(QStringLiteral("no tiene directorio central"));
+        fault = damaged(SceneArchive::tr("no tiene directorio central"));
         return std::nullopt;
     }
     DirectoryPlace place{little(*tail, end + 10, 2), little(*tail, end + 12, 4),
@@ -87,12 +87,12 @@ std::optional<DirectoryPlace> findDirectory(Reader& reader, QString& fault) {
     const qint64 endAt = reader.size() - tailSize + end;
     const auto locator = reader.at(endAt - kZip64LocatorSize, kZip64LocatorSize);
     if (!locator || !locator->startsWith(QByteArray("PK\x06\x07", 4))) {
-        fault = damaged(QStringLiteral("falta el localizador ZIP64"));
+        fault = damaged(SceneArchive::tr("falta el localizador ZIP64"));
         return std::nullopt;
     }
     const auto record = reader.at(qint64(little(*locator, 8, 8)), kZip64EndRecordSize);
     if (!record || !record->startsWith(QByteArray("PK\x06\x06", 4))) {
-        fault = damaged(QStringLiteral("falta el final ZIP64 del directorio"));
+        fault = damaged(SceneArchive::tr("falta el final ZIP64 del directorio"));
         return std::nullopt;
     }
     return DirectoryPlace{little(*record, 32, 8), little(*record, 40, 8), little(*record, 48, 8)};
@@ -148,19 +148,19 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
                                                                QString& fault) {
     Reader reader(archivePath);
     if (!reader.open()) {
-        fault = QStringLiteral("no se puede leer %1").arg(quoted(archivePath));
+        fault = SceneArchive::tr("no se puede leer %1").arg(quoted(archivePath));
         return std::nullopt;
     }
     const auto place = findDirectory(reader, fault);
     if (!place)
         return std::nullopt;
     if (place->size > uint64_t(kMaxDirectorySize) || place->offset > uint64_t(reader.size())) {
-        fault = damaged(QStringLiteral("el directorio central no cabe en el archivo"));
+        fault = damaged(SceneArchive::tr("el directorio central no cabe en el archivo"));
         return std::nullopt;
     }
     const auto directory = reader.at(qint64(place->offset), qint64(place->size));
     if (!directory) {
-        fault = damaged(QStringLiteral("el directorio central no cabe en el archivo"));
+        fault = damaged(SceneArchive::tr("el directorio central no cabe en el archivo"));
         return std::nullopt;
     }
 
@@ -170,7 +170,7 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
     for (uint64_t i = 0; i < place->entries; ++i) {
         if (at + kCentralHeaderSize > directory->size() ||
             !directory->mid(at, 4).startsWith(QByteArray("PK\x01\x02", 4))) {
-            fault = damaged(QStringLiteral("el directorio central está cortado"));
+            fault = damaged(SceneArchive::tr("el directorio central está cortado"));
             return std::nullopt;
         }
         const qsizetype nameLength = qsizetype(little(*directory, at + 28, 2));
@@ -178,7 +178,7 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
         const qsizetype commentLength = qsizetype(little(*directory, at + 32, 2));
         if (at + kCentralHeaderSize + nameLength + extraLength + commentLength >
             directory->size()) {
-            fault = damaged(QStringLiteral("el directorio central está cortado"));
+            fault = damaged(SceneArchive::tr("el directorio central está cortado"));
             return std::nullopt;
         }
         ZipDirectoryEntry entry;
@@ -193,7 +193,7 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
         readExtraFields(directory->mid(at + kCentralHeaderSize + nameLength, extraLength), entry,
                         uncompressed, broken);
         if (broken) {
-            fault = QStringLiteral("la entrada %1 está dañada (campos extra)")
+            fault = SceneArchive::tr("la entrada %1 está dañada (campos extra)")
                         .arg(shownName(entry.rawName));
             return std::nullopt;
         }
@@ -201,14 +201,14 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
 
         const auto local = reader.at(qint64(entry.localOffset), kLocalHeaderSize);
         if (!local || !local->startsWith(QByteArray("PK\x03\x04", 4))) {
-            fault = QStringLiteral("la entrada %1 está dañada (falta su cabecera local)")
+            fault = SceneArchive::tr("la entrada %1 está dañada (falta su cabecera local)")
                         .arg(shownName(entry.rawName));
             return std::nullopt;
         }
         const qint64 localName = qint64(little(*local, 26, 2));
         const qint64 localExtra = qint64(little(*local, 28, 2));
         if (reader.at(qint64(entry.localOffset) + kLocalHeaderSize, localName) != entry.rawName) {
-            fault = QStringLiteral("la entrada %1 tiene otro nombre en su cabecera local")
+            fault = SceneArchive::tr("la entrada %1 tiene otro nombre en su cabecera local")
                         .arg(shownName(entry.rawName));
             return std::nullopt;
         }
@@ -216,7 +216,7 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
                              uint64_t(kLocalHeaderSize + localName + localExtra) +
                              entry.compressedSize;
         if (end < entry.localOffset || end > place->offset) {
-            fault = QStringLiteral("la entrada %1 está dañada (sus datos se salen del archivo)")
+            fault = SceneArchive::tr("la entrada %1 está dañada (sus datos se salen del archivo)")
                         .arg(shownName(entry.rawName));
             return std::nullopt;
         }
@@ -229,7 +229,7 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
               [](const Span& a, const Span& b) { return a.begin < b.begin; });
     for (size_t i = 1; i < spans.size(); ++i)
         if (spans[i].begin < spans[i - 1].end) {
-            fault = QStringLiteral("las entradas %1 y %2 comparten sus datos")
+            fault = SceneArchive::tr("las entradas %1 y %2 comparten sus datos")
                         .arg(shownName(entries[spans[i - 1].entry].rawName),
                              shownName(entries[spans[i].entry].rawName));
             return std::nullopt;

@@ -959,6 +959,247 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
 </context>
 <context>
+    <name>SceneArchive</name>
+    <message>
+        <source>no se puede leer %1: %2</source>
+        <translation>no es pot llegir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un registro de importación válido</source>
+        <translation>%1 no és un registre d&apos;importació vàlid</translation>
+    </message>
+    <message>
+        <source>no se puede terminar la importación anterior en %1: %2</source>
+        <translation>no es pot acabar la importació anterior a %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1: %2</source>
+        <translation>no es pot escriure %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la carpeta %1: %2</source>
+        <translation>no es pot escriure a la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede borrar %1</source>
+        <translation>no es pot esborrar %1</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene un nombre UTF-8 válido</source>
+        <translation>l&apos;entrada %1 no té un nom UTF-8 vàlid</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene caracteres de control en su nombre</source>
+        <translation>l&apos;entrada %1 té caràcters de control al nom</translation>
+    </message>
+    <message>
+        <source>la entrada %1 es un enlace simbólico</source>
+        <translation>l&apos;entrada %1 és un enllaç simbòlic</translation>
+    </message>
+    <message>
+        <source>la entrada %1 es un fichero especial</source>
+        <translation>l&apos;entrada %1 és un fitxer especial</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene una ruta absoluta</source>
+        <translation>l&apos;entrada %1 té una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>la entrada %1 sale de la carpeta de escenas</source>
+        <translation>l&apos;entrada %1 surt de la carpeta d&apos;escenes</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene un nombre de fichero válido</source>
+        <translation>l&apos;entrada %1 no té un nom de fitxer vàlid</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene un nombre que empieza o acaba en un espacio</source>
+        <translation>l&apos;entrada %1 té un nom que comença o acaba amb un espai</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado (%1)</source>
+        <translation>l&apos;arxiu està malmès (%1)</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado (su directorio central es incoherente)</source>
+        <translation>l&apos;arxiu està malmès (el seu directori central és incoherent)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está cifrada</source>
+        <translation>l&apos;entrada %1 està xifrada</translation>
+    </message>
+    <message>
+        <source>la entrada %1 ocuparía más de 8 MiB al descomprimirla</source>
+        <translation>l&apos;entrada %1 ocuparia més de 8 MiB en descomprimir-la</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>l&apos;arxiu està buit</translation>
+    </message>
+    <message>
+        <source>el archivo tiene más de %1 entradas</source>
+        <translation>l&apos;arxiu té més de %1 entrades</translation>
+    </message>
+    <message>
+        <source>el archivo ocuparía más de %1 MiB al descomprimirlo</source>
+        <translation>l&apos;arxiu ocuparia més de %1 MiB en descomprimir-lo</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está fuera de la carpeta «%2» que tienen las demás</source>
+        <translation>l&apos;entrada %1 és fora de la carpeta «%2», on són totes les altres</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está más honda que un aula de un centro</source>
+        <translation>l&apos;entrada %1 és més endins que una aula d&apos;un centre</translation>
+    </message>
+    <message>
+        <source>las entradas %1 y %2 son el mismo nombre</source>
+        <translation>les entrades %1 i %2 són el mateix nom</translation>
+    </message>
+    <message>
+        <source>no se puede leer la carpeta %1</source>
+        <translation>no es pot llegir la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 no tiene un nombre UTF-8 válido; cámbielo de nombre para exportarlo</source>
+        <translation>%1 no té un nom UTF-8 vàlid; canvieu-li el nom per exportar-lo</translation>
+    </message>
+    <message>
+        <source>%1 es un enlace a %2, fuera de la carpeta de escenas; la exportación no sigue enlaces fuera de ella</source>
+        <translation>%1 és un enllaç a %2, fora de la carpeta d&apos;escenes; l&apos;exportació no segueix enllaços fora d&apos;aquesta carpeta</translation>
+    </message>
+    <message>
+        <source>%1 no es ni un fichero ni una carpeta</source>
+        <translation>%1 no és ni un fitxer ni una carpeta</translation>
+    </message>
+    <message>
+        <source>no se puede añadir %1 al archivo zip: %2</source>
+        <translation>no es pot afegir %1 a l&apos;arxiu zip: %2</translation>
+    </message>
+    <message>
+        <source>no se encuentra la carpeta de escenas %1</source>
+        <translation>no es troba la carpeta d&apos;escenes %1</translation>
+    </message>
+    <message>
+        <source>el archivo %1 quedaría dentro de la carpeta de escenas; elija otra carpeta</source>
+        <translation>l&apos;arxiu %1 quedaria dins de la carpeta d&apos;escenes; trieu una altra carpeta</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1: no es un fichero normal</source>
+        <translation>no es pot escriure %1: no és un fitxer normal</translation>
+    </message>
+    <message>
+        <source>el archivo está dividido en varias partes; únalo con «zip -s 0» y vuelva a importarlo</source>
+        <translation>l&apos;arxiu està dividit en diverses parts; ajunteu-lo amb «zip -s 0» i torneu a importar-lo</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo zip, o está incompleto</source>
+        <translation>%1 no és un arxiu zip, o està incomplet</translation>
+    </message>
+    <message>
+        <source>no se puede escribir la entrada %1 en el disco: %2</source>
+        <translation>no es pot escriure l&apos;entrada %1 al disc: %2</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (%2)</source>
+        <translation>l&apos;entrada %1 està malmesa (%2)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene el tamaño que declara</source>
+        <translation>l&apos;entrada %1 no té la mida que declara</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <translation>%1 no és una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 ya existe en la carpeta de escenas y no es una carpeta</source>
+        <translation>%1 ja existeix a la carpeta d&apos;escenes i no és una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 ya existe en la carpeta de escenas como carpeta</source>
+        <translation>%1 ja existeix a la carpeta d&apos;escenes com a carpeta</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la carpeta %1</source>
+        <translation>no es pot escriure a la carpeta %1</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1</source>
+        <translation>no es pot crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A file, folder or entry name inside a reason</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>«%1…%2»</source>
+        <extracomment>A long name cut in the middle: its beginning and its end</extracomment>
+        <translation>«%1…%2»</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>no es pot crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>no se pueden escribir en el disco los ficheros importados: %1</source>
+        <translation>no es poden escriure al disc els fitxers importats: %1</translation>
+    </message>
+    <message>
+        <source>no se puede poner %1 en la carpeta de escenas: %2</source>
+        <translation>no es pot posar %1 a la carpeta d&apos;escenes: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su final</source>
+        <translation>no se&apos;n pot llegir el final</translation>
+    </message>
+    <message>
+        <source>no tiene directorio central</source>
+        <translation>no té directori central</translation>
+    </message>
+    <message>
+        <source>falta el localizador ZIP64</source>
+        <translation>hi falta el localitzador ZIP64</translation>
+    </message>
+    <message>
+        <source>falta el final ZIP64 del directorio</source>
+        <translation>hi falta el final ZIP64 del directori</translation>
+    </message>
+    <message>
+        <source>no se puede leer %1</source>
+        <translation>no es pot llegir %1</translation>
+    </message>
+    <message>
+        <source>el directorio central no cabe en el archivo</source>
+        <translation>el directori central no cap a l&apos;arxiu</translation>
+    </message>
+    <message>
+        <source>el directorio central está cortado</source>
+        <translation>el directori central està tallat</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (campos extra)</source>
+        <translation>l&apos;entrada %1 està malmesa (camps extra)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (falta su cabecera local)</source>
+        <translation>l&apos;entrada %1 està malmesa (hi falta la capçalera local)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene otro nombre en su cabecera local</source>
+        <translation>l&apos;entrada %1 té un altre nom a la seva capçalera local</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (sus datos se salen del archivo)</source>
+        <translation>l&apos;entrada %1 està malmesa (les seves dades surten de l&apos;arxiu)</translation>
+    </message>
+    <message>
+        <source>las entradas %1 y %2 comparten sus datos</source>
+        <translation>les entrades %1 i %2 comparteixen les dades</translation>
+    </message>
+</context>
+<context>
     <name>SceneImportExport</name>
     <message>
         <source>Ya existe un fichero llamado «%1» en esa carpeta. ¿Quiere reemplazarlo?</source>

@@ -956,6 +956,247 @@ classroom&apos;s scene names, one a line</translation>
     </message>
 </context>
 <context>
+    <name>SceneArchive</name>
+    <message>
+        <source>no se puede leer %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un registro de importación válido</source>
+        <translation>%1 is not a valid import record</translation>
+    </message>
+    <message>
+        <source>no se puede terminar la importación anterior en %1: %2</source>
+        <translation>cannot finish the previous import at %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la carpeta %1: %2</source>
+        <translation>cannot write in the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede borrar %1</source>
+        <translation>cannot delete %1</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene un nombre UTF-8 válido</source>
+        <translation>the entry %1 has no valid UTF-8 name</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene caracteres de control en su nombre</source>
+        <translation>the entry %1 has control characters in its name</translation>
+    </message>
+    <message>
+        <source>la entrada %1 es un enlace simbólico</source>
+        <translation>the entry %1 is a symbolic link</translation>
+    </message>
+    <message>
+        <source>la entrada %1 es un fichero especial</source>
+        <translation>the entry %1 is a special file</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene una ruta absoluta</source>
+        <translation>the entry %1 has an absolute path</translation>
+    </message>
+    <message>
+        <source>la entrada %1 sale de la carpeta de escenas</source>
+        <translation>the entry %1 leads out of the scene folder</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene un nombre de fichero válido</source>
+        <translation>the entry %1 has no valid file name</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene un nombre que empieza o acaba en un espacio</source>
+        <translation>the entry %1 has a name that begins or ends with a space</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado (%1)</source>
+        <translation>the archive is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado (su directorio central es incoherente)</source>
+        <translation>the archive is damaged (its central directory is inconsistent)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está cifrada</source>
+        <translation>the entry %1 is encrypted</translation>
+    </message>
+    <message>
+        <source>la entrada %1 ocuparía más de 8 MiB al descomprimirla</source>
+        <translation>the entry %1 would take more than 8 MiB once uncompressed</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>the archive is empty</translation>
+    </message>
+    <message>
+        <source>el archivo tiene más de %1 entradas</source>
+        <translation>the archive has more than %1 entries</translation>
+    </message>
+    <message>
+        <source>el archivo ocuparía más de %1 MiB al descomprimirlo</source>
+        <translation>the archive would take more than %1 MiB once uncompressed</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está fuera de la carpeta «%2» que tienen las demás</source>
+        <translation>the entry %1 is outside the folder “%2” that the others are in</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está más honda que un aula de un centro</source>
+        <translation>the entry %1 lies deeper than a classroom of a centre</translation>
+    </message>
+    <message>
+        <source>las entradas %1 y %2 son el mismo nombre</source>
+        <translation>the entries %1 and %2 are the same name</translation>
+    </message>
+    <message>
+        <source>no se puede leer la carpeta %1</source>
+        <translation>cannot read the folder %1</translation>
+    </message>
+    <message>
+        <source>%1 no tiene un nombre UTF-8 válido; cámbielo de nombre para exportarlo</source>
+        <translation>%1 has no valid UTF-8 name; rename it to export it</translation>
+    </message>
+    <message>
+        <source>%1 es un enlace a %2, fuera de la carpeta de escenas; la exportación no sigue enlaces fuera de ella</source>
+        <translation>%1 is a link to %2, outside the scene folder; the export does not follow links out of it</translation>
+    </message>
+    <message>
+        <source>%1 no es ni un fichero ni una carpeta</source>
+        <translation>%1 is neither a file nor a folder</translation>
+    </message>
+    <message>
+        <source>no se puede añadir %1 al archivo zip: %2</source>
+        <translation>cannot add %1 to the zip archive: %2</translation>
+    </message>
+    <message>
+        <source>no se encuentra la carpeta de escenas %1</source>
+        <translation>the scene folder %1 is not found</translation>
+    </message>
+    <message>
+        <source>el archivo %1 quedaría dentro de la carpeta de escenas; elija otra carpeta</source>
+        <translation>the archive %1 would be inside the scene folder; choose another folder</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1: no es un fichero normal</source>
+        <translation>cannot write %1: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>el archivo está dividido en varias partes; únalo con «zip -s 0» y vuelva a importarlo</source>
+        <translation>the archive is split into several parts; join it with “zip -s 0” and import it again</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo zip, o está incompleto</source>
+        <translation>%1 is not a zip archive, or it is incomplete</translation>
+    </message>
+    <message>
+        <source>no se puede escribir la entrada %1 en el disco: %2</source>
+        <translation>cannot write the entry %1 to the disk: %2</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (%2)</source>
+        <translation>the entry %1 is damaged (%2)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene el tamaño que declara</source>
+        <translation>the entry %1 does not have the size it declares</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>%1 ya existe en la carpeta de escenas y no es una carpeta</source>
+        <translation>%1 already exists in the scene folder and is not a folder</translation>
+    </message>
+    <message>
+        <source>%1 ya existe en la carpeta de escenas como carpeta</source>
+        <translation>%1 already exists in the scene folder as a folder</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la carpeta %1</source>
+        <translation>cannot write in the folder %1</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A file, folder or entry name inside a reason</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>«%1…%2»</source>
+        <extracomment>A long name cut in the middle: its beginning and its end</extracomment>
+        <translation>“%1…%2”</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>cannot create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>no se pueden escribir en el disco los ficheros importados: %1</source>
+        <translation>cannot write the imported files to the disk: %1</translation>
+    </message>
+    <message>
+        <source>no se puede poner %1 en la carpeta de escenas: %2</source>
+        <translation>cannot put %1 in the scene folder: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su final</source>
+        <translation>its end cannot be read</translation>
+    </message>
+    <message>
+        <source>no tiene directorio central</source>
+        <translation>it has no central directory</translation>
+    </message>
+    <message>
+        <source>falta el localizador ZIP64</source>
+        <translation>the ZIP64 locator is missing</translation>
+    </message>
+    <message>
+        <source>falta el final ZIP64 del directorio</source>
+        <translation>the ZIP64 end of the directory is missing</translation>
+    </message>
+    <message>
+        <source>no se puede leer %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>el directorio central no cabe en el archivo</source>
+        <translation>the central directory does not fit in the archive</translation>
+    </message>
+    <message>
+        <source>el directorio central está cortado</source>
+        <translation>the central directory is cut short</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (campos extra)</source>
+        <translation>the entry %1 is damaged (extra fields)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (falta su cabecera local)</source>
+        <translation>the entry %1 is damaged (its local header is missing)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene otro nombre en su cabecera local</source>
+        <translation>the entry %1 has another name in its local header</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (sus datos se salen del archivo)</source>
+        <translation>the entry %1 is damaged (its data runs past the archive)</translation>
+    </message>
+    <message>
+        <source>las entradas %1 y %2 comparten sus datos</source>
+        <translation>the entries %1 and %2 share their data</translation>
+    </message>
+</context>
+<context>
     <name>SceneImportExport</name>
     <message>
         <source>Ya existe un fichero llamado «%1» en esa carpeta. ¿Quiere reemplazarlo?</source>

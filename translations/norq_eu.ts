@@ -959,6 +959,247 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
 </context>
 <context>
+    <name>SceneArchive</name>
+    <message>
+        <source>no se puede leer %1: %2</source>
+        <translation>ezin da %1 irakurri: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un registro de importación válido</source>
+        <translation>%1 ez da inportazio-erregistro baliozkoa</translation>
+    </message>
+    <message>
+        <source>no se puede terminar la importación anterior en %1: %2</source>
+        <translation>ezin da aurreko inportazioa amaitu (%1): %2</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1: %2</source>
+        <translation>ezin da %1 idatzi: %2</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la carpeta %1: %2</source>
+        <translation>ezin da %1 karpetan idatzi: %2</translation>
+    </message>
+    <message>
+        <source>no se puede borrar %1</source>
+        <translation>ezin da %1 ezabatu</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene un nombre UTF-8 válido</source>
+        <translation>%1 sarrerak ez du UTF-8 izen baliozkorik</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene caracteres de control en su nombre</source>
+        <translation>%1 sarrerak kontrol-karaktereak ditu izenean</translation>
+    </message>
+    <message>
+        <source>la entrada %1 es un enlace simbólico</source>
+        <translation>%1 sarrera esteka sinbolikoa da</translation>
+    </message>
+    <message>
+        <source>la entrada %1 es un fichero especial</source>
+        <translation>%1 sarrera fitxategi berezia da</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene una ruta absoluta</source>
+        <translation>%1 sarrerak bide-izen absolutua du</translation>
+    </message>
+    <message>
+        <source>la entrada %1 sale de la carpeta de escenas</source>
+        <translation>%1 sarrera eszenen karpetatik ateratzen da</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene un nombre de fichero válido</source>
+        <translation>%1 sarrerak ez du fitxategi-izen baliozkorik</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene un nombre que empieza o acaba en un espacio</source>
+        <translation>%1 sarreraren izena zuriune batekin hasten edo amaitzen da</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado (%1)</source>
+        <translation>artxiboa hondatuta dago (%1)</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado (su directorio central es incoherente)</source>
+        <translation>artxiboa hondatuta dago (bere direktorio zentrala ez da koherentea)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está cifrada</source>
+        <translation>%1 sarrera zifratuta dago</translation>
+    </message>
+    <message>
+        <source>la entrada %1 ocuparía más de 8 MiB al descomprimirla</source>
+        <translation>%1 sarrerak 8 MiB baino gehiago hartuko lituzke deskonprimitzean</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>artxiboa hutsik dago</translation>
+    </message>
+    <message>
+        <source>el archivo tiene más de %1 entradas</source>
+        <translation>artxiboak %1 sarrera baino gehiago ditu</translation>
+    </message>
+    <message>
+        <source>el archivo ocuparía más de %1 MiB al descomprimirlo</source>
+        <translation>artxiboak %1 MiB baino gehiago hartuko lituzke deskonprimitzean</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está fuera de la carpeta «%2» que tienen las demás</source>
+        <translation>%1 sarrera gainerakoak dauden «%2» karpetatik kanpo dago</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está más honda que un aula de un centro</source>
+        <translation>%1 sarrera zentro bateko gela bat baino sakonago dago</translation>
+    </message>
+    <message>
+        <source>las entradas %1 y %2 son el mismo nombre</source>
+        <translation>%1 eta %2 sarrerak izen bera dira</translation>
+    </message>
+    <message>
+        <source>no se puede leer la carpeta %1</source>
+        <translation>ezin da %1 karpeta irakurri</translation>
+    </message>
+    <message>
+        <source>%1 no tiene un nombre UTF-8 válido; cámbielo de nombre para exportarlo</source>
+        <translation>%1 elementuak ez du UTF-8 izen baliozkorik; aldatu izena esportatzeko</translation>
+    </message>
+    <message>
+        <source>%1 es un enlace a %2, fuera de la carpeta de escenas; la exportación no sigue enlaces fuera de ella</source>
+        <translation>%1 esteka bat da, eta eszenen karpetatik kanpo dagoen %2 elementura darama; esportazioak ez ditu karpetatik kanpora doazen estekak jarraitzen</translation>
+    </message>
+    <message>
+        <source>%1 no es ni un fichero ni una carpeta</source>
+        <translation>%1 ez da ez fitxategia ez karpeta</translation>
+    </message>
+    <message>
+        <source>no se puede añadir %1 al archivo zip: %2</source>
+        <translation>ezin da %1 zip artxibora gehitu: %2</translation>
+    </message>
+    <message>
+        <source>no se encuentra la carpeta de escenas %1</source>
+        <translation>ez da %1 eszenen karpeta aurkitzen</translation>
+    </message>
+    <message>
+        <source>el archivo %1 quedaría dentro de la carpeta de escenas; elija otra carpeta</source>
+        <translation>%1 artxiboa eszenen karpetaren barruan geratuko litzateke; aukeratu beste karpeta bat</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1: no es un fichero normal</source>
+        <translation>ezin da %1 idatzi: ez da fitxategi arrunta</translation>
+    </message>
+    <message>
+        <source>el archivo está dividido en varias partes; únalo con «zip -s 0» y vuelva a importarlo</source>
+        <translation>artxiboa hainbat zatitan banatuta dago; elkartu «zip -s 0» aginduarekin eta inportatu berriro</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo zip, o está incompleto</source>
+        <translation>%1 ez da zip artxibo bat, edo osatu gabe dago</translation>
+    </message>
+    <message>
+        <source>no se puede escribir la entrada %1 en el disco: %2</source>
+        <translation>ezin da %1 sarrera diskoan idatzi: %2</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (%2)</source>
+        <translation>%1 sarrera hondatuta dago (%2)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene el tamaño que declara</source>
+        <translation>%1 sarreraren tamaina ez da berak adierazten duena</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <translation>%1 ez da karpeta bat</translation>
+    </message>
+    <message>
+        <source>%1 ya existe en la carpeta de escenas y no es una carpeta</source>
+        <translation>%1 badago lehendik eszenen karpetan, eta ez da karpeta bat</translation>
+    </message>
+    <message>
+        <source>%1 ya existe en la carpeta de escenas como carpeta</source>
+        <translation>%1 badago lehendik eszenen karpetan, karpeta gisa</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la carpeta %1</source>
+        <translation>ezin da %1 karpetan idatzi</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1</source>
+        <translation>ezin da %1 karpeta sortu</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A file, folder or entry name inside a reason</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>«%1…%2»</source>
+        <extracomment>A long name cut in the middle: its beginning and its end</extracomment>
+        <translation>«%1…%2»</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>ezin da %1 karpeta sortu: %2</translation>
+    </message>
+    <message>
+        <source>no se pueden escribir en el disco los ficheros importados: %1</source>
+        <translation>ezin dira inportatutako fitxategiak diskoan idatzi: %1</translation>
+    </message>
+    <message>
+        <source>no se puede poner %1 en la carpeta de escenas: %2</source>
+        <translation>ezin da %1 eszenen karpetan jarri: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su final</source>
+        <translation>ezin da bere amaiera irakurri</translation>
+    </message>
+    <message>
+        <source>no tiene directorio central</source>
+        <translation>ez du direktorio zentralik</translation>
+    </message>
+    <message>
+        <source>falta el localizador ZIP64</source>
+        <translation>ZIP64 lokalizatzailea falta da</translation>
+    </message>
+    <message>
+        <source>falta el final ZIP64 del directorio</source>
+        <translation>direktorioaren ZIP64 amaiera falta da</translation>
+    </message>
+    <message>
+        <source>no se puede leer %1</source>
+        <translation>ezin da %1 irakurri</translation>
+    </message>
+    <message>
+        <source>el directorio central no cabe en el archivo</source>
+        <translation>direktorio zentrala ez da artxiboan sartzen</translation>
+    </message>
+    <message>
+        <source>el directorio central está cortado</source>
+        <translation>direktorio zentrala moztuta dago</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (campos extra)</source>
+        <translation>%1 sarrera hondatuta dago (eremu gehigarriak)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (falta su cabecera local)</source>
+        <translation>%1 sarrera hondatuta dago (bere goiburu lokala falta da)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene otro nombre en su cabecera local</source>
+        <translation>%1 sarrerak beste izen bat du bere goiburu lokalean</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (sus datos se salen del archivo)</source>
+        <translation>%1 sarrera hondatuta dago (bere datuak artxibotik kanpo daude)</translation>
+    </message>
+    <message>
+        <source>las entradas %1 y %2 comparten sus datos</source>
+        <translation>%1 eta %2 sarrerek datuak partekatzen dituzte</translation>
+    </message>
+</context>
+<context>
     <name>SceneImportExport</name>
     <message>
         <source>Ya existe un fichero llamado «%1» en esa carpeta. ¿Quiere reemplazarlo?</source>

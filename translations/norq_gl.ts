@@ -959,6 +959,247 @@ os nomes das escenas da aula, un por liña</translation>
     </message>
 </context>
 <context>
+    <name>SceneArchive</name>
+    <message>
+        <source>no se puede leer %1: %2</source>
+        <translation>non se pode ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no es un registro de importación válido</source>
+        <translation>%1 non é un rexistro de importación válido</translation>
+    </message>
+    <message>
+        <source>no se puede terminar la importación anterior en %1: %2</source>
+        <translation>non se pode rematar a importación anterior en %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1: %2</source>
+        <translation>non se pode escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la carpeta %1: %2</source>
+        <translation>non se pode escribir no cartafol %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede borrar %1</source>
+        <translation>non se pode borrar %1</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene un nombre UTF-8 válido</source>
+        <translation>a entrada %1 non ten un nome UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene caracteres de control en su nombre</source>
+        <translation>a entrada %1 ten caracteres de control no nome</translation>
+    </message>
+    <message>
+        <source>la entrada %1 es un enlace simbólico</source>
+        <translation>a entrada %1 é unha ligazón simbólica</translation>
+    </message>
+    <message>
+        <source>la entrada %1 es un fichero especial</source>
+        <translation>a entrada %1 é un ficheiro especial</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene una ruta absoluta</source>
+        <translation>a entrada %1 ten unha ruta absoluta</translation>
+    </message>
+    <message>
+        <source>la entrada %1 sale de la carpeta de escenas</source>
+        <translation>a entrada %1 sae do cartafol de escenas</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene un nombre de fichero válido</source>
+        <translation>a entrada %1 non ten un nome de ficheiro válido</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene un nombre que empieza o acaba en un espacio</source>
+        <translation>a entrada %1 ten un nome que comeza ou remata cun espazo</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado (%1)</source>
+        <translation>o arquivo está danado (%1)</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado (su directorio central es incoherente)</source>
+        <translation>o arquivo está danado (o seu directorio central é incoherente)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está cifrada</source>
+        <translation>a entrada %1 está cifrada</translation>
+    </message>
+    <message>
+        <source>la entrada %1 ocuparía más de 8 MiB al descomprimirla</source>
+        <translation>a entrada %1 ocuparía máis de 8 MiB ao descomprimila</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>o arquivo está baleiro</translation>
+    </message>
+    <message>
+        <source>el archivo tiene más de %1 entradas</source>
+        <translation>o arquivo ten máis de %1 entradas</translation>
+    </message>
+    <message>
+        <source>el archivo ocuparía más de %1 MiB al descomprimirlo</source>
+        <translation>o arquivo ocuparía máis de %1 MiB ao descomprimilo</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está fuera de la carpeta «%2» que tienen las demás</source>
+        <translation>a entrada %1 está fóra do cartafol «%2» no que están as demais</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está más honda que un aula de un centro</source>
+        <translation>a entrada %1 está máis funda ca unha aula dun centro</translation>
+    </message>
+    <message>
+        <source>las entradas %1 y %2 son el mismo nombre</source>
+        <translation>as entradas %1 e %2 son o mesmo nome</translation>
+    </message>
+    <message>
+        <source>no se puede leer la carpeta %1</source>
+        <translation>non se pode ler o cartafol %1</translation>
+    </message>
+    <message>
+        <source>%1 no tiene un nombre UTF-8 válido; cámbielo de nombre para exportarlo</source>
+        <translation>%1 non ten un nome UTF-8 válido; cámbielle o nome para exportalo</translation>
+    </message>
+    <message>
+        <source>%1 es un enlace a %2, fuera de la carpeta de escenas; la exportación no sigue enlaces fuera de ella</source>
+        <translation>%1 é unha ligazón a %2, fóra do cartafol de escenas; a exportación non segue ligazóns fóra del</translation>
+    </message>
+    <message>
+        <source>%1 no es ni un fichero ni una carpeta</source>
+        <translation>%1 non é nin un ficheiro nin un cartafol</translation>
+    </message>
+    <message>
+        <source>no se puede añadir %1 al archivo zip: %2</source>
+        <translation>non se pode engadir %1 ao arquivo zip: %2</translation>
+    </message>
+    <message>
+        <source>no se encuentra la carpeta de escenas %1</source>
+        <translation>non se atopa o cartafol de escenas %1</translation>
+    </message>
+    <message>
+        <source>el archivo %1 quedaría dentro de la carpeta de escenas; elija otra carpeta</source>
+        <translation>o arquivo %1 quedaría dentro do cartafol de escenas; escolla outro cartafol</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1: no es un fichero normal</source>
+        <translation>non se pode escribir %1: non é un ficheiro normal</translation>
+    </message>
+    <message>
+        <source>el archivo está dividido en varias partes; únalo con «zip -s 0» y vuelva a importarlo</source>
+        <translation>o arquivo está dividido en varias partes; únao con «zip -s 0» e volva importalo</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo zip, o está incompleto</source>
+        <translation>%1 non é un arquivo zip, ou está incompleto</translation>
+    </message>
+    <message>
+        <source>no se puede escribir la entrada %1 en el disco: %2</source>
+        <translation>non se pode escribir a entrada %1 no disco: %2</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (%2)</source>
+        <translation>a entrada %1 está danada (%2)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 no tiene el tamaño que declara</source>
+        <translation>a entrada %1 non ten o tamaño que declara</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <translation>%1 non é un cartafol</translation>
+    </message>
+    <message>
+        <source>%1 ya existe en la carpeta de escenas y no es una carpeta</source>
+        <translation>%1 xa existe no cartafol de escenas e non é un cartafol</translation>
+    </message>
+    <message>
+        <source>%1 ya existe en la carpeta de escenas como carpeta</source>
+        <translation>%1 xa existe no cartafol de escenas como cartafol</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la carpeta %1</source>
+        <translation>non se pode escribir no cartafol %1</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1</source>
+        <translation>non se pode crear o cartafol %1</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A file, folder or entry name inside a reason</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>«%1…%2»</source>
+        <extracomment>A long name cut in the middle: its beginning and its end</extracomment>
+        <translation>«%1…%2»</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>non se pode crear o cartafol %1: %2</translation>
+    </message>
+    <message>
+        <source>no se pueden escribir en el disco los ficheros importados: %1</source>
+        <translation>non se poden escribir no disco os ficheiros importados: %1</translation>
+    </message>
+    <message>
+        <source>no se puede poner %1 en la carpeta de escenas: %2</source>
+        <translation>non se pode poñer %1 no cartafol de escenas: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su final</source>
+        <translation>non se pode ler o seu final</translation>
+    </message>
+    <message>
+        <source>no tiene directorio central</source>
+        <translation>non ten directorio central</translation>
+    </message>
+    <message>
+        <source>falta el localizador ZIP64</source>
+        <translation>falta o localizador ZIP64</translation>
+    </message>
+    <message>
+        <source>falta el final ZIP64 del directorio</source>
+        <translation>falta o final ZIP64 do directorio</translation>
+    </message>
+    <message>
+        <source>no se puede leer %1</source>
+        <translation>non se pode ler %1</translation>
+    </message>
+    <message>
+        <source>el directorio central no cabe en el archivo</source>
+        <translation>o directorio central non cabe no arquivo</translation>
+    </message>
+    <message>
+        <source>el directorio central está cortado</source>
+        <translation>o directorio central está cortado</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (campos extra)</source>
+        <translation>a entrada %1 está danada (campos extra)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (falta su cabecera local)</source>
+        <translation>a entrada %1 está danada (falta a súa cabeceira local)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene otro nombre en su cabecera local</source>
+        <translation>a entrada %1 ten outro nome na súa cabeceira local</translation>
+    </message>
+    <message>
+        <source>la entrada %1 está dañada (sus datos se salen del archivo)</source>
+        <translation>a entrada %1 está danada (os seus datos saen do arquivo)</translation>
+    </message>
+    <message>
+        <source>las entradas %1 y %2 comparten sus datos</source>
+        <translation>as entradas %1 e %2 comparten os seus datos</translation>
+    </message>
+</context>
+<context>
     <name>SceneImportExport</name>
     <message>
         <source>Ya existe un fichero llamado «%1» en esa carpeta. ¿Quiere reemplazarlo?</source>

@@ -816,7 +816,10 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
         std::string err;        // C and Spanish
         std::string catalanErr; // ca_ES
         std::string fixedErr;   // the part of err that every locale prints ("" : none)
+        // en_GB, where it is not err ("" : err): the store's reasons are Spanish at source.
+        std::string englishErr = {};
     };
+    const std::string missing = home.filePath("no/existe.prs").toStdString();
     const std::vector<Case> cases = {
         {"a system reason",
          {"save", "Norte", "Aula Magna", "Nueva"},
@@ -849,6 +852,27 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
          "",
          ""},
         {"the version", {"--version"}, false, "norq-camctl " NORQ_VERSION_TEXT "\n", "", "", ""},
+        // The frame, the archive's reason and the system's text inside it in one language.
+        {"a failed export",
+         {"export", QString::fromStdString(missing)},
+         false,
+         "",
+         "export failed: no se puede escribir «" + missing + "»: No such file or directory\n",
+         "l'exportació ha fallat: no es pot escriure «" + missing +
+             "»: No existeix el fitxer o la carpeta\n",
+         "",
+         "export failed: cannot write “" + missing + "”: No such file or directory\n"},
+        {"a failed import",
+         {"import", QString::fromStdString(missing)},
+         false,
+         "",
+         "import failed: no se puede leer «" + missing +
+             "»: No such file or directory\nthe scene store is unchanged\n",
+         "la importació ha fallat: no es pot llegir «" + missing +
+             "»: No existeix el fitxer o la carpeta\nel magatzem d'escenes no ha canviat\n",
+         "",
+         "import failed: cannot read “" + missing +
+             "”: No such file or directory\nthe scene store is unchanged\n"},
     };
     enum class Expect { AsInC, Catalan, Translated, English };
     const std::vector<std::pair<QStringList, Expect>> locales = {
@@ -877,8 +901,10 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
             EXPECT_EQ(r.out, c.out);
             switch (expect) {
             case Expect::AsInC:
-            case Expect::English: // the English catalogue words the sentences as they are
                 EXPECT_EQ(r.err, c.err);
+                break;
+            case Expect::English: // the English catalogue words the sentences as they are
+                EXPECT_EQ(r.err, c.englishErr.empty() ? c.err : c.englishErr);
                 break;
             case Expect::Catalan:
                 EXPECT_EQ(r.err, c.catalanErr);

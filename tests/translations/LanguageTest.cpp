@@ -1,5 +1,6 @@
 #include "translations/Language.h"
 
+#include "scenes/SceneArchive.h"
 #include "scenes/SystemErrorText.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestApplication.h"
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeySequence>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -79,10 +82,19 @@ protected:
     static QString camera(const char* text) {
         return QCoreApplication::translate("PositionService", text);
     }
+    // An export into a folder that is not there: `form` is the reason with %1 for the path.
+    static void expectFailedExport(const char* form) {
+        QTemporaryDir documents;
+        ASSERT_TRUE(QDir(documents.path()).mkpath("Presets"));
+        const QString archive = documents.filePath("no/existe.prs");
+        const scenes::ArchiveResult result = scenes::exportStore(documents.path(), archive);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, QString::fromUtf8(form).arg(archive));
+    }
 };
 
 // Spanish is the source: the texts stay exactly as written, Qt's panels are Spanish, and
-// the system's error texts are Spanish too.
+// the system's error texts are Spanish too, also inside a store's reason.
 TEST_F(Catalogues, SpanishKeepsTheSourceTextsAndSpeaksSpanishInQtsPanels) {
     QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
     translations::installTranslations(*qApp, "es", true);
@@ -96,6 +108,7 @@ TEST_F(Catalogues, SpanishKeepsTheSourceTextsAndSpeaksSpanishInQtsPanels) {
     EXPECT_EQ(QLocale().language(), QLocale::Spanish);
     EXPECT_EQ(scenes::systemErrorText(ENOSPC),
               QString::fromUtf8("No queda espacio en el dispositivo"));
+    expectFailedExport("no se puede escribir «%1»: No existe el fichero o la carpeta");
 }
 
 struct CatalogueCase {
@@ -103,6 +116,7 @@ struct CatalogueCase {
     const char* cameraError;
     const char* qtCancel; // Qt's own button, from Qt's catalogue
     const char* noSpace;
+    const char* failedExport; // a store's reason, the system's text inside it
 };
 
 class EachCatalogue : public Catalogues, public testing::WithParamInterface<CatalogueCase> {};
@@ -117,19 +131,24 @@ TEST_P(EachCatalogue, ReplacesTheProgramsAndQtsTextsAndRemovesTheLanguageBefore)
     EXPECT_EQ(scenes::systemErrorText(ENOSPC), QString::fromUtf8(c.noSpace));
     // Not one of the common causes: the C library's own words.
     EXPECT_EQ(scenes::systemErrorText(ENOTSOCK), QString::fromLocal8Bit(std::strerror(ENOTSOCK)));
+    expectFailedExport(c.failedExport);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EachCatalogue,
-    testing::Values(CatalogueCase{"ca", "Error en la comunicació amb la càmera", "Cancel·la",
-                                  "No queda espai al dispositiu"},
-                    // Qt has no Galician or Basque panels; they stay Spanish.
-                    CatalogueCase{"gl", "Erro na comunicación coa cámara", "Cancelar",
-                                  "Non queda espazo no dispositivo"},
-                    CatalogueCase{"eu", "Errorea kamerarekin komunikatzean", "Cancelar",
-                                  "Ez dago lekurik gailuan"},
-                    CatalogueCase{"en", "Cannot communicate with the camera", "Cancel",
-                                  "No space left on device"}),
+    testing::Values(
+        CatalogueCase{"ca", "Error en la comunicació amb la càmera", "Cancel·la",
+                      "No queda espai al dispositiu",
+                      "no es pot escriure «%1»: No existeix el fitxer o la carpeta"},
+        // Qt has no Galician or Basque panels; they stay Spanish.
+        CatalogueCase{"gl", "Erro na comunicación coa cámara", "Cancelar",
+                      "Non queda espazo no dispositivo",
+                      "non se pode escribir «%1»: Non existe o ficheiro ou o cartafol"},
+        CatalogueCase{"eu", "Errorea kamerarekin komunikatzean", "Cancelar",
+                      "Ez dago lekurik gailuan",
+                      "ezin da «%1» idatzi: Ez dago horrelako fitxategi edo karpetarik"},
+        CatalogueCase{"en", "Cannot communicate with the camera", "Cancel",
+                      "No space left on device", "cannot write “%1”: No such file or directory"}),
     [](const testing::TestParamInfo<CatalogueCase>& info) {
         return std::string(info.param.language);
     });
