@@ -143,24 +143,33 @@ void CameraErrorDialog() {
     showCameraErrorAlert();
 }
 
+namespace {
+
+void runCameraAlert(const QString& informativeText) {
+    toolkit::AlertSpec alert;
+    alert.messageText =
+        QCoreApplication::translate("PositionService", "Error en la comunicación con la cámara")
+            .toStdString();
+    alert.informativeText = informativeText.toStdString();
+    alert.buttons = {QCoreApplication::translate("Dialogs", "Aceptar").toStdString()};
+    toolkit::current().runAlert(alert);
+}
+
+} // namespace
+
 void showCameraErrorAlert() {
-    showCameraLostAlert();
+    runCameraAlert(QCoreApplication::translate(
+        "PositionService",
+        "No se detecta la cámara. La aplicación finalizará al pulsar en aceptar"));
     toolkit::current().endProcess(0);
     std::abort(); // no caller may go on without a position
 }
 
 void showCameraLostAlert() {
-    toolkit::AlertSpec alert;
-    alert.messageText =
-        QCoreApplication::translate("PositionService", "Error en la comunicación con la cámara")
-            .toStdString();
-    alert.informativeText =
-        QCoreApplication::translate("PositionService",
-                                    "No se detecta la cámara. La aplicación finalizará al pulsar "
-                                    "en aceptar")
-            .toStdString();
-    alert.buttons = {QCoreApplication::translate("Dialogs", "Aceptar").toStdString()};
-    toolkit::current().runAlert(alert);
+    // The window stays open here: telling the teacher it will close would be untrue.
+    runCameraAlert(QCoreApplication::translate(
+        "PositionService", "No se detecta la cámara. La aplicación sigue abierta y volverá a "
+                           "usarla en cuanto se conecte de nuevo."));
 }
 
 int32_t clampToInt32(int64_t value) {

@@ -47,7 +47,8 @@ void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt);
 // The alert and the end of the process, without the stderr line: for a failure that was met
 // on another thread and already printed there.
 [[noreturn]] void showCameraErrorAlert();
-// The same alert, and nothing after it: the window then stays, waiting for the camera.
+// The same alert, saying the application stays open, and nothing after it: the window then
+// waits for the camera.
 void showCameraLostAlert();
 
 namespace bridge {

@@ -946,6 +946,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>No se detecta la cámara. La aplicación finalizará al pulsar en aceptar</source>
         <translation>Ez da kamera detektatzen. Aplikazioa itxi egingo da Ados sakatzean</translation>
     </message>
+    <message>
+        <source>No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto se conecte de nuevo.</source>
+        <translation>Ez da kamera detektatzen. Aplikazioak irekita jarraitzen du, eta berriro erabiliko du kamera berriro konektatzen denean.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolkit</name>

@@ -146,6 +146,9 @@ TEST_F(ContentViewTest, RecallWithoutCameraShowsTheCameraAlertAndWaits) {
     makeState();
     ASSERT_EQ(toolkit.alerts().size(), 1u);
     EXPECT_EQ(toolkit.alerts()[0].messageText, "Error en la comunicación con la cámara");
+    EXPECT_EQ(toolkit.alerts()[0].informativeText,
+              "No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto "
+              "se conecte de nuevo.");
     EXPECT_TRUE(toolkit.processEnds().empty());
     EXPECT_TRUE(state->cameraMissing());
     EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara no detectada"));
