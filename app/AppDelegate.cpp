@@ -37,9 +37,7 @@ bool windowBusy() {
 
 } // namespace
 
-AppDelegate::AppDelegate() {
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
-}
+AppDelegate::AppDelegate(usb::Host& host) : host(host) {}
 
 // The windows go first: their views refer to the state.
 AppDelegate::~AppDelegate() {
@@ -52,8 +50,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     app::finishStoppedImport();
     // Removals kept for an undo go once they are a month old.
     scenes::purgeTrash();
-    myContentView.emplace();
-    // The start-up recall is done (or ended the process before any window): every request
+    myContentView.emplace(host);
+    // The start-up recall is done (a camera it did not find is waited for): every request
     // after it leaves the window's thread.
     myContentView->startCameraThread();
 
@@ -83,10 +81,11 @@ void AppDelegate::applicationDidFinishLaunching() {
     showTitle();
     connect(&*myContentView, &ContentView::changed, this, &AppDelegate::showTitle);
 
-    controlServer.emplace([this](const QJsonObject& request) {
+    controlServer.emplace([this](const QJsonObject& request, remote::ControlServer::Reply reply) {
         if (windowBusy())
-            return remote::refusal(remote::Refusal::Busy, tr("the window is showing a dialog"));
-        return answerWindowRequest(*myContentView, request);
+            return reply(
+                remote::refusal(remote::Refusal::Busy, tr("the window is showing a dialog")));
+        answerWindowRequest(*myContentView, request, std::move(reply));
     });
     controlServer->start();
 
@@ -148,8 +147,6 @@ void AppDelegate::Mover_ZoomIn_Delegate() {
 void AppDelegate::Mover_ZoomOut_Delegate() {
     menuMove(Move::ZoomOut);
 }
-
-void AppDelegate::applicationWillTerminate() {}
 
 void AppDelegate::showCompactView() {
     if (!myContentView || !window)

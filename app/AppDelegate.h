@@ -17,12 +17,12 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    AppDelegate();
+    // The camera is looked for on `host`.
+    explicit AppDelegate(usb::Host& host);
     ~AppDelegate() override;
 
     std::unique_ptr<QMainWindow> window;
-    // Built at launch, before the window: its first recall may end the process, and then no
-    // window has been shown.
+    // Built at launch, before the window; its first recall is sent from it.
     std::optional<ContentView> myContentView;
     // Made on first use; it draws the same state as the main window.
     std::unique_ptr<QWidget> compactView;
@@ -45,11 +45,11 @@ public slots:
     void Mover_Abajo_Delegate();
     void Mover_ZoomIn_Delegate();
     void Mover_ZoomOut_Delegate();
-    void applicationWillTerminate();
     // "Ver > Vista compacta": the small always-on-top view instead of the main window.
     void showCompactView();
 
 private:
+    usb::Host& host;
     void menuMove(Move move);
     // "Norq. Control de cámara", with " — bloqueada" while movements are locked.
     void showTitle();

@@ -4,6 +4,7 @@
 #include "app/QtToolkit.h"
 
 #include "camera/usb/SimulatedCamera.h"
+#include "camera/usb/SystemHost.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneCatalogue.h"
 #include "toolkit/Toolkit.h"
@@ -28,7 +29,7 @@ int main(int argc, char* argv[]) {
     translations::installUserTranslations(application, true);
     QtToolkit qtToolkit(app::applicationTitle().toStdString());
     toolkit::ScopedInstall installed(qtToolkit);
-    AppDelegate delegate;
+    AppDelegate delegate(usb::systemHost());
     // Launch runs inside the loop, so its alerts and the window come up as in any event.
     QMetaObject::invokeMethod(&delegate, &AppDelegate::applicationDidFinishLaunching,
                               Qt::QueuedConnection);

@@ -9,7 +9,6 @@
 #include "bridge/CameraSession.h"
 #include "bridge/MovementCommands.h"
 #include "camera/usb/SimulatedCamera.h"
-#include "camera/usb/SystemHost.h"
 #include "camera/usb/V4l2ControlMap.h"
 
 #include <benchmark/benchmark.h>
@@ -71,13 +70,14 @@ ClickTraffic oneClick(bridge::CameraSession& session, bool right) {
 }
 
 ClickTraffic toolClick, firstWindowClick, laterWindowClick;
+bridge::CameraSession* toolSession = nullptr;
 bridge::CameraSession* windowSession = nullptr;
 
 // Right and left in turn, so that 10,000 moves never pin the camera at a limit.
 void buttonMoves(benchmark::State& state) {
     bool right = true;
     for (auto _ : state) {
-        runMove(right ? Move::Right : Move::Left, MoveSize::Button);
+        runMove(*toolSession, right ? Move::Right : Move::Left, MoveSize::Button);
         right = !right;
     }
 }
@@ -110,12 +110,12 @@ void report(const char* what, const ClickTraffic& traffic) {
 int main(int argc, char** argv) {
     camera = usb::SimulatedCamera::ptzCamera();
     host.cameras.push_back(camera);
-    usb::overrideSystemHost(&host);
 
     // One click each way with the log on: their requests are the floors'.
-    auto perCall = bridge::CameraSession::perCall();
+    bridge::CameraSession perCall(host, bridge::CameraSession::Keeping::PerCall);
+    toolSession = &perCall;
     toolClick = oneClick(perCall, true);
-    bridge::CameraSession window;
+    bridge::CameraSession window(host);
     windowSession = &window;
     firstWindowClick = oneClick(window, false);
     laterWindowClick = oneClick(window, true);
@@ -148,6 +148,5 @@ int main(int argc, char** argv) {
         std::printf("window's later click %.2f us, its %zu bare requests %.2f us, ratio %.1f\n",
                     kept, laterWindowClick.requests.size(), keptBare, kept / keptBare);
     benchmark::Shutdown();
-    usb::overrideSystemHost(nullptr);
     return 0;
 }

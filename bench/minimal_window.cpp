@@ -3,13 +3,15 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainMenu.h"
+#include "camera/usb/SimulatedCamera.h"
 
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    AppDelegate delegate; // only as the menu's receiver; it never launches
+    usb::SimulatedHost noCameras;
+    AppDelegate delegate(noCameras); // only as the menu's receiver; it never launches
     QMainWindow window;
     installMainMenu(window, delegate);
     window.resize(480, 300);

@@ -1,7 +1,9 @@
 // 10,000 button moves in one process on the process-wide simulated camera, as the application
 // makes them: resident memory and open file descriptors at the start and at the end.
 
+#include "bridge/CameraSession.h"
 #include "bridge/MovementCommands.h"
+#include "camera/usb/SystemHost.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +40,12 @@ int main(int argc, char** argv) {
     }
     // The simulated camera unless the caller chose a route.
     setenv("NORQ_USB_BACKEND", "simulated", 0);
-    runMove(Move::Right, MoveSize::Button); // the first access sets up what lives on
+    // The tool's way: every move finds the camera afresh.
+    bridge::CameraSession camera(usb::systemHost(), bridge::CameraSession::Keeping::PerCall);
+    runMove(camera, Move::Right, MoveSize::Button); // the first access sets up what lives on
     const long rssStart = residentKiB(), fdsStart = openDescriptors();
     for (long i = 1; i < moves; ++i)
-        runMove(i % 2 ? Move::Left : Move::Right, MoveSize::Button);
+        runMove(camera, i % 2 ? Move::Left : Move::Right, MoveSize::Button);
     const long rssEnd = residentKiB(), fdsEnd = openDescriptors();
     std::printf("%ld moves: resident memory %ld KiB -> %ld KiB, open descriptors %ld -> %ld\n",
                 moves, rssStart, rssEnd, fdsStart, fdsEnd);

@@ -2,19 +2,12 @@
 
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"
-#include "camera/camera_access.h"
-#include "camera/usb/SystemHost.h"
 
 namespace bridge {
-namespace {
 
-constexpr const char* kPanTilt = "pan-tilt-abs";
-constexpr const char* kZoom = "zoom-abs";
-
-} // namespace
-
-CameraSession::CameraSession(Keeping keeping, std::function<Clock::time_point()> now)
-    : keeping_(keeping), now_(std::move(now)) {}
+CameraSession::CameraSession(usb::Host& host, Keeping keeping,
+                             std::function<Clock::time_point()> now)
+    : host_(host), keeping_(keeping), now_(std::move(now)) {}
 
 CameraSession::~CameraSession() = default;
 
@@ -23,73 +16,63 @@ void CameraSession::drop() {
     stamp_.clear();
 }
 
-std::shared_ptr<UVCControl> CameraSession::control(const char* name) {
-    const std::string stamp = usb::systemHost().deviceListStamp();
+CameraResult<std::shared_ptr<UVCControl>> CameraSession::control(const char* name) {
+    if (keeping_ == Keeping::PerCall) {
+        camera_ = supportedCamera(host_);
+        if (camera_)
+            camera_->setIsInterfaceOpen(true);
+        return cameraControl(camera_, name);
+    }
+    const std::string stamp = host_.deviceListStamp();
     // A host that cannot tell a replugged camera from the one learned keeps nothing.
     if (camera_ && (stamp.empty() || stamp != stamp_ || now_() - lastUse_ > kKeptFor))
         drop();
     if (!camera_) {
-        camera_ = supportedCamera();
+        camera_ = supportedCamera(host_);
         stamp_ = stamp;
     }
     if (camera_ && actions_ > 0)
         camera_->setIsInterfaceOpen(true);
-    return controlForCall(camera_, name);
+    return cameraControl(camera_, name);
 }
 
-void CameraSession::finish(bool succeeded) {
+template <typename Request> auto CameraSession::call(const char* name, Request request) {
+    auto made = control(name);
+    using Result = decltype(request(**made));
+    Result result = made ? request(**made) : Result(made.failure());
+    if (keeping_ == Keeping::PerCall) {
+        // One access: opened around its control's creation and its one request.
+        if (camera_)
+            camera_->setIsInterfaceOpen(false);
+        camera_.reset();
+        return result;
+    }
     lastUse_ = now_();
-    if (!succeeded)
+    if (!result)
         drop();
+    return result;
 }
 
 void CameraSession::endAction() {
-    if (--actions_ == 0 && camera_)
+    if (--actions_ == 0 && camera_ && keeping_ == Keeping::AcrossCalls)
         camera_->setIsInterfaceOpen(false);
 }
 
-std::optional<std::string> CameraSession::getPanTiltPosition() {
-    if (keeping_ == Keeping::PerCall)
-        return ::getPanTiltPosition();
-    auto panTilt = control(kPanTilt);
-    std::optional<std::string> read;
-    if (panTilt)
-        read = ::getPanTiltPosition(*panTilt);
-    else if (camera_)
-        read = kCameraReadFailed;
-    finish(read && *read != kCameraReadFailed);
-    return read;
+CameraResult<PanTilt> CameraSession::readPanTilt() {
+    return call(kPanTiltControl, [](UVCControl& control) { return ::readPanTilt(control); });
 }
 
-int32_t CameraSession::setPanTiltPosition(int32_t pan, int32_t tilt) {
-    if (keeping_ == Keeping::PerCall)
-        return ::setPanTiltPosition(pan, tilt);
-    auto panTilt = control(kPanTilt);
-    const int32_t done = panTilt ? ::setPanTiltPosition(*panTilt, pan, tilt) : 0;
-    finish(done == 1);
-    return done;
+CameraOutcome CameraSession::writePanTilt(PanTilt position) {
+    return call(kPanTiltControl,
+                [position](UVCControl& control) { return ::writePanTilt(control, position); });
 }
 
-std::optional<std::string> CameraSession::getZoomPosition() {
-    if (keeping_ == Keeping::PerCall)
-        return ::getZoomPosition();
-    auto zoom = control(kZoom);
-    std::optional<std::string> read;
-    if (zoom)
-        read = ::getZoomPosition(*zoom);
-    else if (camera_)
-        read = kCameraReadFailed;
-    finish(read && *read != kCameraReadFailed);
-    return read;
+CameraResult<int64_t> CameraSession::readZoom() {
+    return call(kZoomControl, [](UVCControl& control) { return ::readZoom(control); });
 }
 
-int32_t CameraSession::setZoomPosition(int32_t zoom) {
-    if (keeping_ == Keeping::PerCall)
-        return ::setZoomPosition(zoom);
-    auto control = this->control(kZoom);
-    const int32_t done = control ? ::setZoomPosition(*control, zoom) : 0;
-    finish(done == 1);
-    return done;
+CameraOutcome CameraSession::writeZoom(int32_t zoom) {
+    return call(kZoomControl, [zoom](UVCControl& control) { return ::writeZoom(control, zoom); });
 }
 
 } // namespace bridge

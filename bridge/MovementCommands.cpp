@@ -2,7 +2,6 @@
 
 #include "bridge/CameraSession.h"
 #include "bridge/PositionService.h"
-#include "camera/camera_access.h"
 
 #include <limits>
 
@@ -19,24 +18,28 @@ int64_t saturatingAdd(int64_t value, int64_t delta) {
 
 } // namespace
 
-void MovePanTilt(bridge::CameraSession& camera, int64_t panDelta, int64_t tiltDelta) {
+CameraOutcome MovePanTilt(bridge::CameraSession& camera, int64_t panDelta, int64_t tiltDelta) {
     bridge::CameraSession::Action click(camera);
-    PositionDictionary position = Norq_GetPanTiltPosition(camera);
-    Norq_SetPanTiltPosition(camera, saturatingAdd(position["Pan_Value"], panDelta),
-                            saturatingAdd(position["Tilt_Value"], tiltDelta));
+    const auto position = Norq_GetPanTiltPosition(camera);
+    if (!position)
+        return position.failure();
+    return Norq_SetPanTiltPosition(camera, saturatingAdd(position->pan, panDelta),
+                                   saturatingAdd(position->tilt, tiltDelta));
 }
 
-void ZoomMove(bridge::CameraSession& camera, int64_t avance) {
+CameraOutcome ZoomMove(bridge::CameraSession& camera, int64_t avance) {
     bridge::CameraSession::Action click(camera);
-    int64_t zoom = saturatingAdd(Norq_GetZoomPosition(camera)["Zoom_Value"], avance);
+    const auto read = Norq_GetZoomPosition(camera);
+    if (!read)
+        return read.failure();
+    int64_t zoom = saturatingAdd(*read, avance);
     if (zoom < 0)
         zoom = 0;
     // The camera limits the zoom to its own maximum.
-    if (camera.setZoomPosition(clampToInt32(zoom)) == 0)
-        CameraErrorDialog();
+    return camera.writeZoom(clampToInt32(zoom));
 }
 
-void runMove(bridge::CameraSession& camera, Move move, MoveSize size) {
+CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size) {
     const bool button = size == MoveSize::Button;
     const int64_t pan = button ? AvanceRapidoPan : AvanceLentoPan;
     const int64_t tilt = button ? AvanceRapidoTilt : AvanceLentoTilt;
@@ -55,19 +58,5 @@ void runMove(bridge::CameraSession& camera, Move move, MoveSize size) {
     case Move::ZoomOut:
         return ZoomMove(camera, -zoom);
     }
-}
-
-void MovePanTilt(int64_t panDelta, int64_t tiltDelta) {
-    auto camera = bridge::CameraSession::perCall();
-    MovePanTilt(camera, panDelta, tiltDelta);
-}
-
-void ZoomMove(int64_t avance) {
-    auto camera = bridge::CameraSession::perCall();
-    ZoomMove(camera, avance);
-}
-
-void runMove(Move move, MoveSize size) {
-    auto camera = bridge::CameraSession::perCall();
-    runMove(camera, move, size);
+    return Done{};
 }

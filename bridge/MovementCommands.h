@@ -3,6 +3,8 @@
 // One click or one menu choice: read the position, change one axis by a fixed amount,
 // write the position back.
 
+#include "camera/CameraResult.h"
+
 #include <cstdint>
 
 namespace bridge {
@@ -21,12 +23,9 @@ inline constexpr int64_t AvanceLentoTilt = 1;
 inline constexpr int64_t AvanceLentoZoom = 10;
 
 // Each command is one action on `camera` (one claim or open of the camera for its read and
-// write); without a session each request finds the camera afresh.
+// write); a failed read writes nothing.
 // Pan or tilt by a signed amount in position units; the other axis is written back as read.
-void MovePanTilt(bridge::CameraSession& camera, int64_t panDelta, int64_t tiltDelta);
-void MovePanTilt(int64_t panDelta, int64_t tiltDelta);
+CameraOutcome MovePanTilt(bridge::CameraSession& camera, int64_t panDelta, int64_t tiltDelta);
 // Zoom by `avance`, never below 0; the camera limits the top.
-void ZoomMove(bridge::CameraSession& camera, int64_t avance);
-void ZoomMove(int64_t avance);
-void runMove(bridge::CameraSession& camera, Move move, MoveSize size);
-void runMove(Move move, MoveSize size);
+CameraOutcome ZoomMove(bridge::CameraSession& camera, int64_t avance);
+CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size);

@@ -1,16 +1,7 @@
 #include "bridge/PositionService.h"
 
-#include "bridge/CameraSession.h"
-#include "camera/camera_access.h"
-#include "toolkit/Toolkit.h"
-
-#include <QCoreApplication>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
-#include <vector>
 
 const int64_t PanStep = 806;
 const int64_t TiltStep = 831;
@@ -55,121 +46,35 @@ int32_t positionToCamera(int64_t position, int64_t step) {
     return int32_t(units < low ? low : units > high ? high : units);
 }
 
-std::optional<std::vector<int64_t>> readNumbers(const std::string& text, size_t count) {
-    std::vector<int64_t> numbers;
-    size_t at = 0;
-    while (numbers.size() < count) {
-        const size_t comma = std::min(text.find(',', at), text.size());
-        int64_t number = 0;
-        const char* first = text.data() + at;
-        const char* last = text.data() + comma;
-        auto [end, error] = std::from_chars(first, last, number);
-        if (error != std::errc() || end != last || first == last)
-            return std::nullopt;
-        numbers.push_back(number);
-        if (comma == text.size())
-            break;
-        at = comma + 1;
-    }
-    if (numbers.size() < count)
-        return std::nullopt;
-    return numbers;
+PanTiltPosition positionOf(PanTilt camera) {
+    return {int64_t(std::round(ConvertPan_MacToWin(double(camera.pan)))),
+            int64_t(std::round(ConvertTilt_MacToWin(double(camera.tilt))))};
 }
 
-PositionDictionary Norq_GetPanTiltPosition(bridge::CameraSession& camera) {
-    auto text = camera.getPanTiltPosition();
-    if (!text)
-        CameraErrorDialog();
-    // The sentinel and any unreadable answer end here too, so no dictionary lacks a key.
-    auto numbers = readNumbers(*text, 2);
-    if (!numbers)
-        CameraErrorDialog();
-    return {{"Pan_Value", int64_t(std::round(ConvertPan_MacToWin(double((*numbers)[0]))))},
-            {"Tilt_Value", int64_t(std::round(ConvertTilt_MacToWin(double((*numbers)[1]))))}};
+CameraResult<PanTiltPosition> Norq_GetPanTiltPosition(bridge::CameraSession& camera) {
+    const auto read = camera.readPanTilt();
+    if (!read)
+        return read.failure();
+    return positionOf(*read);
 }
 
-PositionDictionary Norq_GetPanTiltPosition() {
-    auto camera = bridge::CameraSession::perCall();
-    return Norq_GetPanTiltPosition(camera);
+CameraResult<int64_t> Norq_GetZoomPosition(bridge::CameraSession& camera) {
+    return camera.readZoom();
 }
 
-PositionDictionary Norq_GetZoomPosition(bridge::CameraSession& camera) {
-    auto text = camera.getZoomPosition();
-    if (!text)
-        CameraErrorDialog();
-    auto numbers = readNumbers(*text, 1);
-    if (!numbers)
-        CameraErrorDialog();
-    return {{"Zoom_Value", (*numbers)[0]}};
+CameraOutcome Norq_SetPanTiltPosition(bridge::CameraSession& camera, int64_t Pan, int64_t Tilt) {
+    return camera.writePanTilt({positionToCamera(Pan, PanStep), positionToCamera(Tilt, TiltStep)});
 }
 
-PositionDictionary Norq_GetZoomPosition() {
-    auto camera = bridge::CameraSession::perCall();
-    return Norq_GetZoomPosition(camera);
-}
-
-void Norq_SetPanTiltPosition(bridge::CameraSession& camera, int64_t Pan, int64_t Tilt) {
-    if (camera.setPanTiltPosition(positionToCamera(Pan, PanStep),
-                                  positionToCamera(Tilt, TiltStep)) == 0)
-        CameraErrorDialog();
-}
-
-void Norq_SetPanTiltPosition(int64_t Pan, int64_t Tilt) {
-    auto camera = bridge::CameraSession::perCall();
-    Norq_SetPanTiltPosition(camera, Pan, Tilt);
-}
-
-namespace {
-
-thread_local int unreachableThrows = 0;
-
-} // namespace
-
-bridge::ScopedUnreachableThrows::ScopedUnreachableThrows() {
-    ++unreachableThrows;
-}
-
-bridge::ScopedUnreachableThrows::~ScopedUnreachableThrows() {
-    --unreachableThrows;
-}
-
-void CameraErrorDialog() {
-    // The alert's text is fixed; what the user can do about the cause goes to stderr once.
-    const CameraAccessFailure& failure = lastCameraAccessFailure();
-    if (failure.cameraFound && usb::failedOnTheWay(failure.request.status))
-        std::fprintf(stderr, "ERROR:  camera: %s\n", usb::failureText(failure.request).c_str());
-    if (unreachableThrows > 0)
-        throw bridge::CameraUnreachable();
-    showCameraErrorAlert();
-}
-
-namespace {
-
-void runCameraAlert(const QString& informativeText) {
-    toolkit::AlertSpec alert;
-    alert.messageText =
-        QCoreApplication::translate("PositionService", "Error en la comunicación con la cámara")
-            .toStdString();
-    alert.informativeText = informativeText.toStdString();
-    alert.buttons = {QCoreApplication::translate("Dialogs", "Aceptar").toStdString()};
-    toolkit::current().runAlert(alert);
-}
-
-} // namespace
-
-void showCameraErrorAlert() {
-    runCameraAlert(QCoreApplication::translate(
-        "PositionService",
-        "No se detecta la cámara. La aplicación finalizará al pulsar en aceptar"));
-    toolkit::current().endProcess(0);
-    std::abort(); // no caller may go on without a position
-}
-
-void showCameraLostAlert() {
-    // The window stays open here: telling the teacher it will close would be untrue.
-    runCameraAlert(QCoreApplication::translate(
-        "PositionService", "No se detecta la cámara. La aplicación sigue abierta y volverá a "
-                           "usarla en cuanto se conecte de nuevo."));
+CameraResult<ScenePosition> readScenePosition(bridge::CameraSession& camera) {
+    bridge::CameraSession::Action reading(camera);
+    const auto panTilt = Norq_GetPanTiltPosition(camera);
+    if (!panTilt)
+        return panTilt.failure();
+    const auto zoom = Norq_GetZoomPosition(camera);
+    if (!zoom)
+        return zoom.failure();
+    return ScenePosition{panTilt->pan, panTilt->tilt, *zoom};
 }
 
 int32_t clampToInt32(int64_t value) {
@@ -178,14 +83,9 @@ int32_t clampToInt32(int64_t value) {
     return int32_t(value < low ? low : value > high ? high : value);
 }
 
-void recallPosition(bridge::CameraSession& camera, int64_t Pan, int64_t Tilt, int64_t Zoom) {
+CameraOutcome recallPosition(bridge::CameraSession& camera, const ScenePosition& scene) {
     bridge::CameraSession::Action recall(camera);
-    Norq_SetPanTiltPosition(camera, Pan, Tilt);
-    if (camera.setZoomPosition(clampToInt32(Zoom)) == 0)
-        CameraErrorDialog();
-}
-
-void recallPosition(int64_t Pan, int64_t Tilt, int64_t Zoom) {
-    auto camera = bridge::CameraSession::perCall();
-    recallPosition(camera, Pan, Tilt, Zoom);
+    if (const auto moved = Norq_SetPanTiltPosition(camera, scene.pan, scene.tilt); !moved)
+        return moved;
+    return camera.writeZoom(clampToInt32(scene.zoom));
 }

@@ -72,14 +72,21 @@ bool UVCControl::writeFromCurrentValue() {
     return _parentController.setValue(*_currentValue, _controlIndex);
 }
 
-bool UVCControl::setCurrentValueFromCString(const char* text, int flags) {
+const UVCValue* UVCControl::limitingStep() const {
     // The camera answers GET_RES of the exposure mode with the bitmap of the modes it
     // offers, not a step: a mode bit must not be moved to a multiple of that bitmap.
     static const uint64_t exposureMode =
         UVCController::controlIndexForString(UVCTerminalControlAutoExposureMode);
-    const UVCValue* step = _controlIndex == exposureMode ? nullptr : _stepSize.get();
-    return _currentValue->scanCString(text, flags, _minimum.get(), _maximum.get(), step,
+    return _controlIndex == exposureMode ? nullptr : _stepSize.get();
+}
+
+bool UVCControl::setCurrentValueFromCString(const char* text, int flags) {
+    return _currentValue->scanCString(text, flags, _minimum.get(), _maximum.get(), limitingStep(),
                                       _defaultValue.get());
+}
+
+bool UVCControl::setCurrentValueFromIntegers(std::initializer_list<int64_t> numbers) {
+    return _currentValue->setIntegers(numbers, _minimum.get(), _maximum.get(), limitingStep());
 }
 
 bool UVCControl::resetToDefaultValue() {

@@ -42,6 +42,8 @@ public:
     bool writeFromCurrentValue();
     // Scans into the current value, limited by the stored range and step; sends nothing.
     bool setCurrentValueFromCString(const char* text, int flags);
+    // The same limits for one number per field; sends nothing.
+    bool setCurrentValueFromIntegers(std::initializer_list<int64_t> numbers);
     // SET_CUR of the stored default; false without a request when there is none.
     bool resetToDefaultValue();
 
@@ -49,6 +51,8 @@ public:
     std::string description() const;
 
 private:
+    // The step a value written is put on.
+    const UVCValue* limitingStep() const;
     UVCControl(UVCController& parentController, std::string name, uint64_t controlIndex,
                uint64_t capabilities);
 

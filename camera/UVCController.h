@@ -20,14 +20,15 @@ class UVCController : public std::enable_shared_from_this<UVCController> {
 public:
     using ControllerList = std::vector<std::shared_ptr<UVCController>>;
 
-    // Every device with a video-control interface; nothing (not an empty list) when the
-    // enumeration fails or no controller could be built.
-    static std::optional<ControllerList> uvcControllers();
+    // Every device of `host` with a video-control interface; nothing (not an empty list) when
+    // the enumeration fails or no controller could be built.
+    static std::optional<ControllerList> uvcControllers(usb::Host& host);
     static std::shared_ptr<UVCController>
     uvcControllerWithService(std::shared_ptr<usb::Device> device);
-    static std::shared_ptr<UVCController> uvcControllerWithLocationId(uint32_t locationId);
-    static std::shared_ptr<UVCController> uvcControllerWithVendorId(uint16_t vendorId,
-                                                                    uint16_t productId);
+    static std::shared_ptr<UVCController> uvcControllerWithLocationId(usb::Host& host,
+                                                                      uint32_t locationId);
+    static std::shared_ptr<UVCController>
+    uvcControllerWithVendorId(usb::Host& host, uint16_t vendorId, uint16_t productId);
 
     // Nothing when the device has no usable video-control interface.
     static std::shared_ptr<UVCController> initWithLocationId(uint32_t locationId, uint16_t vendorId,

@@ -4,12 +4,11 @@
 
 #include "camera/UVCControl.h"
 #include "camera/UVCText.h"
-#include "camera/usb/SystemHost.h"
 
 #include <cstdio>
 
-std::optional<UVCController::ControllerList> UVCController::uvcControllers() {
-    auto devices = usb::systemHost().devices();
+std::optional<UVCController::ControllerList> UVCController::uvcControllers(usb::Host& host) {
+    auto devices = host.devices();
     if (!devices)
         return std::nullopt;
     std::optional<ControllerList> controllers;
@@ -30,14 +29,14 @@ UVCController::uvcControllerWithService(std::shared_ptr<usb::Device> device) {
                               device);
 }
 
-std::shared_ptr<UVCController> UVCController::uvcControllerWithLocationId(uint32_t locationId) {
-    return uvcControllerWithService(usb::findByLocationId(usb::systemHost(), locationId));
+std::shared_ptr<UVCController> UVCController::uvcControllerWithLocationId(usb::Host& host,
+                                                                          uint32_t locationId) {
+    return uvcControllerWithService(usb::findByLocationId(host, locationId));
 }
 
-std::shared_ptr<UVCController> UVCController::uvcControllerWithVendorId(uint16_t vendorId,
-                                                                        uint16_t productId) {
-    return uvcControllerWithService(
-        usb::findByVendorProduct(usb::systemHost(), vendorId, productId));
+std::shared_ptr<UVCController>
+UVCController::uvcControllerWithVendorId(usb::Host& host, uint16_t vendorId, uint16_t productId) {
+    return uvcControllerWithService(usb::findByVendorProduct(host, vendorId, productId));
 }
 
 UVCController::UVCController(uint32_t locationId, uint16_t vendorId, uint16_t productId)

@@ -117,6 +117,11 @@ public:
     bool scanCString(const char* text, void* buffer, int flags, const void* minimum = nullptr,
                      const void* maximum = nullptr, const void* stepSize = nullptr,
                      const void* defaultValue = nullptr) const;
+    // One number per field, in order, each limited by the stored range and step as the
+    // scanner limits a number it reads; false unless there is exactly one per field.
+    bool storeIntegers(std::initializer_list<int64_t> numbers, void* buffer,
+                       const void* minimum = nullptr, const void* maximum = nullptr,
+                       const void* stepSize = nullptr) const;
     // A bare value for a one-field type, else "{name=value,...}"; nothing for a single field
     // of the invalid component type.
     std::optional<std::string> stringFromBuffer(const void* buffer) const;

@@ -469,3 +469,21 @@ std::optional<std::string> UVCType::stringFromBuffer(const void* buffer) const {
     }
     return text + "}";
 }
+
+bool UVCType::storeIntegers(std::initializer_list<int64_t> numbers, void* buffer,
+                            const void* minimum, const void* maximum, const void* stepSize) const {
+    if (!buffer || numbers.size() != _fieldCount)
+        return false;
+    auto at = [](const void* block, uint64_t offset) -> const void* {
+        return block ? static_cast<const uint8_t*>(block) + offset : nullptr;
+    };
+    uint64_t index = 0;
+    for (int64_t number : numbers) {
+        const uint64_t offset = offsetToFieldAtIndex(index);
+        if (!storeInteger(_fields[index].type, number, static_cast<uint8_t*>(buffer) + offset,
+                          at(minimum, offset), at(maximum, offset), at(stepSize, offset)))
+            return false;
+        ++index;
+    }
+    return true;
+}

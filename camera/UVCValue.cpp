@@ -94,6 +94,19 @@ bool UVCValue::scanCString(const char* text, int flags, const UVCValue* minimum,
                                    bytes(stepSize), bytes(defaultValue));
 }
 
+bool UVCValue::setIntegers(std::initializer_list<int64_t> numbers, const UVCValue* minimum,
+                           const UVCValue* maximum, const UVCValue* stepSize) {
+    const UVCValue* others[] = {minimum, maximum, stepSize};
+    for (const UVCValue* other : others)
+        if (other && !_valueType->isEqual(other->_valueType.get()))
+            return false;
+    auto bytes = [](const UVCValue* value) -> const void* {
+        return value ? value->_bytes.data() : nullptr;
+    };
+    return _valueType->storeIntegers(numbers, _bytes.data(), bytes(minimum), bytes(maximum),
+                                     bytes(stepSize));
+}
+
 std::optional<std::string> UVCValue::stringValue() const {
     return _valueType->stringFromBuffer(_bytes.data());
 }

@@ -36,6 +36,9 @@ public:
     bool scanCString(const char* text, int flags, const UVCValue* minimum = nullptr,
                      const UVCValue* maximum = nullptr, const UVCValue* stepSize = nullptr,
                      const UVCValue* defaultValue = nullptr);
+    // One number per field, limited as scanCString limits the numbers it reads.
+    bool setIntegers(std::initializer_list<int64_t> numbers, const UVCValue* minimum = nullptr,
+                     const UVCValue* maximum = nullptr, const UVCValue* stepSize = nullptr);
     std::optional<std::string> stringValue() const;
     // Copies the bytes only when the types are equal.
     void copyValue(const UVCValue& other);

@@ -7,71 +7,33 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <vector>
 
 namespace {
 
-constexpr const char* kPanTilt = "pan-tilt-abs";
-constexpr const char* kZoom = "zoom-abs";
-
-CameraAccessFailure lastFailure;
-
-void noteFailure(const UVCController& camera) {
-    lastFailure.request = camera.lastFailure();
+CameraFailure failureOf(UVCControl& control) {
+    return {true, control.parentController()->lastFailure()};
 }
 
-// One access to the supported camera: its video-control interface is held open from the
-// control's creation to the last request, so an access opens (claims) it once, not per request.
-class CameraControl {
+// One access of a text form: the camera's video-control interface is held open from the
+// control's creation to the last request, so an access opens (claims) it once.
+class OneAccess {
 public:
-    explicit CameraControl(const char* name) : camera(supportedCamera()) {
+    OneAccess(usb::Host& host, const char* name) : camera(supportedCamera(host)) {
         if (camera)
             camera->setIsInterfaceOpen(true);
-        control = controlForCall(camera, name);
+        if (auto made = cameraControl(camera, name))
+            control = *made;
     }
-    ~CameraControl() {
+    ~OneAccess() {
         if (camera)
             camera->setIsInterfaceOpen(false);
     }
-    CameraControl(const CameraControl&) = delete;
-    CameraControl& operator=(const CameraControl&) = delete;
+    OneAccess(const OneAccess&) = delete;
+    OneAccess& operator=(const OneAccess&) = delete;
 
-    std::shared_ptr<UVCController> camera; // keeps the control's device for the call
+    std::shared_ptr<UVCController> camera; // keeps the control's device for the access
     std::shared_ptr<UVCControl> control;
 };
-
-// The text between `from` and the next `until` (exclusive); nothing when either is missing.
-std::optional<std::string> cut(const std::string& text, size_t from, char until,
-                               size_t* end = nullptr) {
-    if (from > text.size())
-        return std::nullopt;
-    const size_t stop = text.find(until, from);
-    if (stop == std::string::npos)
-        return std::nullopt;
-    if (end)
-        *end = stop;
-    return text.substr(from, stop - from);
-}
-
-std::optional<std::string> readPrinted(UVCControl& control) {
-    auto value = control.currentValue();
-    if (!value) {
-        noteFailure(*control.parentController());
-        std::fprintf(stderr, "ERROR:  unable to read value of control: %s\n",
-                     control.controlName().c_str());
-        return kCameraReadFailed;
-    }
-    return value->stringValue();
-}
-
-std::optional<std::string> readPrinted(const char* name) {
-    CameraControl found(name);
-    if (!found.camera)
-        return std::nullopt;
-    if (!found.control)
-        return kCameraReadFailed;
-    return readPrinted(*found.control);
-}
 
 // The scanner rounds negative numbers toward zero, so a small step down from a multiple
 // came back to that multiple and the camera never moved. The magnitude is rounded here as
@@ -88,69 +50,37 @@ int64_t roundedToStep(int64_t number, int64_t step) {
     return number < 0 ? -rounded : rounded;
 }
 
-// Writes one number per field, each first put on the step the control read at creation.
-int32_t write(UVCControl& control, std::initializer_list<int32_t> numbers) {
+int64_t stepOf(const UVCControl& control, uint64_t field) {
     const auto& step = control.stepSize();
-    std::string valueText = "{";
-    uint64_t index = 0;
-    for (int32_t number : numbers) {
-        const int64_t stepSize =
-            control.hasStepSize() && step ? step->integerAtIndex(index).value_or(0) : 0;
-        valueText += (index++ ? "," : "") + std::to_string(roundedToStep(number, stepSize));
-    }
-    valueText += "}";
-    const char* name = control.controlName().c_str();
-    if (!control.setCurrentValueFromCString(valueText.c_str(), 1)) {
-        std::fprintf(stderr, "ERROR:  invalid value for control %s: %s\n", name, valueText.c_str());
-        return 0;
-    }
-    if (!control.writeFromCurrentValue()) {
-        noteFailure(*control.parentController());
-        std::fprintf(stderr, "ERROR:  unable to write new value to control %s\n", name);
-        return 0;
-    }
-    return 1;
+    return control.hasStepSize() && step ? step->integerAtIndex(field).value_or(0) : 0;
 }
 
-int32_t write(const char* name, std::initializer_list<int32_t> numbers) {
-    CameraControl found(name);
-    return found.control ? write(*found.control, numbers) : 0;
+std::shared_ptr<UVCValue> readValue(UVCControl& control) {
+    auto value = control.currentValue();
+    if (!value)
+        std::fprintf(stderr, "ERROR:  unable to read value of control: %s\n",
+                     control.controlName().c_str());
+    return value;
 }
 
-// {pan=P,tilt=T} as P,T; nothing when the printed value has another form.
-std::optional<std::string> panTiltOf(const std::string& printed) {
-    size_t comma = 0;
-    auto pan = cut(printed, 5, ',', &comma);
-    if (!pan)
-        return std::nullopt;
-    auto tilt = cut(printed, comma + 6, '}');
-    if (!tilt)
-        return std::nullopt;
-    return *pan + "," + *tilt;
+CameraOutcome sendCurrentValue(UVCControl& control) {
+    if (control.writeFromCurrentValue())
+        return Done{};
+    std::fprintf(stderr, "ERROR:  unable to write new value to control %s\n",
+                 control.controlName().c_str());
+    return failureOf(control);
 }
 
-std::optional<std::string> summaryOf(const char* name) {
-    CameraControl found(name);
-    if (!found.control)
-        return std::nullopt;
-    return found.control->summaryString();
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += (i ? "," : "") + parts[i];
-    return text;
+CameraOutcome refusedValue(UVCControl& control, const std::string& numbers) {
+    std::fprintf(stderr, "ERROR:  invalid value for control %s: {%s}\n",
+                 control.controlName().c_str(), numbers.c_str());
+    return CameraFailure{true, {}};
 }
 
 } // namespace
 
-const CameraAccessFailure& lastCameraAccessFailure() {
-    return lastFailure;
-}
-
-std::shared_ptr<UVCController> supportedCamera() {
-    auto controllers = UVCController::uvcControllers();
+std::shared_ptr<UVCController> supportedCamera(usb::Host& host) {
+    auto controllers = UVCController::uvcControllers(host);
     if (!controllers)
         return nullptr;
     std::shared_ptr<UVCController> chosen;
@@ -161,102 +91,87 @@ std::shared_ptr<UVCController> supportedCamera() {
     return chosen;
 }
 
-std::shared_ptr<UVCControl> controlForCall(const std::shared_ptr<UVCController>& camera,
-                                           const char* name) {
-    lastFailure = {};
+CameraResult<std::shared_ptr<UVCControl>>
+cameraControl(const std::shared_ptr<UVCController>& camera, const char* name) {
     if (!camera)
-        return nullptr;
-    lastFailure.cameraFound = true;
+        return CameraFailure{};
     auto control = camera->controlWithName(name);
     if (!control) {
-        noteFailure(*camera);
         std::fprintf(stderr, "ERROR:  invalid control name: %s\n", name);
+        return CameraFailure{true, camera->lastFailure()};
     }
     return control;
 }
 
-std::optional<std::string> getPanTiltPosition() {
-    auto printed = readPrinted(kPanTilt);
-    if (!printed || *printed == kCameraReadFailed)
-        return printed;
-    return panTiltOf(*printed);
+CameraResult<PanTilt> readPanTilt(UVCControl& panTilt) {
+    const auto value = readValue(panTilt);
+    if (!value)
+        return failureOf(panTilt);
+    const auto pan = value->integerAtIndex(0);
+    const auto tilt = value->integerAtIndex(1);
+    if (!pan || !tilt)
+        return CameraFailure{true, {}};
+    return PanTilt{int32_t(*pan), int32_t(*tilt)};
 }
 
-std::optional<std::string> getPanTiltPosition(UVCControl& panTilt) {
-    auto printed = readPrinted(panTilt);
-    if (!printed || *printed == kCameraReadFailed)
-        return printed;
-    return panTiltOf(*printed);
+CameraOutcome writePanTilt(UVCControl& panTilt, PanTilt position) {
+    const int64_t pan = roundedToStep(position.pan, stepOf(panTilt, 0));
+    const int64_t tilt = roundedToStep(position.tilt, stepOf(panTilt, 1));
+    if (!panTilt.setCurrentValueFromIntegers({pan, tilt}))
+        return refusedValue(panTilt, std::to_string(pan) + "," + std::to_string(tilt));
+    return sendCurrentValue(panTilt);
 }
 
-std::optional<std::string> getZoomPosition() {
-    return readPrinted(kZoom);
+CameraResult<int64_t> readZoom(UVCControl& zoom) {
+    const auto value = readValue(zoom);
+    if (!value)
+        return failureOf(zoom);
+    const auto number = value->integerAtIndex(0);
+    if (!number)
+        return CameraFailure{true, {}};
+    return *number;
 }
 
-std::optional<std::string> getZoomPosition(UVCControl& zoom) {
-    return readPrinted(zoom);
+CameraOutcome writeZoom(UVCControl& zoom, int32_t value) {
+    const int64_t number = roundedToStep(value, stepOf(zoom, 0));
+    if (!zoom.setCurrentValueFromIntegers({number}))
+        return refusedValue(zoom, std::to_string(number));
+    return sendCurrentValue(zoom);
 }
 
-int32_t setPanTiltPosition(int32_t pan, int32_t tilt) {
-    return write(kPanTilt, {pan, tilt});
+void printCameraFailure(const CameraFailure& failure) {
+    if (failure.cameraFound && usb::failedOnTheWay(failure.request.status))
+        std::fprintf(stderr, "ERROR:  camera: %s\n", usb::failureText(failure.request).c_str());
 }
 
-int32_t setPanTiltPosition(UVCControl& panTilt, int32_t pan, int32_t tilt) {
-    return write(panTilt, {pan, tilt});
-}
-
-int32_t setZoomPosition(int32_t zoom) {
-    return write(kZoom, {zoom});
-}
-
-int32_t setZoomPosition(UVCControl& zoom, int32_t value) {
-    return write(zoom, {value});
-}
-
-std::optional<std::string> getPanTiltData() {
-    auto summary = summaryOf(kPanTilt);
-    if (!summary)
+std::optional<std::string> getPanTiltPosition(usb::Host& host) {
+    OneAccess access(host, kPanTiltControl);
+    if (!access.camera)
         return std::nullopt;
-    // Each line reads "<marker>pan=P,tilt=T}"; a missing line gives nothing.
-    const char* markers[] = {"minimum: {", "maximum: {", "step-size: {", "default-value: {"};
-    std::vector<std::string> pans, tilts;
-    size_t at = 0;
-    for (const char* marker : markers) {
-        const size_t found = summary->find(marker, at);
-        if (found == std::string::npos)
-            return std::nullopt;
-        size_t comma = 0;
-        auto pan = cut(*summary, found + std::char_traits<char>::length(marker) + 4, ',', &comma);
-        if (!pan)
-            return std::nullopt;
-        auto tilt = cut(*summary, comma + 6, '}');
-        if (!tilt)
-            return std::nullopt;
-        pans.push_back(*pan);
-        tilts.push_back(*tilt);
-        at = comma;
-    }
-    pans.insert(pans.end(), tilts.begin(), tilts.end());
-    return joined(pans);
+    const auto read = access.control ? readPanTilt(*access.control)
+                                     : CameraResult<PanTilt>(CameraFailure{true, {}});
+    if (!read)
+        return kCameraReadFailed;
+    return std::to_string(read->pan) + "," + std::to_string(read->tilt);
 }
 
-std::optional<std::string> getZoomData() {
-    auto summary = summaryOf(kZoom);
-    if (!summary)
+int32_t setPanTiltPosition(usb::Host& host, int32_t pan, int32_t tilt) {
+    OneAccess access(host, kPanTiltControl);
+    return access.control && writePanTilt(*access.control, {pan, tilt}) ? 1 : 0;
+}
+
+std::optional<std::string> getZoomPosition(usb::Host& host) {
+    OneAccess access(host, kZoomControl);
+    if (!access.camera)
         return std::nullopt;
-    const char* markers[] = {"minimum: ", "maximum: ", "step-size: ", "default-value: "};
-    std::vector<std::string> numbers;
-    size_t at = 0;
-    for (const char* marker : markers) {
-        const size_t found = summary->find(marker, at);
-        if (found == std::string::npos)
-            return std::nullopt;
-        size_t end = 0;
-        auto number = cut(*summary, found + std::char_traits<char>::length(marker), '\n', &end);
-        if (!number)
-            return std::nullopt;
-        numbers.push_back(*number);
-        at = end;
-    }
-    return joined(numbers);
+    const auto read =
+        access.control ? readZoom(*access.control) : CameraResult<int64_t>(CameraFailure{true, {}});
+    if (!read)
+        return kCameraReadFailed;
+    return std::to_string(*read);
+}
+
+int32_t setZoomPosition(usb::Host& host, int32_t zoom) {
+    OneAccess access(host, kZoomControl);
+    return access.control && writeZoom(*access.control, zoom) ? 1 : 0;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-// The application's only way to the camera: plain functions that address the supported
-// model (2574:09C0), each enumerating the bus afresh and letting everything go on return.
+// The camera access functions: the supported model (2574:09C0) found on a host, and its
+// pan-tilt and zoom read and written. The typed forms work on a control that a caller (the
+// camera session) has made and keeps; the text forms are one access each, finding the camera
+// and making its control afresh and letting everything go on return.
 
-#include "camera/usb/UsbStatus.h"
+#include "camera/CameraResult.h"
+#include "camera/usb/UsbHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,46 +15,48 @@
 
 constexpr uint16_t kSupportedVendorId = 0x2574;
 constexpr uint16_t kSupportedProductId = 0x09C0;
-// Returned when the camera is there but its control is unusable or its read failed.
+// The text forms' answer when the camera is there but its control is unusable or the read
+// failed.
 constexpr const char* kCameraReadFailed = "AAAAAAAAA";
+constexpr const char* kPanTiltControl = "pan-tilt-abs";
+constexpr const char* kZoomControl = "zoom-abs";
 
 class UVCControl;
 class UVCController;
 
-// Why the last of the functions below that failed did: no supported camera, or the failure
-// of the camera's last request (status Ok when the camera lacks the control or the value did
-// not scan). For a caller that explains failures (the command-line tool); the functions
-// themselves print only their own lines.
-struct CameraAccessFailure {
-    bool cameraFound = false;
-    usb::Failure request;
+// Absolute pan and tilt in the camera's own units (arc seconds).
+struct PanTilt {
+    int32_t pan = 0;
+    int32_t tilt = 0;
+    bool operator==(const PanTilt&) const = default;
 };
-const CameraAccessFailure& lastCameraAccessFailure();
 
-// The last supported camera in enumeration order (several attached cameras are told apart
-// only by the order the bus lists them in), or nothing.
-std::shared_ptr<UVCController> supportedCamera();
+// The last supported camera of `host` in enumeration order (several attached cameras are
+// told apart only by the order the bus lists them in), or nullptr.
+std::shared_ptr<UVCController> supportedCamera(usb::Host& host);
 
-// "P,T" in camera units, the sentinel, or nothing when no supported camera is attached.
-std::optional<std::string> getPanTiltPosition();
-// 1 on success, 0 on failure.
-int32_t setPanTiltPosition(int32_t pan, int32_t tilt);
-// The zoom number, the sentinel, or nothing.
-std::optional<std::string> getZoomPosition();
-int32_t setZoomPosition(int32_t zoom);
-// For a caller that keeps the camera and its controls between calls: the control `name` of
-// `camera` (nullptr when there is no camera, or it lacks the control, with the same line on
-// stderr as above), starting the failure record of one call.
-std::shared_ptr<UVCControl> controlForCall(const std::shared_ptr<UVCController>& camera,
-                                           const char* name);
-// The functions above on a control found that way: the same requests (GET_CUR or SET_CUR
-// only), results and lines.
-std::optional<std::string> getPanTiltPosition(UVCControl& panTilt);
-int32_t setPanTiltPosition(UVCControl& panTilt, int32_t pan, int32_t tilt);
-std::optional<std::string> getZoomPosition(UVCControl& zoom);
-int32_t setZoomPosition(UVCControl& zoom, int32_t value);
+// The control `name` of `camera`; a camera that lacks it fails with the line
+// "ERROR:  invalid control name: NAME" on stderr, no camera fails with nothing printed.
+CameraResult<std::shared_ptr<UVCControl>>
+cameraControl(const std::shared_ptr<UVCController>& camera, const char* name);
 
-// "minPan,maxPan,stepPan,defPan,minTilt,maxTilt,stepTilt,defTilt", or nothing.
-std::optional<std::string> getPanTiltData();
-// "min,max,step,default", or nothing.
-std::optional<std::string> getZoomData();
+// GET_CUR or SET_CUR on a control made that way. A failed request says so on stderr
+// ("ERROR:  unable to read value of control: NAME", "ERROR:  unable to write new value to
+// control NAME"). A write puts each number on the control's step, then the scanner's limits
+// (range and step) apply, so a step past the end stops at the end.
+CameraResult<PanTilt> readPanTilt(UVCControl& panTilt);
+CameraOutcome writePanTilt(UVCControl& panTilt, PanTilt position);
+CameraResult<int64_t> readZoom(UVCControl& zoom);
+CameraOutcome writeZoom(UVCControl& zoom, int32_t value);
+
+// For whoever tells the user of a failure: what they can do about a failure on the way to
+// the camera (unplugged, no answer, no right), once on stderr as "ERROR:  camera: ...";
+// nothing for the other failures, whose request already said why.
+void printCameraFailure(const CameraFailure& failure);
+
+// The text forms: "P,T" in camera units, the sentinel, or nothing when no supported camera
+// is attached; the zoom number likewise; the writes give 1 on success and 0 on failure.
+std::optional<std::string> getPanTiltPosition(usb::Host& host);
+int32_t setPanTiltPosition(usb::Host& host, int32_t pan, int32_t tilt);
+std::optional<std::string> getZoomPosition(usb::Host& host);
+int32_t setZoomPosition(usb::Host& host, int32_t zoom);

@@ -9,6 +9,7 @@
 #include "camera/UVCControllerControls.h"
 #include "camera/camera_access.h"
 #include "camera/usb/SysfsVideoDevices.h"
+#include "camera/usb/SystemHost.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
 #include "cli/WindowCommands.h"
@@ -43,7 +44,7 @@ std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
     if (line.device) {
         const auto location = usb::locationIdOfVideoNode(*line.device);
         if (location)
-            camera = UVCController::uvcControllerWithLocationId(*location);
+            camera = UVCController::uvcControllerWithLocationId(usb::systemHost(), *location);
         if (!camera)
             complain(Camctl::tr("not a UVC camera: %1"), {*line.device});
         return camera;
@@ -51,21 +52,22 @@ std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
     if (line.serial) {
         const auto location = usb::locationIdOfSerial(*line.serial);
         if (location)
-            camera = UVCController::uvcControllerWithLocationId(*location);
+            camera = UVCController::uvcControllerWithLocationId(usb::systemHost(), *location);
         if (!camera)
             complain(Camctl::tr("no UVC camera with serial number %1"), {*line.serial});
         return camera;
     }
     if (line.locationId) {
-        camera = UVCController::uvcControllerWithLocationId(*line.locationId);
+        camera = UVCController::uvcControllerWithLocationId(usb::systemHost(), *line.locationId);
     } else if (line.vendorId) {
         // lsusb's hexadecimal reading first, then any decimal one.
         for (auto vendor : {line.vendorId, line.vendorIdIfDecimal})
             for (auto product : {line.productId, line.productIdIfDecimal})
                 if (!camera && vendor && product)
-                    camera = UVCController::uvcControllerWithVendorId(*vendor, *product);
+                    camera = UVCController::uvcControllerWithVendorId(usb::systemHost(), *vendor,
+                                                                      *product);
     } else {
-        camera = supportedCamera();
+        camera = supportedCamera(usb::systemHost());
     }
     if (!camera)
         complain(Camctl::tr("no camera found"));
@@ -140,7 +142,7 @@ int listCameras(const CommandLine& line) {
             return kNoCamera;
         controllers = UVCController::ControllerList{camera};
     } else {
-        controllers = UVCController::uvcControllers();
+        controllers = UVCController::uvcControllers(usb::systemHost());
     }
     if (!controllers) {
         complain(Camctl::tr("no UVC camera found"));
@@ -256,9 +258,11 @@ int printPosition(const CommandLine& line) {
     });
     if (status)
         return *status;
-    PositionDictionary panTilt = Norq_GetPanTiltPosition();
-    PositionDictionary zoom = Norq_GetZoomPosition();
-    print(panTilt["Pan_Value"], panTilt["Tilt_Value"], zoom["Zoom_Value"]);
+    auto camera = toolSession();
+    const auto read = readScenePosition(camera);
+    if (!read)
+        return cameraFailureStatus(read.failure());
+    print(read->pan, read->tilt, read->zoom);
     return kSuccess;
 }
 
@@ -274,11 +278,11 @@ int move(const CommandLine& line) {
                                            {"axis", QString::fromStdString(axis)},
                                            {"steps", qint64(amount)}}))
         return *status;
-    if (axis == "zoom")
-        ZoomMove(amount);
-    else
-        MovePanTilt(axis == "pan" ? amount : 0, axis == "tilt" ? amount : 0);
-    return kSuccess;
+    auto camera = toolSession();
+    const CameraOutcome moved = axis == "zoom" ? ZoomMove(camera, amount)
+                                               : MovePanTilt(camera, axis == "pan" ? amount : 0,
+                                                             axis == "tilt" ? amount : 0);
+    return moved ? kSuccess : cameraFailureStatus(moved.failure());
 }
 
 std::span<const Command> cameraCommands() {
@@ -305,8 +309,12 @@ std::span<const Command> cameraCommands() {
     return rows;
 }
 
-int cameraFailureStatus() {
-    const CameraAccessFailure& failure = lastCameraAccessFailure();
+bridge::CameraSession toolSession() {
+    return bridge::CameraSession(usb::systemHost(), bridge::CameraSession::Keeping::PerCall);
+}
+
+int cameraFailureStatus(const CameraFailure& failure) {
+    printCameraFailure(failure);
     if (!failure.cameraFound) {
         complain(Camctl::tr("no camera 2574:09C0 found"));
         return kNoCamera;

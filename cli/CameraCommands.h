@@ -2,6 +2,8 @@
 
 // The commands that reach the camera: list, controls, get, set, reset, position, move.
 
+#include "bridge/CameraSession.h"
+#include "camera/CameraResult.h"
 #include "cli/CommandLine.h"
 
 namespace cli {
@@ -14,7 +16,9 @@ int resetControl(const CommandLine& line);
 int printPosition(const CommandLine& line);
 int move(const CommandLine& line);
 
-// After the position service gave up on the camera: no camera, or one that refused.
-int cameraFailureStatus();
+// The camera as one command uses it: found afresh by each request.
+bridge::CameraSession toolSession();
+// The exit status of a camera failure (no camera, or one that refused), said on stderr.
+int cameraFailureStatus(const CameraFailure& failure);
 
 } // namespace cli

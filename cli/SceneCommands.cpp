@@ -1,5 +1,6 @@
 #include "cli/SceneCommands.h"
 
+#include "cli/CameraCommands.h"
 #include "cli/CommandTable.h"
 #include "cli/StoreLookup.h"
 
@@ -101,8 +102,10 @@ int recallScene(const CommandLine& line) {
     const auto at = findScene(line, held);
     if (!at)
         return kUsage;
-    recallPosition(held[*at].Pan, held[*at].Tilt, held[*at].Zoom);
-    return kSuccess;
+    auto camera = toolSession();
+    const CameraOutcome recalled =
+        recallPosition(camera, {held[*at].Pan, held[*at].Tilt, held[*at].Zoom});
+    return recalled ? kSuccess : cameraFailureStatus(recalled.failure());
 }
 
 int saveScene(const CommandLine& line) {
@@ -120,8 +123,13 @@ int saveScene(const CommandLine& line) {
         return failure;
     SceneCatalogue catalogue;
     catalogue[found->centre][found->classroom] = scenes::readClassroomFile(found->file);
+    auto camera = toolSession();
+    // Read before anything is added: a camera that cannot be reached stores nothing.
+    const auto read = readScenePosition(camera);
+    if (!read)
+        return cameraFailureStatus(read.failure());
     const scenes::StoreResult result =
-        storeCurrentPosition(catalogue, found->centre, found->classroom, name);
+        scenes::addScene(catalogue, found->centre, found->classroom, sceneAt(name, *read));
     if (!result) {
         complain(Camctl::tr("the scene could not be saved: %1"), {reasonText(result.reason)});
         return kNotSaved;

@@ -2,6 +2,8 @@
 
 #include "bridge/MovementCommands.h"
 #include "bridge/PositionService.h"
+#include "camera/camera_access.h"
+#include "cli/CameraCommands.h"
 #include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
@@ -45,6 +47,7 @@ int httpStatus(Refusal refusal) {
         return 409;
     case Refusal::NotSaved:
     case Refusal::Camera:
+    case Refusal::CameraRefused:
     case Refusal::NoWindow:
         break;
     }
@@ -67,13 +70,15 @@ void printToStderr(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
-// A camera the position service gave up on ends this request, never the server.
-template <typename Work> PanelReply withCamera(Work work) {
-    try {
-        return work();
-    } catch (...) {
-        return error(503, QStringLiteral("the camera cannot be reached"));
-    }
+// A camera that cannot be reached fails this request, never the server.
+PanelReply cameraUnreachable(const CameraFailure& failure) {
+    printCameraFailure(failure);
+    return error(503, QStringLiteral("the camera cannot be reached"));
+}
+
+PanelReply doneOrRefused(const CameraOutcome& outcome) {
+    return outcome ? PanelReply{200, QJsonDocument(QJsonObject{})}
+                   : cameraUnreachable(outcome.failure());
 }
 
 PanelReply storedScenes() {
@@ -92,13 +97,13 @@ PanelReply storedScenes() {
 }
 
 PanelReply position() {
-    return withCamera([] {
-        PositionDictionary panTilt = Norq_GetPanTiltPosition();
-        PositionDictionary zoom = Norq_GetZoomPosition();
-        return PanelReply{200, QJsonDocument(QJsonObject{{"pan", qint64(panTilt["Pan_Value"])},
-                                                         {"tilt", qint64(panTilt["Tilt_Value"])},
-                                                         {"zoom", qint64(zoom["Zoom_Value"])}})};
-    });
+    auto camera = toolSession();
+    const auto read = readScenePosition(camera);
+    if (!read)
+        return cameraUnreachable(read.failure());
+    return {200, QJsonDocument(QJsonObject{{"pan", qint64(read->pan)},
+                                           {"tilt", qint64(read->tilt)},
+                                           {"zoom", qint64(read->zoom)}})};
 }
 
 bool sameName(const QString& a, const QString& b) {
@@ -115,11 +120,10 @@ PanelReply recallNamed(const QString& centre, const QString& classroom, const QS
         return error(404,
                      QStringLiteral("no classroom \"%1\" in centre \"%2\"").arg(classroom, centre));
     for (const ManualPreset& scene : scenes::readClassroomFile(step->file))
-        if (sameName(scene.Name, name))
-            return withCamera([&] {
-                recallPosition(scene.Pan, scene.Tilt, scene.Zoom);
-                return PanelReply{200, QJsonDocument(QJsonObject{})};
-            });
+        if (sameName(scene.Name, name)) {
+            auto camera = toolSession();
+            return doneOrRefused(recallPosition(camera, {scene.Pan, scene.Tilt, scene.Zoom}));
+        }
     return error(404, QStringLiteral("no scene \"%1\" in classroom \"%2\" of centre \"%3\"")
                           .arg(name, classroom, centre));
 }
@@ -150,13 +154,10 @@ PanelReply move(const QJsonObject& body) {
     QJsonObject request{{"request", "move"}, {"axis", *axis}, {"steps", *steps}};
     if (const auto answer = remote::askWindow(request))
         return fromAnswer(*answer);
-    return withCamera([&] {
-        if (*axis == "zoom")
-            ZoomMove(*steps);
-        else
-            MovePanTilt(*axis == "pan" ? *steps : 0, *axis == "tilt" ? *steps : 0);
-        return PanelReply{200, QJsonDocument(QJsonObject{})};
-    });
+    auto camera = toolSession();
+    return doneOrRefused(*axis == "zoom" ? ZoomMove(camera, *steps)
+                                         : MovePanTilt(camera, *axis == "pan" ? *steps : 0,
+                                                       *axis == "tilt" ? *steps : 0));
 }
 
 PanelReply lock(const QJsonObject& body) {

@@ -2,6 +2,7 @@
 
 #include "cli/WindowCommands.h"
 
+#include "cli/CameraCommands.h"
 #include "cli/CommandTable.h"
 #include "cli/Messages.h"
 #include "cli/StoreLookup.h"
@@ -59,8 +60,12 @@ int updateScene(const CommandLine& line) {
     auto found = findNamedScene(line, failure);
     if (!found)
         return failure;
-    return reported(updateToCurrentPosition(found->catalogue, found->classroom.centre,
-                                            found->classroom.classroom, found->position),
+    auto camera = toolSession();
+    const auto read = readScenePosition(camera);
+    if (!read)
+        return cameraFailureStatus(read.failure());
+    return reported(updateToPosition(found->catalogue, found->classroom.centre,
+                                     found->classroom.classroom, found->position, *read),
                     Camctl::tr("the scene could not be updated: %1"));
 }
 

@@ -28,6 +28,8 @@ int statusFor(remote::Refusal refusal) {
         return kWindowBusy;
     case remote::Refusal::NotSaved:
         return kNotSaved;
+    case remote::Refusal::CameraRefused:
+        return kRefused;
     case remote::Refusal::Camera:
     case remote::Refusal::NoWindow:
         break;

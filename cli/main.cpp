@@ -1,7 +1,6 @@
 // norq-camctl: the camera and the scene store from a shell, for scripts and room panels.
 
 #include "camera/usb/SimulatedCamera.h"
-#include "cli/CameraCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandTable.h"
 #include "norq_version.h"
@@ -15,17 +14,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct ProcessEnd {
-    int status;
-};
-
-// The position service answers an unreachable camera by ending the process after an
-// alert; here that becomes an exit status a script can test, and no alert is shown.
+// A tool shows no dialogs: what would ask answers with its first button, and a broken build
+// (a catalogue type that does not parse) ends with its status.
 class CommandLineToolkit final : public toolkit::Toolkit {
 public:
     toolkit::AlertResult runAlert(const toolkit::AlertSpec&) override {
@@ -38,7 +34,7 @@ public:
         done(false, {});
     }
     void openUrl(const std::string&) override {}
-    [[noreturn]] void endProcess(int status) override { throw ProcessEnd{status}; }
+    [[noreturn]] void endProcess(int status) override { std::exit(status); }
 };
 
 } // namespace
@@ -72,10 +68,5 @@ int main(int argc, char** argv) {
     usb::protectFromSimulatedLog(
         QFile::encodeName(scenes::documentsPath(PresetsFolder)).toStdString());
     toolkit::ScopedInstall installed(toolkit);
-    try {
-        return cli::runCommand(*line);
-    } catch (const ProcessEnd& end) {
-        // Status 0 is the camera error dialog's; anything else (a broken catalogue) stands.
-        return end.status == 0 ? cli::cameraFailureStatus() : end.status;
-    }
+    return cli::runCommand(*line);
 }

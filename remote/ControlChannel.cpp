@@ -12,13 +12,14 @@
 namespace remote {
 namespace {
 
-constexpr std::array<std::pair<Refusal, const char*>, 7> kRefusalNames{{
+constexpr std::array<std::pair<Refusal, const char*>, 8> kRefusalNames{{
     {Refusal::BadRequest, "badRequest"},
     {Refusal::NotFound, "notFound"},
     {Refusal::Locked, "locked"},
     {Refusal::Busy, "busy"},
     {Refusal::NotSaved, "notSaved"},
     {Refusal::Camera, "camera"},
+    {Refusal::CameraRefused, "cameraRefused"},
     {Refusal::NoWindow, "noWindow"},
 }};
 
@@ -48,6 +49,18 @@ QJsonObject refusal(Refusal kind, const QString& message) {
         if (known == kind)
             answer.insert(QStringLiteral("refusal"), QString::fromLatin1(name));
     return answer;
+}
+
+QJsonObject cameraRefusal(const CameraFailure& failure) {
+    if (!failure.cameraFound)
+        return refusal(Refusal::Camera, QStringLiteral("no camera 2574:09C0 found"));
+    const QString words = QStringLiteral("the camera did not carry out the request");
+    if (failure.request.status == usb::Status::Ok)
+        return refusal(Refusal::CameraRefused, words);
+    // An unplugged camera is no camera; any other failure is the camera not doing it.
+    return refusal(
+        failure.request.status == usb::Status::NoDevice ? Refusal::Camera : Refusal::CameraRefused,
+        words + QStringLiteral(": ") + QString::fromStdString(usb::failureText(failure.request)));
 }
 
 Refusal refusalOf(const QJsonObject& answer) {

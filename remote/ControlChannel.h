@@ -4,6 +4,8 @@
 // per line each way. A request names what to do ("request": "recall", ...); an answer holds
 // {"ok": true, ...} or {"error": TEXT, "refusal": KIND}.
 
+#include "camera/CameraResult.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -21,17 +23,20 @@ QString controlSocketPath();
 // Why a request was not carried out; the tool's exit status and the HTTP status follow.
 enum class Refusal {
     None,
-    BadRequest, // malformed, unknown request, wrong types
-    NotFound,   // no such centre, classroom or scene
-    Locked,     // the on-air lock is on in the window
-    Busy,       // the window runs a dialog
-    NotSaved,   // the store did not take the change
-    Camera,     // the camera could not be reached or refused
-    NoWindow,   // only the window can answer this, and none runs
+    BadRequest,    // malformed, unknown request, wrong types
+    NotFound,      // no such centre, classroom or scene
+    Locked,        // the on-air lock is on in the window
+    Busy,          // the window runs a dialog
+    NotSaved,      // the store did not take the change
+    Camera,        // no camera could be reached
+    CameraRefused, // the camera is there but did not carry out the request
+    NoWindow,      // only the window can answer this, and none runs
 };
 
 QJsonObject okAnswer(QJsonObject fields = {});
 QJsonObject refusal(Refusal kind, const QString& message);
+// A camera failure in the words and kinds the tool uses without a window.
+QJsonObject cameraRefusal(const CameraFailure& failure);
 // Refusal::None for an answer that says "ok".
 Refusal refusalOf(const QJsonObject& answer);
 QString errorOf(const QJsonObject& answer);

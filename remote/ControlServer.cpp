@@ -107,30 +107,70 @@ void ControlServer::accept() {
     }
 }
 
+namespace {
+
+constexpr const char* kInFlight = "inFlight";
+
+void restartIdle(QLocalSocket* client) {
+    if (auto* idle = client->findChild<QTimer*>(QStringLiteral("idle")))
+        idle->start(ControlServer::kIdleMs);
+}
+
+void stopIdle(QLocalSocket* client) {
+    if (auto* idle = client->findChild<QTimer*>(QStringLiteral("idle")))
+        idle->stop();
+}
+
+} // namespace
+
 void ControlServer::readFrom(QLocalSocket* socket) {
     // A request may end in a dialog whose event loop sees the client leave.
     QPointer<QLocalSocket> client(socket);
-    while (client && client->canReadLine()) {
+    while (client && !client->property(kInFlight).toBool() && client->canReadLine()) {
         const QByteArray line = client->readLine(kMaxLine + 2);
         const auto request = line.endsWith('\n') ? fromLine(line) : std::nullopt;
-        const QJsonObject answer =
-            request ? handler(*request)
-                    : refusal(Refusal::BadRequest, QStringLiteral("not one JSON object per line"));
-        if (!client)
-            return;
-        client->write(toLine(answer));
         if (!line.endsWith('\n')) {
             // Longer than any request: the rest of it is not worth reading.
+            client->write(toLine(
+                refusal(Refusal::BadRequest, QStringLiteral("not one JSON object per line"))));
             client->disconnectFromServer();
             return;
         }
-        if (auto* idle = client->findChild<QTimer*>(QStringLiteral("idle")))
-            idle->start(kIdleMs);
+        if (!request) {
+            client->write(toLine(
+                refusal(Refusal::BadRequest, QStringLiteral("not one JSON object per line"))));
+            restartIdle(client);
+            continue;
+        }
+        client->setProperty(kInFlight, true);
+        stopIdle(client);
+        handler(*request,
+                [server = QPointer<ControlServer>(this), client](const QJsonObject& answer) {
+                    if (server)
+                        server->answer(client, answer);
+                });
     }
-    if (client && client->bytesAvailable() > kMaxLine) {
+    if (client && !client->property(kInFlight).toBool() && client->bytesAvailable() > kMaxLine) {
         client->write(toLine(refusal(Refusal::BadRequest, QStringLiteral("request too long"))));
         client->disconnectFromServer();
     }
+}
+
+void ControlServer::answer(QLocalSocket* socket, const QJsonObject& answer) {
+    QPointer<QLocalSocket> client(socket);
+    if (!client || !client->property(kInFlight).toBool())
+        return;
+    client->write(toLine(answer));
+    client->setProperty(kInFlight, false);
+    restartIdle(client);
+    // The next request, if one came meanwhile, once this call has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, client] {
+            if (client)
+                readFrom(client);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace remote

@@ -2,8 +2,10 @@
 
 // The window's end of the control channel: listens on the user's control socket, lets in
 // only processes of the same user, reads one request per line and writes one answer per
-// line. A client that sends nothing for two seconds is dropped; a malformed line gets an
-// error answer and never reaches the handler.
+// line. A client that sends nothing for two seconds is dropped (a request waiting for its
+// answer does not count); a malformed line gets an error answer and never reaches the
+// handler. The handler answers through the reply it is given, at once or later; a client's
+// next request is read once the one before it is answered.
 
 #include <QJsonObject>
 #include <QObject>
@@ -20,7 +22,8 @@ class ControlServer : public QObject {
     Q_OBJECT
 
 public:
-    using Handler = std::function<QJsonObject(const QJsonObject& request)>;
+    using Reply = std::function<void(const QJsonObject& answer)>;
+    using Handler = std::function<void(const QJsonObject& request, Reply reply)>;
 
     explicit ControlServer(Handler handler, QObject* parent = nullptr);
     ~ControlServer() override;
@@ -35,6 +38,8 @@ public:
 private:
     void accept();
     void readFrom(QLocalSocket* socket);
+    // Writes the answer of the client's request in flight, when the client is still there.
+    void answer(QLocalSocket* client, const QJsonObject& answer);
 
     Handler handler;
     std::unique_ptr<QLocalServer> server;

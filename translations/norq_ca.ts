@@ -943,10 +943,6 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <translation>Error en la comunicació amb la càmera</translation>
     </message>
     <message>
-        <source>No se detecta la cámara. La aplicación finalizará al pulsar en aceptar</source>
-        <translation>No es detecta la càmera. L&apos;aplicació es tancarà quan premeu D&apos;acord</translation>
-    </message>
-    <message>
         <source>No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto se conecte de nuevo.</source>
         <translation>No es detecta la càmera. L&apos;aplicació continua oberta i la tornarà a fer servir quan es torni a connectar.</translation>
     </message>

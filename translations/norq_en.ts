@@ -940,10 +940,6 @@ classroom&apos;s scene names, one a line</translation>
         <translation>Cannot communicate with the camera</translation>
     </message>
     <message>
-        <source>No se detecta la cámara. La aplicación finalizará al pulsar en aceptar</source>
-        <translation>The camera is not detected. The application will close when you press OK</translation>
-    </message>
-    <message>
         <source>No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto se conecte de nuevo.</source>
         <translation>The camera is not detected. The application stays open and will use it again as soon as it is reconnected.</translation>
     </message>

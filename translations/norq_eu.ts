@@ -943,10 +943,6 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <translation>Errorea kamerarekin komunikatzean</translation>
     </message>
     <message>
-        <source>No se detecta la cámara. La aplicación finalizará al pulsar en aceptar</source>
-        <translation>Ez da kamera detektatzen. Aplikazioa itxi egingo da Ados sakatzean</translation>
-    </message>
-    <message>
         <source>No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto se conecte de nuevo.</source>
         <translation>Ez da kamera detektatzen. Aplikazioak irekita jarraitzen du, eta berriro erabiliko du kamera berriro konektatzen denean.</translation>
     </message>

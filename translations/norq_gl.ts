@@ -943,10 +943,6 @@ os nomes das escenas da aula, un por liña</translation>
         <translation>Erro na comunicación coa cámara</translation>
     </message>
     <message>
-        <source>No se detecta la cámara. La aplicación finalizará al pulsar en aceptar</source>
-        <translation>Non se detecta a cámara. A aplicación pecharase ao premer Aceptar</translation>
-    </message>
-    <message>
         <source>No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto se conecte de nuevo.</source>
         <translation>Non se detecta a cámara. A aplicación segue aberta e volverá usala en canto se conecte de novo.</translation>
     </message>

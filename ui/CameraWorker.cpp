@@ -1,12 +1,11 @@
 #include "ui/CameraWorker.h"
 
-#include "bridge/PositionService.h"
 #include "camera/camera_access.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
-CameraWorker::CameraWorker() = default;
+CameraWorker::CameraWorker(usb::Host& host) : host_(host), inlineSession_(host) {}
 
 CameraWorker::~CameraWorker() {
     if (!executor_)
@@ -31,38 +30,31 @@ void CameraWorker::startThread() {
 
 bridge::CameraSession& CameraWorker::threadSession() {
     if (!threadSession_)
-        threadSession_ = std::make_unique<bridge::CameraSession>();
+        threadSession_ = std::make_unique<bridge::CameraSession>(host_);
     return *threadSession_;
 }
 
-CameraWorker::Outcome CameraWorker::runOn(bridge::CameraSession& session, const Job& job) {
+CameraOutcome CameraWorker::runOn(bridge::CameraSession& session, const Job& job) {
     if (dropping_)
-        return {};
-    try {
-        bridge::ScopedUnreachableThrows throws;
-        job(session);
-        return {true, false};
-    } catch (const bridge::CameraUnreachable&) {
-        return {false, !dropping_.exchange(true)};
-    }
+        return CameraFailure{};
+    CameraOutcome outcome = job(session);
+    if (!outcome)
+        dropping_ = true;
+    return outcome;
 }
 
-void CameraWorker::finished(const Outcome& outcome, const std::function<void(bool)>& done) {
+void CameraWorker::finished(const CameraOutcome& outcome, const Finished& done) {
     if (--pending_ == 0)
         emit busyChanged(false);
     if (done)
-        done(outcome.ran);
-    if (outcome.firstFailure)
-        emit unreachable();
+        done(outcome);
 }
 
-void CameraWorker::post(Job job, std::function<void(bool ran)> done) {
+void CameraWorker::post(Job job, Finished done) {
     if (!executor_) {
-        const Outcome outcome = runOn(inlineSession_, job);
+        const CameraOutcome outcome = runOn(inlineSession_, job);
         if (done)
-            done(outcome.ran);
-        if (outcome.firstFailure)
-            emit unreachable();
+            done(outcome);
         return;
     }
     if (pending_++ == 0)
@@ -70,30 +62,17 @@ void CameraWorker::post(Job job, std::function<void(bool ran)> done) {
     QMetaObject::invokeMethod(
         executor_,
         [this, job = std::move(job), done = std::move(done)] {
-            const Outcome outcome = runOn(threadSession(), job);
+            const CameraOutcome outcome = runOn(threadSession(), job);
             QMetaObject::invokeMethod(
                 this, [this, outcome, done] { finished(outcome, done); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-bool CameraWorker::call(const Job& job) {
-    Outcome outcome;
-    if (!executor_)
-        outcome = runOn(inlineSession_, job);
-    else
-        QMetaObject::invokeMethod(
-            executor_, [&] { outcome = runOn(threadSession(), job); },
-            Qt::BlockingQueuedConnection);
-    if (outcome.firstFailure)
-        emit unreachable();
-    return outcome.ran;
-}
-
 void CameraWorker::probe(std::function<void(bool present)> done) {
     const auto look = [](bridge::CameraSession& session) {
         session.drop();
-        return supportedCamera() != nullptr;
+        return supportedCamera(session.host()) != nullptr;
     };
     if (!executor_) {
         done(look(inlineSession_));

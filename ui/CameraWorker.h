@@ -2,15 +2,15 @@
 
 // The window's camera requests on a thread of their own, so that the window never waits on a
 // camera that hangs. One thread takes the requests in order and owns the camera session (the
-// controller and controls kept between clicks); results come back to the window's thread as
-// queued calls. After a request finds the camera unreachable, unreachable() is emitted once
-// and every request still queued, or posted until resume(), is dropped without being sent.
+// controller and controls kept between clicks); each request's outcome comes back to the
+// window's thread as a queued call. After a request fails, every request still queued, or
+// posted until resume(), is dropped without being sent, and fails as well.
 //
 // Until startThread() the requests run at once on the caller's thread (the start-up recall
-// comes before any window, and tests of the window's state stay synchronous), with the same
-// failure path.
+// comes before any window, and tests of the window's state stay synchronous).
 
 #include "bridge/CameraSession.h"
+#include "camera/CameraResult.h"
 
 #include <QObject>
 #include <QThread>
@@ -19,49 +19,59 @@
 #include <functional>
 #include <memory>
 
+namespace usb {
+class Host;
+}
+
 class CameraWorker : public QObject {
     Q_OBJECT
 
 public:
-    using Job = std::function<void(bridge::CameraSession&)>;
+    using Job = std::function<CameraOutcome(bridge::CameraSession&)>;
+    using Finished = std::function<void(const CameraOutcome&)>;
 
-    CameraWorker();
+    explicit CameraWorker(usb::Host& host);
     ~CameraWorker() override;
 
     void startThread();
-    bool threaded() const { return executor_ != nullptr; }
 
     // Queues `job` after those before it; `done` runs on this object's thread afterwards with
-    // whether the job ran to its end (false: the camera failed, or the job was dropped).
-    void post(Job job, std::function<void(bool ran)> done = {});
-    // Runs `job` after every request queued before it and waits for it; whether it ran to its
-    // end (false: the camera failed, and unreachable() came first when this call found it).
-    bool call(const Job& job);
+    // its outcome.
+    void post(Job job, Finished done = {});
+    // The same for a request with a value, handed to `done` with the outcome.
+    template <typename T>
+    void ask(std::function<CameraResult<T>(bridge::CameraSession&)> job,
+             std::function<void(const CameraResult<T>&)> done) {
+        auto answer = std::make_shared<std::optional<CameraResult<T>>>();
+        post(
+            [job = std::move(job), answer](bridge::CameraSession& session) -> CameraOutcome {
+                answer->emplace(job(session));
+                return outcomeOf(**answer);
+            },
+            [answer, done = std::move(done)](const CameraOutcome& outcome) {
+                done(*answer && outcome ? **answer : CameraResult<T>(outcome.failure()));
+            });
+    }
     // Whether the supported camera is on the bus again, told to `done`; no request is sent,
     // and whatever the session kept of the lost camera is forgotten.
     void probe(std::function<void(bool present)> done);
     // A posted request is queued or running.
     bool busy() const { return pending_ > 0; }
-    // After the alert: requests reach the camera again.
+    // After a failure was dealt with: requests reach the camera again.
     void resume() { dropping_ = false; }
     // Waits until every posted request has run and delivers what they sent back.
     void settle();
 
 signals:
     void busyChanged(bool busy);
-    void unreachable();
 
 private:
-    // Runs on the camera thread: the job, unless requests are being dropped; whether it ran
-    // to its end, and whether it was the one that found the camera unreachable.
-    struct Outcome {
-        bool ran = false;
-        bool firstFailure = false;
-    };
-    Outcome runOn(bridge::CameraSession& session, const Job& job);
+    // Runs on the camera thread: the job, unless requests are being dropped.
+    CameraOutcome runOn(bridge::CameraSession& session, const Job& job);
     bridge::CameraSession& threadSession();
-    void finished(const Outcome& outcome, const std::function<void(bool)>& done);
+    void finished(const CameraOutcome& outcome, const Finished& done);
 
+    usb::Host& host_;
     bridge::CameraSession inlineSession_;
     QThread thread_;
     QObject* executor_ = nullptr;                          // lives on thread_

@@ -1,10 +1,11 @@
 #include "ui/ContentView.h"
 
-#include "bridge/PositionService.h"
+#include "camera/camera_access.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreTrash.h"
+#include "ui/Dialogs.h"
 #include "ui/LockSetting.h"
 
 #include <algorithm>
@@ -18,9 +19,9 @@ bool validPosition(int64_t position, const QStringList& list) {
 
 } // namespace
 
-ContentView::ContentView() : locked_(savedLock()), canUndo_(scenes::hasRemovalToUndo()) {
+ContentView::ContentView(usb::Host& host)
+    : camera_(host), locked_(savedLock()), canUndo_(scenes::hasRemovalToUndo()) {
     connect(&camera_, &CameraWorker::busyChanged, this, &ContentView::cameraBusyChanged);
-    connect(&camera_, &CameraWorker::unreachable, this, &ContentView::cameraUnreachable);
     lookForCamera_.setInterval(kLookForCameraMs);
     connect(&lookForCamera_, &QTimer::timeout, this, [this] {
         camera_.probe([this](bool present) {
@@ -31,10 +32,14 @@ ContentView::ContentView() : locked_(savedLock()), canUndo_(scenes::hasRemovalTo
     reloadStore();
 }
 
-void ContentView::cameraUnreachable() {
+void ContentView::cameraAnswered(const CameraOutcome& outcome, Asker asker) {
+    if (outcome || cameraMissing_)
+        return;
     cameraMissing_ = true;
+    printCameraFailure(outcome.failure());
     emit changed();
-    showCameraLostAlert();
+    if (asker == Asker::Teacher)
+        CameraErrorDialog();
     lookForCamera_.start();
 }
 
@@ -161,11 +166,15 @@ void ContentView::PickerEscenaChanged() {
     if (locked_ || cameraMissing_ || recallHeld_ || !scenes || selectedEscena_ < 0 ||
         selectedEscena_ >= scenes->size())
         return;
-    const ManualPreset scene = (*scenes)[selectedEscena_];
-    camera_.post([scene](bridge::CameraSession& camera) {
-        recallPosition(camera, scene.Pan, scene.Tilt, scene.Zoom);
-    });
-    lastScene_ = scene.Name;
+    const ManualPreset chosen = (*scenes)[selectedEscena_];
+    const ScenePosition scene{chosen.Pan, chosen.Tilt, chosen.Zoom};
+    camera_.post([scene](bridge::CameraSession& camera) { return recallPosition(camera, scene); },
+                 [this, reply = std::exchange(recallReply_, {})](const CameraOutcome& outcome) {
+                     cameraAnswered(outcome, reply ? Asker::Remote : Asker::Teacher);
+                     if (reply)
+                         reply(outcome);
+                 });
+    lastScene_ = chosen.Name;
     cameraStatus_ = CameraStatus::AtScene;
     emit changed();
 }

@@ -7,6 +7,7 @@
 // changed() and hands clicks and choices back here.
 
 #include "bridge/MovementCommands.h"
+#include "bridge/PositionService.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreNames.h"
 #include "scenes/StoreResult.h"
@@ -18,7 +19,12 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+namespace usb {
+class Host;
+}
 
 class ContentView : public QObject {
     Q_OBJECT
@@ -27,7 +33,8 @@ public:
     // Loads the store's names and runs the cascade; when the first classroom of the first
     // centre holds scenes, its first scene is recalled on the camera. A classroom's file is
     // read when the classroom is first needed (the cascade selects it, an edit touches it).
-    ContentView();
+    // The camera is looked for on `host`.
+    explicit ContentView(usb::Host& host);
 
     // The selection by position in the three name lists.
     int64_t selectedGrupo() const { return selectedGrupo_; }
@@ -109,30 +116,42 @@ public:
     // A request is on its way to the camera: the window shows it is busy.
     bool cameraBusy() const { return camera_.busy(); }
     // The camera could not be reached (a knocked cable, none at start-up): after the camera
-    // alert the window stays, with the moves, the recalls and the scene keys doing nothing,
-    // and looks for the camera every two seconds; when it is back they work again, and the
-    // camera is not moved on the way.
+    // alert (or, when a remote request found it, only the status line) the window stays,
+    // with the moves, the recalls and the scene keys doing nothing, and looks for the camera
+    // every two seconds; when it is back they work again, and the camera is not moved on the
+    // way.
     bool cameraMissing() const { return cameraMissing_; }
     static constexpr int kLookForCameraMs = 2000;
     // Waits for the requests on their way and takes in what they sent back (tests).
     void settleCamera() { camera_.settle(); }
 
     // Requests from norq-camctl and room panels (remote/). Names are matched as the tool
-    // matches them, in composed form; nothing changes when a name is not found.
+    // matches them, in composed form; nothing changes when a name is not found. Each is
+    // answered once, through `reply`, when the camera has answered: at once for a refusal,
+    // later (on this thread) for what the camera had to do. A camera failure found by one of
+    // them goes to the requester and the status line, never into an alert.
     enum class RemoteOutcome { Done, NoCentre, NoClassroom, NoScene, Locked, NotSaved, NoCamera };
+    struct RemoteAnswer {
+        RemoteOutcome outcome = RemoteOutcome::Done;
+        CameraFailure failure; // why NoCamera
+        QString reason;        // why NotSaved
+    };
+    using RemoteReply = std::function<void(const RemoteAnswer& answer)>;
     // Selects the named scene (the first of that name; an empty name: the classroom's first
     // scene) and, with `recall`, sends the camera there.
-    RemoteOutcome selectNamed(const QString& centre, const QString& classroom, const QString& scene,
-                              bool recall);
+    void selectNamed(const QString& centre, const QString& classroom, const QString& scene,
+                     bool recall, RemoteReply reply);
     // Recalls the scene at `index` of the selected classroom's list.
-    RemoteOutcome recallIndex(int64_t index);
+    void recallIndex(int64_t index, RemoteReply reply);
     // Moves one axis ("pan", "tilt", "zoom") by `steps` position units.
-    RemoteOutcome moveBy(const QString& axis, int64_t steps);
+    void moveBy(const QString& axis, int64_t steps, RemoteReply reply);
+    // Where the camera points.
+    void readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply);
     // Stores the camera's position as a new scene at the end of the named classroom, as the
     // tool's save does, or with `update` in the named scene (the first of that name), as its
-    // update does; the selection and the camera stay. `reason` tells why NotSaved.
-    RemoteOutcome storeNamed(const QString& centre, const QString& classroom, const QString& scene,
-                             bool update, QString& reason);
+    // update does; the selection and the camera stay.
+    void storeNamed(const QString& centre, const QString& classroom, const QString& scene,
+                    bool update, RemoteReply reply);
 
 signals:
     // After every field change and every rebuild of a name list.
@@ -146,9 +165,23 @@ private:
     bool moveInFlight_ = false;
     bool cameraMissing_ = false;
     QTimer lookForCamera_;
-    // The camera could not be reached: the alert, once however many requests were on the way.
-    void cameraUnreachable();
+    // Who asked for a camera request: a failure of the teacher's own shows the alert, one of
+    // a remote request only the status line.
+    enum class Asker { Teacher, Remote };
+    // After every camera request: a failure makes the camera missing, said once however many
+    // requests were on the way.
+    void cameraAnswered(const CameraOutcome& outcome, Asker asker);
     void cameraFound();
+    // The reply of the remote recall the cascade is running for, handed to the recall it
+    // sends; still set after the cascade when nothing was sent.
+    std::function<void(const CameraOutcome&)> recallReply_;
+    // Chooses the scene at `position` for a remote request, answered when the camera has.
+    void recallChosen(int64_t position, RemoteReply reply);
+    // Where a remote save or update goes, by the store's own names.
+    struct StorePlace {
+        QString centre, classroom;
+        int64_t scene;
+    };
     int64_t selectedGrupo_ = 0;
     int64_t selectedSubgrupo_ = 0;
     int64_t selectedEscena_ = 0;
@@ -178,6 +211,10 @@ private:
     void rebuildEscenas(std::optional<int64_t> keep);
     // The camera is at a scene without a recall: it was just stored where the camera points.
     void cameraAtScene(const QString& name);
+    // After a scene of `classroom` was stored where the camera points: selected when its
+    // classroom still is, else the selection the teacher made meanwhile kept.
+    void sceneStored(const QString& centre, const QString& classroom, int64_t position,
+                     const QString& name);
 
     // The selected scene's centre, classroom and position, when a scene is selected.
     struct SceneAt {

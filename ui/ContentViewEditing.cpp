@@ -86,23 +86,40 @@ void ContentView::eliminarSubgrupo() {
 void ContentView::anadirEscena() {
     const auto name = askName(tr("Introduzca el nombre de la escena"), false);
     const QString* classroom = selectedClassroomName();
-    if (!name || !classroom)
+    if (!name || !classroom || cameraMissing_)
         return;
     const QString centre = *selectedCentreName();
     const QString classroomName = *classroom;
-    // The position is read after the moves on their way; scenes stored from outside meanwhile
-    // stay, and the new one goes after them.
-    ManualPreset scene;
-    if (cameraMissing_ ||
-        !camera_.call([&](bridge::CameraSession& camera) { scene = capturedScene(camera, *name); }))
+    // The position is read after the moves on their way, while the window goes on; scenes
+    // stored from outside meanwhile stay, and the new one goes after them.
+    camera_.ask<ScenePosition>(readScenePosition, [this, centre, classroomName, name = *name](
+                                                      const CameraResult<ScenePosition>& read) {
+        cameraAnswered(outcomeOf(read), Asker::Teacher);
+        if (!read ||
+            !storedOrShown(scenes::addScene(Gruposss, centre, classroomName, sceneAt(name, *read)),
+                           QT_TRANSLATE_NOOP("ContentView", "No se pudo guardar la escena «%1»"),
+                           name, centre, classroomName))
+            return;
+        sceneStored(centre, classroomName, Gruposss.value(centre).value(classroomName).size() - 1,
+                    name);
+    });
+}
+
+void ContentView::sceneStored(const QString& centre, const QString& classroom, int64_t position,
+                              const QString& name) {
+    const QString* selectedCentre = selectedCentreName();
+    const QString* selectedClassroom = selectedClassroomName();
+    if (!selectedCentre || !selectedClassroom || *selectedCentre != centre ||
+        *selectedClassroom != classroom) {
+        // The teacher chose elsewhere while the camera answered: that choice stays.
+        reselect(selectedCentre ? *selectedCentre : QString(),
+                 selectedClassroom ? *selectedClassroom : QString(), selectedEscena_,
+                 ListaEscenas.value(selectedEscena_));
         return;
-    if (!storedOrShown(scenes::addScene(Gruposss, centre, classroomName, scene),
-                       QT_TRANSLATE_NOOP("ContentView", "No se pudo guardar la escena «%1»"), *name,
-                       centre, classroomName))
-        return;
-    // The new scene, last in the list, is selected where the camera already points.
-    rebuildEscenas(Gruposss.value(centre).value(classroomName).size() - 1);
-    cameraAtScene(*name);
+    }
+    // The stored scene is selected where the camera already points.
+    rebuildEscenas(position);
+    cameraAtScene(name);
 }
 
 void ContentView::eliminarEscena() {

@@ -16,8 +16,12 @@ void ContentView::manualMove(Move move, MoveSize size) {
     if (locked_ || cameraMissing_ || moveInFlight_)
         return;
     moveInFlight_ = true;
-    camera_.post([move, size](bridge::CameraSession& camera) { runMove(camera, move, size); },
-                 [this](bool) { moveInFlight_ = false; });
+    camera_.post(
+        [move, size](bridge::CameraSession& camera) { return runMove(camera, move, size); },
+        [this](const CameraOutcome& outcome) {
+            moveInFlight_ = false;
+            cameraAnswered(outcome, Asker::Teacher);
+        });
     cameraStatus_ = CameraStatus::Moved;
     emit changed();
 }

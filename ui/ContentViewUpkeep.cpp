@@ -30,17 +30,19 @@ void ContentView::updateScene() {
             tr("¿Seguro que desea actualizar la escena «%1» con la posición actual?").arg(at->name),
             {}))
         return;
-    // Read on the camera thread after the moves on their way; stored here.
-    ManualPreset read;
-    if (cameraMissing_ ||
-        !camera_.call([&](bridge::CameraSession& camera) { read = capturedScene(camera, {}); }))
+    if (cameraMissing_)
         return;
-    if (!storedOrShown(updateToPosition(Gruposss, at->centre, at->classroom, at->position, read),
-                       tr("No se pudo actualizar la escena «%1»"), at->name, at->centre,
-                       at->classroom))
-        return;
-    rebuildEscenas(at->position);
-    cameraAtScene(at->name);
+    // Read on the camera thread after the moves on their way, while the window goes on;
+    // stored here.
+    camera_.ask<ScenePosition>(readScenePosition, [this, at = *at](
+                                                      const CameraResult<ScenePosition>& read) {
+        cameraAnswered(outcomeOf(read), Asker::Teacher);
+        if (read &&
+            storedOrShown(updateToPosition(Gruposss, at.centre, at.classroom, at.position, *read),
+                          tr("No se pudo actualizar la escena «%1»"), at.name, at.centre,
+                          at.classroom))
+            sceneStored(at.centre, at.classroom, at.position, at.name);
+    });
 }
 
 void ContentView::renameScene() {

@@ -58,3 +58,12 @@ void showWarning(const QString& message, const QString& informative) {
 void showInformation(const QString& message, const QString& informative) {
     showNews(message, informative, toolkit::AlertStyle::Information);
 }
+
+void CameraErrorDialog() {
+    // The old context keeps the texts' translations.
+    showWarning(
+        QCoreApplication::translate("PositionService", "Error en la comunicación con la cámara"),
+        QCoreApplication::translate(
+            "PositionService", "No se detecta la cámara. La aplicación sigue abierta y volverá "
+                               "a usarla en cuanto se conecte de nuevo."));
+}

@@ -15,3 +15,7 @@ bool askConfirmDialog(const QString& question, const QString& text);
 void showWarning(const QString& message, const QString& informative = {});
 // The same for news that is no warning (an import that went well).
 void showInformation(const QString& message, const QString& informative = {});
+
+// The camera alert of the teacher's own click or choice that found no camera: the window
+// stays open and uses the camera again once it is back.
+void CameraErrorDialog();

@@ -1,6 +1,5 @@
 #include "ui/WindowRequests.h"
 
-#include "bridge/PositionService.h"
 #include "remote/ControlChannel.h"
 #include "ui/ContentView.h"
 
@@ -25,12 +24,12 @@ std::optional<int64_t> whole(const QJsonObject& request, const char* member) {
     return remote::wholeMember(request, member);
 }
 
-QJsonObject outcome(ContentView::RemoteOutcome result, const QJsonObject& request,
+QJsonObject outcome(const ContentView::RemoteAnswer& answer, const QJsonObject& request,
                     const ContentView& view) {
     const QString centre = request.value(QLatin1String("centre")).toString();
     const QString classroom = request.value(QLatin1String("classroom")).toString();
     const QString scene = request.value(QLatin1String("scene")).toString();
-    switch (result) {
+    switch (answer.outcome) {
     case ContentView::RemoteOutcome::Done:
         return remote::okAnswer(windowSelection(view));
     case ContentView::RemoteOutcome::NoCentre:
@@ -52,71 +51,72 @@ QJsonObject outcome(ContentView::RemoteOutcome result, const QJsonObject& reques
         return remote::refusal(Refusal::Locked,
                                QStringLiteral("the camera is locked in the window"));
     case ContentView::RemoteOutcome::NoCamera:
-        return remote::refusal(Refusal::Camera, QStringLiteral("the camera could not be reached"));
+        return remote::cameraRefusal(answer.failure);
     case ContentView::RemoteOutcome::NotSaved:
         break;
     }
-    return remote::refusal(Refusal::NotSaved, QStringLiteral("the scene could not be saved"));
+    return remote::refusal(Refusal::NotSaved,
+                           QStringLiteral("the scene could not be saved: %1").arg(answer.reason));
 }
 
-QJsonObject named(ContentView& view, const QJsonObject& request, bool recall) {
+// The outcome of `request` told to `reply` in the answer's words.
+ContentView::RemoteReply answering(ContentView& view, const QJsonObject& request,
+                                   const WindowReply& reply) {
+    return [&view, request, reply](const ContentView::RemoteAnswer& answer) {
+        reply(outcome(answer, request, view));
+    };
+}
+
+void named(ContentView& view, const QJsonObject& request, bool recall, const WindowReply& reply) {
     const auto centre = text(request, "centre");
     const auto classroom = text(request, "classroom");
     const QJsonValue sceneValue = request.value(QLatin1String("scene"));
     const bool sceneOptional = !recall && sceneValue.isUndefined();
     if (!centre || !classroom || (!sceneOptional && !sceneValue.isString()))
-        return badRequest(QStringLiteral("\"centre\", \"classroom\" and \"scene\" must be texts"));
-    return outcome(view.selectNamed(*centre, *classroom, sceneValue.toString(), recall), request,
-                   view);
+        return reply(
+            badRequest(QStringLiteral("\"centre\", \"classroom\" and \"scene\" must be texts")));
+    view.selectNamed(*centre, *classroom, sceneValue.toString(), recall,
+                     answering(view, request, reply));
 }
 
-QJsonObject recall(ContentView& view, const QJsonObject& request) {
+void recall(ContentView& view, const QJsonObject& request, const WindowReply& reply) {
     if (!request.contains(QLatin1String("index")))
-        return named(view, request, true);
+        return named(view, request, true, reply);
     const auto index = whole(request, "index");
     if (!index)
-        return badRequest(QStringLiteral("\"index\" must be a whole number"));
-    return outcome(view.recallIndex(*index), request, view);
+        return reply(badRequest(QStringLiteral("\"index\" must be a whole number")));
+    view.recallIndex(*index, answering(view, request, reply));
 }
 
-QJsonObject move(ContentView& view, const QJsonObject& request) {
+void move(ContentView& view, const QJsonObject& request, const WindowReply& reply) {
     const auto axis = text(request, "axis");
     const auto steps = whole(request, "steps");
     if (!axis || (*axis != QLatin1String("pan") && *axis != QLatin1String("tilt") &&
                   *axis != QLatin1String("zoom")))
-        return badRequest(QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\""));
+        return reply(badRequest(QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\"")));
     if (!steps)
-        return badRequest(QStringLiteral("\"steps\" must be a whole number"));
-    return outcome(view.moveBy(*axis, *steps), request, view);
+        return reply(badRequest(QStringLiteral("\"steps\" must be a whole number")));
+    view.moveBy(*axis, *steps, answering(view, request, reply));
 }
 
-QJsonObject position(ContentView& view) {
-    PositionDictionary panTilt;
-    PositionDictionary zoom;
-    if (view.cameraMissing() || !view.camera().call([&](bridge::CameraSession& camera) {
-            bridge::CameraSession::Action reading(camera);
-            panTilt = Norq_GetPanTiltPosition(camera);
-            zoom = Norq_GetZoomPosition(camera);
-        }))
-        return remote::refusal(Refusal::Camera, QStringLiteral("the camera could not be reached"));
-    return remote::okAnswer({{"pan", qint64(panTilt["Pan_Value"])},
-                             {"tilt", qint64(panTilt["Tilt_Value"])},
-                             {"zoom", qint64(zoom["Zoom_Value"])}});
+void position(ContentView& view, const WindowReply& reply) {
+    view.readPosition([reply](const CameraResult<ScenePosition>& read) {
+        if (!read)
+            return reply(remote::cameraRefusal(read.failure()));
+        reply(remote::okAnswer({{"pan", qint64(read->pan)},
+                                {"tilt", qint64(read->tilt)},
+                                {"zoom", qint64(read->zoom)}}));
+    });
 }
 
-QJsonObject save(ContentView& view, const QJsonObject& request, bool update) {
+void save(ContentView& view, const QJsonObject& request, bool update, const WindowReply& reply) {
     const auto centre = text(request, "centre");
     const auto classroom = text(request, "classroom");
     const auto scene = text(request, "scene");
     if (!centre || !classroom || !scene || scene->isEmpty())
-        return badRequest(QStringLiteral("\"centre\", \"classroom\" and \"scene\" must be texts, "
-                                         "the scene's not empty"));
-    QString reason;
-    const auto result = view.storeNamed(*centre, *classroom, *scene, update, reason);
-    if (result == ContentView::RemoteOutcome::NotSaved)
-        return remote::refusal(Refusal::NotSaved,
-                               QStringLiteral("the scene could not be saved: %1").arg(reason));
-    return outcome(result, request, view);
+        return reply(badRequest(QStringLiteral("\"centre\", \"classroom\" and \"scene\" must be "
+                                               "texts, the scene's not empty")));
+    view.storeNamed(*centre, *classroom, *scene, update, answering(view, request, reply));
 }
 
 QJsonObject lock(ContentView& view, const QJsonObject& request) {
@@ -146,21 +146,21 @@ QJsonObject windowSelection(const ContentView& view) {
             {"locked", view.locked()}};
 }
 
-QJsonObject answerWindowRequest(ContentView& view, const QJsonObject& request) {
+void answerWindowRequest(ContentView& view, const QJsonObject& request, WindowReply reply) {
     const QString name = request.value(QLatin1String("request")).toString();
     if (name == QLatin1String("recall"))
-        return recall(view, request);
+        return recall(view, request, reply);
     if (name == QLatin1String("select"))
-        return named(view, request, false);
+        return named(view, request, false, reply);
     if (name == QLatin1String("move"))
-        return move(view, request);
+        return move(view, request, reply);
     if (name == QLatin1String("position"))
-        return position(view);
+        return position(view, reply);
     if (name == QLatin1String("save") || name == QLatin1String("update"))
-        return save(view, request, name == QLatin1String("update"));
+        return save(view, request, name == QLatin1String("update"), reply);
     if (name == QLatin1String("lock"))
-        return lock(view, request);
+        return reply(lock(view, request));
     if (name == QLatin1String("window"))
-        return remote::okAnswer(windowSelection(view));
-    return badRequest(QStringLiteral("unknown request \"%1\"").arg(name));
+        return reply(remote::okAnswer(windowSelection(view)));
+    reply(badRequest(QStringLiteral("unknown request \"%1\"").arg(name)));
 }

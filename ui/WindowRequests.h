@@ -5,14 +5,18 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 class ContentView;
 
 // {"request": "recall", "centre", "classroom", "scene"} or {"request": "recall", "index": N},
 // "select" (the same names, the scene may be left out; never moves the camera),
 // "move" {"axis": "pan"|"tilt"|"zoom", "steps": N}, "position", "save" and "update"
 // {"centre", "classroom", "scene"}, "lock" {"locked": true|false} and "window". Unknown members are
-// ignored; a missing one or one of the wrong type is a bad request.
-QJsonObject answerWindowRequest(ContentView& view, const QJsonObject& request);
+// ignored; a missing one or one of the wrong type is a bad request. The answer goes to `reply`
+// once: at once, or when the camera has answered.
+using WindowReply = std::function<void(const QJsonObject& answer)>;
+void answerWindowRequest(ContentView& view, const QJsonObject& request, WindowReply reply);
 
 // {"centre", "classroom", "scene", "index", "scenes": [...], "locked"}; the classroom,
 // scene and index are null when nothing is selected at that level.

@@ -12,8 +12,6 @@
 namespace usb {
 namespace {
 
-Host* overridden = nullptr;
-
 Host& chosenHost() {
     static Host* host = []() -> Host* {
         const char* value = std::getenv(kBackendVariable);
@@ -41,11 +39,7 @@ Host& chosenHost() {
 } // namespace
 
 Host& systemHost() {
-    return overridden ? *overridden : chosenHost();
-}
-
-void overrideSystemHost(Host* host) {
-    overridden = host;
+    return chosenHost();
 }
 
 } // namespace usb

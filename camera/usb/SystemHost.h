@@ -8,10 +8,8 @@ namespace usb {
 // "libusb", "v4l2" or "simulated".
 constexpr const char* kBackendVariable = "NORQ_USB_BACKEND";
 
-// The host every camera access goes through, chosen once from the environment.
+// The host chosen once from the environment: what the programs' entry points hand to the
+// camera code, which takes its host as an argument and never looks it up itself.
 Host& systemHost();
-
-// For tests: every later systemHost() call returns `host` (nullptr: back to the environment).
-void overrideSystemHost(Host* host);
 
 } // namespace usb

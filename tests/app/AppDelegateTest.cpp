@@ -31,6 +31,8 @@ namespace {
 class AppDelegateTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testsupport::testApplication(); }
+    // No camera unless a test puts one on a bus of its own.
+    testsupport::SimulatedBus bus;
     void SetUp() override {
         const QByteArray config = qgetenv("XDG_CONFIG_HOME");
         ASSERT_FALSE(config.isEmpty()) << "XDG_CONFIG_HOME must point into the build folder";
@@ -64,7 +66,7 @@ protected:
 };
 
 TEST_F(AppDelegateTest, FirstLaunchShowsTheTitledWindowCentred) {
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     EXPECT_FALSE(delegate.window);
     EXPECT_FALSE(delegate.myContentView);
 
@@ -91,11 +93,10 @@ TEST_F(AppDelegateTest, FirstLaunchShowsTheTitledWindowCentred) {
 TEST_F(AppDelegateTest, CameraFailureAtTheStartUpRecallAlertsBeforeTheWindow) {
     ASSERT_TRUE(QDir(home.path()).mkpath("Documents/Presets"));
     ASSERT_TRUE(PresetToFile("Presets/Aula.presets", {{"Vista", "", "", "", 1, 2, 3}}));
-    testsupport::SimulatedBus emptyBus;
     testsupport::ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed(toolkit);
     toolkit.answerAlert("Aceptar");
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     delegate.applicationDidFinishLaunching();
     ASSERT_EQ(toolkit.alerts().size(), 1u);
     EXPECT_EQ(toolkit.alerts()[0].messageText, "Error en la comunicación con la cámara");
@@ -124,7 +125,7 @@ TEST_F(AppDelegateTest, NoAbsoluteHomeEndsBeforeAnythingIsMade) {
         testsupport::ScriptedToolkit toolkit;
         toolkit::ScopedInstall installed(toolkit);
         toolkit.answerAlert("Aceptar");
-        AppDelegate delegate;
+        AppDelegate delegate(bus.host);
         EXPECT_THROW(delegate.applicationDidFinishLaunching(), toolkit::ProcessEnded);
         EXPECT_EQ(toolkit.processEnds(), std::vector<int>{1});
         ASSERT_EQ(toolkit.alerts().size(), 1u);
@@ -148,7 +149,7 @@ TEST_F(AppDelegateTest, StartUpRecallsTheFirstSceneOnTheCamera) {
     ASSERT_TRUE(PresetToFile("Presets/Aula.presets", {{"Vista", "", "", "", 0, 0, 7}}));
     testsupport::SimulatedBus bus;
     auto camera = bus.addCamera(testsupport::kFineCamera);
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     delegate.applicationDidFinishLaunching();
     ASSERT_TRUE(delegate.myContentView);
     EXPECT_EQ(testsupport::zoomOf(*camera), 7);
@@ -162,7 +163,7 @@ TEST_F(AppDelegateTest, TheLaunchedWindowFollowsTheStoreFromItsFirstFrame) {
     ASSERT_TRUE(QDir(home.path()).mkpath("Documents/Presets"));
     testsupport::SimulatedBus bus;
     bus.addCamera(testsupport::kFineCamera);
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     delegate.applicationDidFinishLaunching();
     auto shows = [](const QString& classroom) {
         QElapsedTimer waited;
@@ -181,7 +182,7 @@ TEST_F(AppDelegateTest, TheLaunchedWindowFollowsTheStoreFromItsFirstFrame) {
 
 // A smaller frame, from the user or from an older saved frame, would cut controls off.
 TEST_F(AppDelegateTest, WindowIsNeverSmallerThanItsContent) {
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     delegate.applicationDidFinishLaunching();
     QMainWindow& window = *delegate.window;
     window.resize(300, 120);
@@ -195,7 +196,7 @@ TEST_F(AppDelegateTest, WindowIsNeverSmallerThanItsContent) {
 TEST_F(AppDelegateTest, DamagedSavedFrameIsIgnored) {
     QSettings(QStringLiteral("Norq"), QStringLiteral("Control de camara"))
         .setValue(QStringLiteral("Main Window"), QByteArray("not a frame"));
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     delegate.applicationDidFinishLaunching();
     EXPECT_EQ(delegate.window->centralWidget()->size(), QSize(600, 300));
     EXPECT_EQ(delegate.window->geometry().center(),
@@ -203,7 +204,7 @@ TEST_F(AppDelegateTest, DamagedSavedFrameIsIgnored) {
 }
 
 TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     delegate.applicationDidFinishLaunching();
     std::vector<std::string> titles;
     QAction* quit = nullptr;
@@ -239,7 +240,7 @@ TEST_F(AppDelegateTest, LockCommandLocksTheStateAndMarksTheTitle) {
         return nullptr;
     };
     {
-        AppDelegate delegate;
+        AppDelegate delegate(bus.host);
         launch(delegate);
         QAction* lock = lockAction();
         ASSERT_TRUE(lock);
@@ -255,7 +256,7 @@ TEST_F(AppDelegateTest, LockCommandLocksTheStateAndMarksTheTitle) {
             disabled += !item->isSeparator() && !item->isEnabled();
         EXPECT_EQ(disabled, 6);
     }
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     launch(delegate);
     ASSERT_TRUE(lockAction());
     EXPECT_TRUE(lockAction()->isChecked());
@@ -279,7 +280,7 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
                              {{QStringLiteral("Puerta"), {}, {}, {}, 0, 0, 0}}));
     testsupport::SimulatedBus bus;
     auto camera = bus.addCamera(testsupport::kFineCamera);
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     delegate.applicationDidFinishLaunching();
 
     QStringList menus;
@@ -334,7 +335,7 @@ TEST_F(AppDelegateTest, ClosingTheWindowOrQuittingEndsTheApplication) {
     };
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
-        AppDelegate delegate;
+        AppDelegate delegate(bus.host);
         delegate.applicationDidFinishLaunching();
         QTimer::singleShot(0, [&, end = end] { end(delegate); });
         EXPECT_EQ(runLoop(), 0);

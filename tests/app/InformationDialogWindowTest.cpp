@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/DesktopIdentity.h"
 #include "app/QtToolkit.h"
+#include "camera/usb/SimulatedCamera.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestApplication.h"
 #include "toolkit/Toolkit.h"
@@ -70,7 +71,9 @@ TEST(InformationDialogWindow, AyudaMenuOpensItByKeyboardAndReturnClosesIt) {
     QtToolkit qtToolkit(app::kApplicationTitle);
     toolkit::ScopedInstall installed(qtToolkit);
 
-    AppDelegate delegate;
+    usb::SimulatedHost noCameras;
+
+    AppDelegate delegate(noCameras);
     delegate.applicationDidFinishLaunching();
     QMainWindow& window = *delegate.window;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "camera/usb/SimulatedCamera.h"
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/TestApplication.h"
 
@@ -18,7 +19,8 @@ protected:
 
     ScriptedToolkit scripted;
     toolkit::ScopedInstall installed{scripted};
-    AppDelegate delegate;
+    usb::SimulatedHost noCameras;
+    AppDelegate delegate{noCameras};
 
     std::string stdoutOf(void (AppDelegate::*command)(), int times = 1) {
         ::testing::internal::CaptureStdout();

@@ -2,6 +2,7 @@
 // exercised as the user's desktop would, which the offscreen platform does not do.
 
 #include "app/AppDelegate.h"
+#include "camera/usb/SimulatedCamera.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestApplication.h"
 
@@ -28,8 +29,9 @@ TEST(MainWindowFrame, SecondStartOpensWhereTheUserLeftTheWindow) {
     }
 
     const QRect moved(QPoint(37, 52), QSize(610, 420));
+    usb::SimulatedHost noCameras;
     {
-        AppDelegate first;
+        AppDelegate first(noCameras);
         first.applicationDidFinishLaunching();
         QMainWindow& window = *first.window;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -51,7 +53,7 @@ TEST(MainWindowFrame, SecondStartOpensWhereTheUserLeftTheWindow) {
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << settingsFile.toStdString();
     EXPECT_TRUE(stored.readAll().contains("Main%20Window"));
 
-    AppDelegate second;
+    AppDelegate second(noCameras);
     second.applicationDidFinishLaunching();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(second.window.get()));
     EXPECT_EQ(second.window->geometry(), moved);

@@ -241,7 +241,7 @@ TEST_F(MainWindowOnScreen, ShowsEveryControlAndTheKeyboardRecallsAScene) {
     PresetToFile(QStringLiteral("Presets/Laboratorio.presets"), {});
     PresetToFile(QStringLiteral("Presets/Campus Norte/Sala de grados.presets"), {});
 
-    AppDelegate delegate;
+    AppDelegate delegate(usb::simulatedHost());
     delegate.applicationDidFinishLaunching();
     QMainWindow& window = *delegate.window;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -288,7 +288,7 @@ TEST_F(MainWindowOnScreen, SceneKeysRecallAndTheLockStopsThem) {
                               {QStringLiteral("Pizarra"), {}, {}, {}, -8, 24, 5000},
                               {QString::fromUtf8("Mesa del profesor"), {}, {}, {}, 2, -12, 6000}}));
 
-    AppDelegate delegate;
+    AppDelegate delegate(usb::simulatedHost());
     delegate.applicationDidFinishLaunching();
     QMainWindow& window = *delegate.window;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -343,7 +343,7 @@ TEST_F(MainWindowOnScreen, DialogsShowTheirTextsWhole) {
     QtToolkit qtToolkit(app::applicationTitle().toStdString());
     toolkit::ScopedInstall installed(qtToolkit);
 
-    AppDelegate delegate;
+    AppDelegate delegate(usb::simulatedHost());
     delegate.applicationDidFinishLaunching();
     QMainWindow& window = *delegate.window;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -10,12 +10,12 @@ TEST(MenuMoves, ActOnlyOnceTheWindowStateExists) {
     testsupport::testApplication();
     testsupport::SimulatedBus bus;
     auto camera = bus.addCamera(testsupport::kFineCamera);
-    AppDelegate delegate;
+    AppDelegate delegate(bus.host);
     delegate.Mover_Derecha_Delegate();
     delegate.Mover_ZoomIn_Delegate();
     EXPECT_TRUE(camera->log().empty());
 
-    delegate.myContentView.emplace();
+    delegate.myContentView.emplace(bus.host);
     delegate.Mover_Derecha_Delegate();
     delegate.Mover_Arriba_Delegate();
     delegate.Mover_Izquierda_Delegate();

@@ -6,7 +6,6 @@
 
 #include "bridge/MovementCommands.h"
 #include "camera/usb/LibusbHost.h"
-#include "camera/usb/SystemHost.h"
 #include "camera/usb/V4l2Host.h"
 #include "tests/camera/v4l2/EmulatedV4l2Camera.h"
 #include "tests/support/ScriptedToolkit.h"
@@ -23,21 +22,18 @@ namespace {
 
 class KeptCameraOverBackends : public testing::Test {
 protected:
-    void TearDown() override { usb::overrideSystemHost(nullptr); }
-
     testsupport::ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed{toolkit};
-    CameraSession session;
 };
 
 TEST_F(KeptCameraOverBackends, LibusbClaimsOnceForGetCurAndSetCur) {
     EmulatedV4l2Camera camera(testsupport::sharedTestbed());
     usb::LibusbHost libusb;
-    usb::overrideSystemHost(&libusb);
-    runMove(session, Move::Right, MoveSize::Button);
+    CameraSession session(libusb);
+    EXPECT_TRUE(runMove(session, Move::Right, MoveSize::Button));
     for (int click = 0; click < 3; ++click) {
         camera.usbDevice().clearEvents();
-        runMove(session, click % 2 ? Move::Right : Move::Left, MoveSize::Button);
+        EXPECT_TRUE(runMove(session, click % 2 ? Move::Right : Move::Left, MoveSize::Button));
         std::vector<int> requests;
         int claims = 0;
         for (const UsbfsEvent& event : camera.usbDevice().events()) {
@@ -53,11 +49,11 @@ TEST_F(KeptCameraOverBackends, LibusbClaimsOnceForGetCurAndSetCur) {
 TEST_F(KeptCameraOverBackends, V4l2SendsTwoIoctlsPerClick) {
     EmulatedV4l2Camera camera(testsupport::sharedTestbed());
     usb::V4l2Host v4l2;
-    usb::overrideSystemHost(&v4l2);
-    runMove(session, Move::Right, MoveSize::Button);
+    CameraSession session(v4l2);
+    EXPECT_TRUE(runMove(session, Move::Right, MoveSize::Button));
     for (int click = 0; click < 3; ++click) {
         camera.clearCalls();
-        runMove(session, click % 2 ? Move::Right : Move::Left, MoveSize::Button);
+        EXPECT_TRUE(runMove(session, click % 2 ? Move::Right : Move::Left, MoveSize::Button));
         std::vector<unsigned long> calls;
         for (const auto& call : camera.calls())
             calls.push_back(call.request);
@@ -69,17 +65,17 @@ TEST_F(KeptCameraOverBackends, V4l2SendsTwoIoctlsPerClick) {
 // for its limits before it writes.
 TEST_F(KeptCameraOverBackends, AReplacedCameraIsLearnedAfresh) {
     usb::V4l2Host v4l2;
-    usb::overrideSystemHost(&v4l2);
+    CameraSession session(v4l2);
     {
         EmulatedV4l2Camera first(testsupport::sharedTestbed());
-        runMove(session, Move::Right, MoveSize::Button);
+        EXPECT_TRUE(runMove(session, Move::Right, MoveSize::Button));
         EXPECT_TRUE(session.keepsCamera());
     }
     // The kernel numbers a device that arrives anew afresh.
     EmulatedV4l2Camera::Options options;
     options.usb.deviceNumber = 9;
     EmulatedV4l2Camera second(testsupport::sharedTestbed(), options);
-    runMove(session, Move::Right, MoveSize::Button);
+    EXPECT_TRUE(runMove(session, Move::Right, MoveSize::Button));
     bool queried = false;
     for (const auto& call : second.calls())
         queried = queried || call.request == VIDIOC_QUERYCTRL;

@@ -24,10 +24,10 @@ const std::vector<int> kClick = {0x81, 0x01};
 class KeptCamera : public testing::Test {
 protected:
     // Each step of the test is a click some time after the last.
-    void click(Move move = Move::Right) {
+    CameraOutcome click(Move move = Move::Right) {
         for (auto& candidate : bus.host.cameras)
             candidate->clearLog();
-        runMove(session, move, MoveSize::Button);
+        return runMove(session, move, MoveSize::Button);
     }
     void later(std::chrono::milliseconds wait) { now += wait; }
 
@@ -35,7 +35,7 @@ protected:
     testsupport::ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed{toolkit};
     CameraSession::Clock::time_point now{};
-    CameraSession session{CameraSession::Keeping::AcrossCalls, [this] { return now; }};
+    CameraSession session{bus.host, CameraSession::Keeping::AcrossCalls, [this] { return now; }};
 };
 
 TEST_F(KeptCamera, AClickAfterTheFirstIsOneReadAndOneWrite) {
@@ -61,7 +61,7 @@ TEST_F(KeptCamera, AClickAfterTheFirstIsOneReadAndOneWrite) {
     EXPECT_EQ(testsupport::zoomOf(*ptz), 80);
     // A recall goes through the same controls: two writes in one opening.
     ptz->clearLog();
-    recallPosition(session, 1, 1, 120);
+    EXPECT_TRUE(recallPosition(session, {1, 1, 120}));
     EXPECT_EQ(requestCodes(*ptz), (std::vector<int>{0x01, 0x01}));
     EXPECT_EQ(testsupport::openingsAndClosings(*ptz), std::make_pair(1, 1));
     EXPECT_EQ(bus.host.enumerations, 1);
@@ -117,8 +117,7 @@ TEST_F(KeptCamera, TheFirstFailureDropsWhatIsKept) {
     auto ptz = bus.addCamera(kFineCamera);
     click();
     ptz->injectFault({usb::GET_CUR, 1, 0x0D, usb::Status::Stall});
-    toolkit.answerAlert("Aceptar");
-    EXPECT_THROW(click(), toolkit::ProcessEnded);
+    EXPECT_FALSE(click());
     EXPECT_FALSE(session.keepsCamera());
     ptz->clearFaults();
     click();
@@ -128,8 +127,7 @@ TEST_F(KeptCamera, TheFirstFailureDropsWhatIsKept) {
 // Without a camera nothing is kept and every call looks again; the one plugged in later is
 // found by the next click.
 TEST_F(KeptCamera, NoCameraIsLookedForAgain) {
-    toolkit.answerAlert("Aceptar");
-    EXPECT_THROW(click(), toolkit::ProcessEnded);
+    EXPECT_FALSE(click());
     EXPECT_FALSE(session.keepsCamera());
     auto ptz = bus.addCamera(kFineCamera);
     click();
@@ -140,10 +138,10 @@ TEST_F(KeptCamera, NoCameraIsLookedForAgain) {
 // The tool keeps nothing: each of its calls finds the camera and makes the control afresh.
 TEST_F(KeptCamera, PerCallKeepsNothing) {
     auto ptz = bus.addCamera(kFineCamera);
-    auto perCall = CameraSession::perCall();
+    CameraSession perCall(bus.host, CameraSession::Keeping::PerCall);
     for (int i = 0; i < 2; ++i) {
         ptz->clearLog();
-        runMove(perCall, Move::Right, MoveSize::Button);
+        EXPECT_TRUE(runMove(perCall, Move::Right, MoveSize::Button));
         EXPECT_EQ(requestCodes(*ptz), (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
                                                         0x86, 0x82, 0x83, 0x84, 0x87, 0x01}));
     }

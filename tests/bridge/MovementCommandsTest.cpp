@@ -1,5 +1,7 @@
 #include "bridge/MovementCommands.h"
 
+#include "bridge/CameraSession.h"
+
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/SimulatedBus.h"
 
@@ -19,6 +21,8 @@ namespace {
 class MovementCommands : public testing::Test {
 protected:
     SimulatedBus bus;
+    // Each request finds the camera afresh, as one command of the tool does.
+    bridge::CameraSession tool{bus.host, bridge::CameraSession::Keeping::PerCall};
     ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed{toolkit};
 };
@@ -39,7 +43,7 @@ TEST_P(PanTiltMoves, ReadOnceAndWriteBothAxes) {
     model.pan = GetParam().pan;
     model.tilt = GetParam().tilt;
     auto camera = bus.addCamera(model);
-    runMove(GetParam().move, GetParam().size);
+    runMove(tool, GetParam().move, GetParam().size);
     EXPECT_EQ(testsupport::panTiltOf(*camera), GetParam().after);
     // One access that reads, one that writes: nothing else reaches the camera.
     EXPECT_EQ(bus.host.enumerations, 2);
@@ -74,17 +78,17 @@ TEST_F(MovementCommands, PanMovesLeaveTheTiltWhereTheFirstOnePutIt) {
     PanTiltModel model = kFineCamera;
     model.tilt = 100000;
     auto camera = bus.addCamera(model);
-    runMove(Move::Right, MoveSize::Menu);
+    runMove(tool, Move::Right, MoveSize::Menu);
     const int32_t tilt = testsupport::panTiltOf(*camera).second;
     EXPECT_EQ(tilt, 100432); // 27 position units
     for (int i = 1; i < 20; ++i)
-        runMove(Move::Right, MoveSize::Menu);
+        runMove(tool, Move::Right, MoveSize::Menu);
     EXPECT_EQ(testsupport::panTiltOf(*camera), std::make_pair(72156, tilt));
 }
 
 TEST_F(MovementCommands, MoveStopsAtTheEndOfTheRange) {
     auto camera = bus.addCamera({.pan = 612000, .tilt = 0});
-    runMove(Move::Right, MoveSize::Button);
+    runMove(tool, Move::Right, MoveSize::Button);
     EXPECT_EQ(testsupport::panTiltOf(*camera).first, 612000);
 }
 
@@ -107,7 +111,7 @@ TEST_F(MovementCommands, EveryMoveFromEveryStartPositionMovesTheCamera) {
                     pan = tilt = 0;
                     *axis.position = start;
                     camera->control(1, 0x0D)->cur = usb::packLittleEndian({pan, tilt}, 4);
-                    runMove(move, size);
+                    runMove(tool, move, size);
                     const auto [panAfter, tiltAfter] = testsupport::panTiltOf(*camera);
                     const int32_t after = axis.position == &pan ? panAfter : tiltAfter;
                     const int32_t limit = move == axis.toLow ? axis.low : axis.high;
@@ -129,7 +133,7 @@ TEST_F(MovementCommands, EveryMoveFromEveryStartPositionMovesTheCamera) {
                                   {Move::ZoomIn, MoveSize::Button}}) {
             testsupport::setZoomOf(*camera, uint16_t(start));
             camera->clearLog();
-            runMove(move, size);
+            runMove(tool, move, size);
             const int after = testsupport::zoomOf(*camera);
             if (start == (move == Move::ZoomOut ? 0 : 16384))
                 EXPECT_EQ(after, start);
@@ -148,16 +152,16 @@ TEST_F(MovementCommands, HugeMovesEndAtTheEndTheyHeadFor) {
     auto camera = bus.addCamera();
     for (int32_t start : {36000, -36000}) {
         camera->control(1, 0x0D)->cur = usb::packLittleEndian({start, start}, 4);
-        MovePanTilt(huge, -huge);
+        MovePanTilt(tool, huge, -huge);
         EXPECT_EQ(testsupport::panTiltOf(*camera), std::make_pair(612000, -324000)) << start;
         camera->control(1, 0x0D)->cur = usb::packLittleEndian({start, start}, 4);
-        MovePanTilt(-huge, huge);
+        MovePanTilt(tool, -huge, huge);
         EXPECT_EQ(testsupport::panTiltOf(*camera), std::make_pair(-612000, 324000)) << start;
     }
     testsupport::setZoomOf(*camera, 100);
-    ZoomMove(huge);
+    ZoomMove(tool, huge);
     EXPECT_EQ(testsupport::zoomOf(*camera), 16384);
-    ZoomMove(-huge);
+    ZoomMove(tool, -huge);
     EXPECT_EQ(testsupport::zoomOf(*camera), 0);
 }
 
@@ -167,16 +171,15 @@ TEST(ApplicationSimulatedBus, KeepsNoRequestsWithoutALogFile) {
     ASSERT_EQ(std::getenv(usb::kSimulatedLogVariable), nullptr);
     ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed{toolkit};
-    usb::overrideSystemHost(&usb::simulatedHost());
+    bridge::CameraSession session(usb::simulatedHost());
     ASSERT_FALSE(usb::simulatedHost().cameras.empty());
     const auto& camera = *usb::simulatedHost().cameras.front();
     std::vector<size_t> kept;
     for (int move = 1; move <= 10000; ++move) {
-        runMove(move % 2 ? Move::Right : Move::Left, MoveSize::Button);
+        ASSERT_TRUE(runMove(session, move % 2 ? Move::Right : Move::Left, MoveSize::Button));
         if (move == 100 || move == 10000)
             kept.push_back(camera.log().size());
     }
-    usb::overrideSystemHost(nullptr);
     EXPECT_EQ(kept, (std::vector<size_t>{0, 0}));
 }
 
@@ -191,7 +194,7 @@ class ZoomMoves : public MovementCommands, public testing::WithParamInterface<Zo
 TEST_P(ZoomMoves, NeverBelowZero) {
     auto camera = bus.addCamera();
     testsupport::setZoomOf(*camera, GetParam().before);
-    runMove(GetParam().move, GetParam().size);
+    runMove(tool, GetParam().move, GetParam().size);
     EXPECT_EQ(testsupport::zoomOf(*camera), GetParam().after);
     EXPECT_EQ(testsupport::requestCodes(*camera),
               (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
@@ -205,23 +208,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZoomMoves,
                                          ZoomCase{Move::ZoomIn, MoveSize::Menu, 100, 110},
                                          ZoomCase{Move::ZoomIn, MoveSize::Button, 16380, 16384}));
 
-TEST_F(MovementCommands, NoCameraEndsEveryCommandWithTheAlert) {
+// The commands only report: what the user sees of a failure is their caller's choice.
+TEST_F(MovementCommands, NoCameraFailsEveryCommandWithoutAnAlert) {
     for (Move move : {Move::Left, Move::Right, Move::Up, Move::Down, Move::ZoomIn, Move::ZoomOut}) {
-        toolkit.answerAlert("Aceptar");
-        EXPECT_THROW(runMove(move, MoveSize::Menu), toolkit::ProcessEnded);
+        const CameraOutcome moved = runMove(tool, move, MoveSize::Menu);
+        ASSERT_FALSE(moved);
+        EXPECT_FALSE(moved.failure().cameraFound);
     }
-    EXPECT_EQ(toolkit.processEnds(), std::vector<int>(6, 0));
-    EXPECT_EQ(toolkit.alerts().size(), 6u);
+    EXPECT_TRUE(toolkit.alerts().empty());
+    EXPECT_TRUE(toolkit.processEnds().empty());
 }
 
-TEST_F(MovementCommands, RefusedZoomWriteEndsWithTheAlert) {
+TEST_F(MovementCommands, ARefusedZoomWriteFailsAndAFailedReadWritesNothing) {
     auto camera = bus.addCamera();
     camera->injectFault({usb::SET_CUR, 1, 0x0B});
-    toolkit.answerAlert("Aceptar");
     testing::internal::CaptureStderr();
-    EXPECT_THROW(ZoomMove(40), toolkit::ProcessEnded);
+    const CameraOutcome zoomed = ZoomMove(tool, 40);
+    ASSERT_FALSE(zoomed);
+    EXPECT_TRUE(zoomed.failure().cameraFound);
+
+    camera->clearLog();
+    camera->injectFault({usb::GET_CUR, 1, 0x0D});
+    EXPECT_FALSE(MovePanTilt(tool, 8, 0));
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
+    const std::vector<int> codes = testsupport::requestCodes(*camera);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), usb::SET_CUR), 0);
+    EXPECT_TRUE(toolkit.processEnds().empty());
 }
 
 } // namespace

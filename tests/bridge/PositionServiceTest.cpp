@@ -1,5 +1,6 @@
 #include "bridge/PositionService.h"
 
+#include "camera/camera_access.h"
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/SimulatedBus.h"
 
@@ -15,20 +16,17 @@ namespace {
 class PositionService : public testing::Test {
 protected:
     SimulatedBus bus;
+    // Each request finds the camera afresh, as one command of the tool does.
+    bridge::CameraSession camera{bus.host, bridge::CameraSession::Keeping::PerCall};
     ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed{toolkit};
 
-    // Runs `action`, which must end in the camera error alert and exit status 0.
-    template <typename Action> void expectCameraError(Action action) {
-        toolkit.answerAlert("Aceptar");
-        EXPECT_THROW(action(), toolkit::ProcessEnded);
-        ASSERT_EQ(toolkit.alerts().size(), 1u);
-        const toolkit::AlertSpec& alert = toolkit.alerts()[0];
-        EXPECT_EQ(alert.messageText, "Error en la comunicación con la cámara");
-        EXPECT_EQ(alert.informativeText,
-                  "No se detecta la cámara. La aplicación finalizará al pulsar en aceptar");
-        EXPECT_EQ(alert.buttons, std::vector<std::string>{"Aceptar"});
-        EXPECT_EQ(toolkit.processEnds(), std::vector<int>{0});
+    // A failure is a value: no alert, no end of the process, whatever the caller does next.
+    template <typename Result> void expectFailure(const Result& result, bool cameraFound) {
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.failure().cameraFound, cameraFound);
+        EXPECT_TRUE(toolkit.alerts().empty());
+        EXPECT_TRUE(toolkit.processEnds().empty());
     }
 };
 
@@ -44,9 +42,9 @@ TEST_P(Readings, ConvertCameraUnitsToPositionUnits) {
     model.pan = GetParam().pan;
     model.tilt = GetParam().tilt;
     bus.addCamera(model);
-    EXPECT_EQ(Norq_GetPanTiltPosition(),
-              (PositionDictionary{{"Pan_Value", GetParam().panValue},
-                                  {"Tilt_Value", GetParam().tiltValue}}));
+    const auto read = Norq_GetPanTiltPosition(camera);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, (PanTiltPosition{GetParam().panValue, GetParam().tiltValue}));
 }
 
 // Tilt reads with its own step (831 camera units a step), the inverse of the write.
@@ -64,9 +62,9 @@ struct WriteCase {
 class Writes : public PositionService, public testing::WithParamInterface<WriteCase> {};
 
 TEST_P(Writes, ConvertPositionUnitsToCameraUnits) {
-    auto camera = bus.addCamera(kFineCamera);
-    Norq_SetPanTiltPosition(GetParam().pan, GetParam().tilt);
-    EXPECT_EQ(testsupport::panTiltOf(*camera), GetParam().written);
+    auto simulated = bus.addCamera(kFineCamera);
+    EXPECT_TRUE(Norq_SetPanTiltPosition(camera, GetParam().pan, GetParam().tilt));
+    EXPECT_EQ(testsupport::panTiltOf(*simulated), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PositionService, EveryPositionReadsBackAsWritten) {
     bus.addCamera(kFineCamera);
     for (int64_t value = -200; value <= 200; ++value) {
-        Norq_SetPanTiltPosition(value, -value);
-        const PositionDictionary read = Norq_GetPanTiltPosition();
-        ASSERT_EQ(read.at("Pan_Value"), value);
-        ASSERT_EQ(read.at("Tilt_Value"), -value);
+        ASSERT_TRUE(Norq_SetPanTiltPosition(camera, value, -value));
+        const auto read = Norq_GetPanTiltPosition(camera);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(*read, (PanTiltPosition{value, -value}));
     }
 }
 
@@ -94,70 +92,63 @@ TEST_F(PositionService, ConversionOfZeroAndBothSigns) {
 }
 
 TEST_F(PositionService, ZoomPassesThrough) {
-    auto camera = bus.addCamera();
-    testsupport::setZoomOf(*camera, 120);
-    EXPECT_EQ(Norq_GetZoomPosition(), (PositionDictionary{{"Zoom_Value", 120}}));
+    auto simulated = bus.addCamera();
+    testsupport::setZoomOf(*simulated, 120);
+    const auto zoom = Norq_GetZoomPosition(camera);
+    ASSERT_TRUE(zoom);
+    EXPECT_EQ(*zoom, 120);
 }
 
-TEST_F(PositionService, NoCameraForAReadEndsWithTheAlert) {
-    expectCameraError([] { Norq_GetPanTiltPosition(); });
+TEST_F(PositionService, NoCameraFailsEveryCall) {
+    expectFailure(Norq_GetPanTiltPosition(camera), false);
+    expectFailure(Norq_GetZoomPosition(camera), false);
+    expectFailure(Norq_SetPanTiltPosition(camera, 1, 1), false);
+    expectFailure(recallPosition(camera, {1, 1, 1}), false);
 }
 
-TEST_F(PositionService, NoCameraForAZoomReadEndsWithTheAlert) {
-    expectCameraError([] { Norq_GetZoomPosition(); });
-}
-
-TEST_F(PositionService, NoCameraForAWriteEndsWithTheAlert) {
-    expectCameraError([] { Norq_SetPanTiltPosition(1, 1); });
-}
-
-TEST_F(PositionService, UnreadableControlEndsWithTheAlert) {
-    auto camera = bus.addCamera();
-    camera->injectFault({usb::GET_CUR, std::nullopt, std::nullopt});
+TEST_F(PositionService, UnreadableControlFailsTheRead) {
+    auto simulated = bus.addCamera();
+    simulated->injectFault({usb::GET_CUR, std::nullopt, std::nullopt});
     testing::internal::CaptureStderr();
-    expectCameraError([] { Norq_GetPanTiltPosition(); });
+    expectFailure(Norq_GetPanTiltPosition(camera), true);
     testing::internal::GetCapturedStderr();
 }
 
-TEST_F(PositionService, RefusedWriteEndsWithTheAlert) {
-    auto camera = bus.addCamera();
-    camera->injectFault({usb::SET_CUR, std::nullopt, std::nullopt});
+TEST_F(PositionService, RefusedWriteFailsAndSaysWhich) {
+    auto simulated = bus.addCamera();
+    simulated->injectFault({usb::SET_CUR, std::nullopt, std::nullopt});
     testing::internal::CaptureStderr();
-    expectCameraError([] { Norq_SetPanTiltPosition(1, 1); });
+    expectFailure(Norq_SetPanTiltPosition(camera, 1, 1), true);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "ERROR:  unable to write new value to control pan-tilt-abs\n");
 }
 
-// A stall says nothing the user can act on; an unplugged or busy camera does, once.
-TEST_F(PositionService, TheCauseOfAnUnreachableCameraGoesToStderrOnce) {
-    auto camera = bus.addCamera();
-    camera->injectFault({usb::GET_CUR, std::nullopt, std::nullopt, usb::Status::Busy});
+// A stall says nothing the user can act on; an unplugged or busy camera does, once, where
+// the failure is told.
+TEST_F(PositionService, TheCauseOfAnUnreachableCameraTravelsWithTheFailure) {
+    auto simulated = bus.addCamera();
+    simulated->injectFault({usb::GET_CUR, std::nullopt, std::nullopt, usb::Status::Busy});
     testing::internal::CaptureStderr();
-    expectCameraError([] { Norq_GetPanTiltPosition(); });
+    const auto read = Norq_GetPanTiltPosition(camera);
+    expectFailure(read, true);
+    EXPECT_EQ(read.failure().request.status, usb::Status::Busy);
+    printCameraFailure(read.failure());
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "ERROR:  unable to read value of control: pan-tilt-abs\n"
               "ERROR:  camera: the camera is busy: another program or driver holds it\n");
 }
 
 TEST_F(PositionService, RecallWritesPanTiltThenZoom) {
-    auto camera = bus.addCamera(kFineCamera);
-    recallPosition(10, -5, 300);
-    EXPECT_EQ(testsupport::panTiltOf(*camera), std::make_pair(36078, -18598));
-    EXPECT_EQ(testsupport::zoomOf(*camera), 300);
-    const auto requests = camera->requests();
+    auto simulated = bus.addCamera(kFineCamera);
+    EXPECT_TRUE(recallPosition(camera, {10, -5, 300}));
+    EXPECT_EQ(testsupport::panTiltOf(*simulated), std::make_pair(36078, -18598));
+    EXPECT_EQ(testsupport::zoomOf(*simulated), 300);
+    const auto requests = simulated->requests();
     ASSERT_EQ(requests.size(), 12u);
     EXPECT_EQ(requests[5].setup.bRequest, usb::SET_CUR);
     EXPECT_EQ(requests[5].setup.wValue, 0x0D00);
     EXPECT_EQ(requests[11].setup.bRequest, usb::SET_CUR);
     EXPECT_EQ(requests[11].setup.wValue, 0x0B00);
-}
-
-TEST(ReadNumbers, AcceptsOnlyDecimalIntegers) {
-    EXPECT_EQ(readNumbers("300,-200", 2), (std::vector<int64_t>{300, -200}));
-    EXPECT_EQ(readNumbers("1,2,3", 2), (std::vector<int64_t>{1, 2}));
-    EXPECT_EQ(readNumbers("120", 1), std::vector<int64_t>{120});
-    for (const char* bad : {"AAAAAAAAA", "", "1", "1,", ",1", "1,x", "1.5,2", " 1,2"})
-        EXPECT_EQ(readNumbers(bad, 2), std::nullopt) << bad;
 }
 
 } // namespace

@@ -20,8 +20,8 @@ protected:
 TEST_F(CameraAccess, LastOfTwoSupportedCamerasIsUsed) {
     bus.addCamera({.pan = 3600, .tilt = 0});
     bus.addCamera({.pan = 7200, .tilt = -3600});
-    EXPECT_EQ(getPanTiltPosition(), "7200,-3600");
-    EXPECT_EQ(setPanTiltPosition(0, 0), 1);
+    EXPECT_EQ(getPanTiltPosition(bus.host), "7200,-3600");
+    EXPECT_EQ(setPanTiltPosition(bus.host, 0, 0), 1);
     EXPECT_EQ(testsupport::panTiltOf(*bus.host.cameras[0]), std::make_pair(3600, 0));
     EXPECT_EQ(testsupport::panTiltOf(*bus.host.cameras[1]), std::make_pair(0, 0));
 }
@@ -31,21 +31,19 @@ TEST_F(CameraAccess, OtherCamerasAreNotTheSupportedOne) {
         usb::SimulatedCamera::Identity{.vendorId = 0x046D, .productId = 0x0825},
         usb::SimulatedCamera::ptzDescriptors()));
     CaptureStderr();
-    EXPECT_EQ(getPanTiltPosition(), std::nullopt);
-    EXPECT_EQ(getZoomPosition(), std::nullopt);
-    EXPECT_EQ(getPanTiltData(), std::nullopt);
-    EXPECT_EQ(setPanTiltPosition(1, 1), 0);
-    EXPECT_EQ(setZoomPosition(1), 0);
+    EXPECT_EQ(getPanTiltPosition(bus.host), std::nullopt);
+    EXPECT_EQ(getZoomPosition(bus.host), std::nullopt);
+    EXPECT_EQ(setPanTiltPosition(bus.host, 1, 1), 0);
+    EXPECT_EQ(setZoomPosition(bus.host, 1), 0);
     EXPECT_EQ(GetCapturedStderr(), "");
 }
 
 TEST_F(CameraAccess, NoCameraGivesNothingAndPrintsNothing) {
     CaptureStderr();
-    EXPECT_EQ(getPanTiltPosition(), std::nullopt);
-    EXPECT_EQ(getZoomData(), std::nullopt);
-    EXPECT_EQ(setZoomPosition(10), 0);
+    EXPECT_EQ(getPanTiltPosition(bus.host), std::nullopt);
+    EXPECT_EQ(setZoomPosition(bus.host, 10), 0);
     bus.host.enumerationFails = true;
-    EXPECT_EQ(getZoomPosition(), std::nullopt);
+    EXPECT_EQ(getZoomPosition(bus.host), std::nullopt);
     EXPECT_EQ(GetCapturedStderr(), "");
 }
 
@@ -55,12 +53,10 @@ TEST_F(CameraAccess, CameraWithoutPanTiltControl) {
     descriptors[13 + 16] = 0x02; // camera terminal bmControls: zoom-abs only
     camera->setDescriptors(descriptors);
     CaptureStderr();
-    EXPECT_EQ(getPanTiltPosition(), "AAAAAAAAA");
-    EXPECT_EQ(setPanTiltPosition(0, 0), 0);
-    EXPECT_EQ(getPanTiltData(), std::nullopt);
-    EXPECT_EQ(getZoomPosition(), "0");
+    EXPECT_EQ(getPanTiltPosition(bus.host), "AAAAAAAAA");
+    EXPECT_EQ(setPanTiltPosition(bus.host, 0, 0), 0);
+    EXPECT_EQ(getZoomPosition(bus.host), "0");
     EXPECT_EQ(GetCapturedStderr(), "ERROR:  invalid control name: pan-tilt-abs\n"
-                                   "ERROR:  invalid control name: pan-tilt-abs\n"
                                    "ERROR:  invalid control name: pan-tilt-abs\n");
 }
 
@@ -75,7 +71,7 @@ class PanTiltWrites : public CameraAccess, public testing::WithParamInterface<Wr
 
 TEST_P(PanTiltWrites, AreClampedAndStepped) {
     auto camera = bus.addCamera(GetParam().model);
-    EXPECT_EQ(setPanTiltPosition(GetParam().pan, GetParam().tilt), 1);
+    EXPECT_EQ(setPanTiltPosition(bus.host, GetParam().pan, GetParam().tilt), 1);
     EXPECT_EQ(testsupport::panTiltOf(*camera), GetParam().written);
 }
 
@@ -96,24 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CameraAccess, ReadsPositionAndZoom) {
     auto camera = bus.addCamera({.pan = 0, .tilt = -300});
     testsupport::setZoomOf(*camera, 120);
-    EXPECT_EQ(getPanTiltPosition(), "0,-300");
-    EXPECT_EQ(getZoomPosition(), "120");
-    EXPECT_EQ(setZoomPosition(20000), 1);
+    EXPECT_EQ(getPanTiltPosition(bus.host), "0,-300");
+    EXPECT_EQ(getZoomPosition(bus.host), "120");
+    EXPECT_EQ(setZoomPosition(bus.host, 20000), 1);
     EXPECT_EQ(testsupport::zoomOf(*camera), 16384);
-}
-
-TEST_F(CameraAccess, RangeTexts) {
-    bus.addCamera({.panMin = -1000, .panMax = 1000, .tiltMin = -500, .tiltMax = 500, .step = 100});
-    EXPECT_EQ(getPanTiltData(), "-1000,1000,100,0,-500,500,100,0");
-    EXPECT_EQ(getZoomData(), "0,16384,1,0");
-}
-
-TEST_F(CameraAccess, RangeTextOfAControlWithoutStepIsNothing) {
-    auto camera = bus.addCamera();
-    camera->injectFault({usb::GET_RES, 1, 0x0B});
-    camera->injectFault({usb::GET_RES, 1, 0x0D});
-    EXPECT_EQ(getZoomData(), std::nullopt);
-    EXPECT_EQ(getPanTiltData(), std::nullopt);
 }
 
 TEST_F(CameraAccess, FailedReadAndWriteSayWhich) {
@@ -121,10 +103,10 @@ TEST_F(CameraAccess, FailedReadAndWriteSayWhich) {
     camera->injectFault({usb::GET_CUR, std::nullopt, std::nullopt});
     camera->injectFault({usb::SET_CUR, std::nullopt, std::nullopt});
     CaptureStderr();
-    EXPECT_EQ(getPanTiltPosition(), "AAAAAAAAA");
-    EXPECT_EQ(getZoomPosition(), "AAAAAAAAA");
-    EXPECT_EQ(setPanTiltPosition(0, 0), 0);
-    EXPECT_EQ(setZoomPosition(0), 0);
+    EXPECT_EQ(getPanTiltPosition(bus.host), "AAAAAAAAA");
+    EXPECT_EQ(getZoomPosition(bus.host), "AAAAAAAAA");
+    EXPECT_EQ(setPanTiltPosition(bus.host, 0, 0), 0);
+    EXPECT_EQ(setZoomPosition(bus.host, 0), 0);
     EXPECT_EQ(GetCapturedStderr(), "ERROR:  unable to read value of control: pan-tilt-abs\n"
                                    "ERROR:  unable to read value of control: zoom-abs\n"
                                    "ERROR:  unable to write new value to control pan-tilt-abs\n"
@@ -135,17 +117,17 @@ TEST_F(CameraAccess, CameraVanishingMidAccessFailsCleanly) {
     auto camera = bus.addCamera();
     camera->unplugAfterRequests(3); // gone after GET_INFO, GET_MIN and GET_MAX
     CaptureStderr();
-    EXPECT_EQ(getPanTiltPosition(), "AAAAAAAAA");
-    EXPECT_EQ(getPanTiltPosition(), std::nullopt);
-    EXPECT_EQ(setPanTiltPosition(0, 0), 0);
+    EXPECT_EQ(getPanTiltPosition(bus.host), "AAAAAAAAA");
+    EXPECT_EQ(getPanTiltPosition(bus.host), std::nullopt);
+    EXPECT_EQ(setPanTiltPosition(bus.host, 0, 0), 0);
     EXPECT_EQ(GetCapturedStderr(), "ERROR:  unable to read value of control: pan-tilt-abs\n");
 }
 
 // One access: a fresh enumeration, the five creation requests, then the read or write.
 TEST_F(CameraAccess, EachAccessCreatesTheControlAndSendsOneRequest) {
     auto camera = bus.addCamera();
-    ASSERT_TRUE(getPanTiltPosition());
-    EXPECT_EQ(setPanTiltPosition(3600, 0), 1);
+    ASSERT_TRUE(getPanTiltPosition(bus.host));
+    EXPECT_EQ(setPanTiltPosition(bus.host, 3600, 0), 1);
     EXPECT_EQ(bus.host.enumerations, 2);
     EXPECT_EQ(testsupport::requestCodes(*camera),
               (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //

@@ -148,16 +148,16 @@ TEST(UVCControllerTransport, KeepsTheCauseOfTheLastFailure) {
 }
 
 TEST_F(SimulatedBus, NoUVCDeviceGivesNothing) {
-    EXPECT_EQ(UVCController::uvcControllers(), std::nullopt);
+    EXPECT_EQ(UVCController::uvcControllers(host), std::nullopt);
 
     auto withoutInterface = addCamera(usb::SimulatedCamera::ptzCamera());
     withoutInterface->setHasVideoControlInterface(false);
-    EXPECT_EQ(UVCController::uvcControllers(), std::nullopt);
-    EXPECT_EQ(UVCController::uvcControllerWithVendorId(0x2574, 0x09C0), nullptr);
+    EXPECT_EQ(UVCController::uvcControllers(host), std::nullopt);
+    EXPECT_EQ(UVCController::uvcControllerWithVendorId(host, 0x2574, 0x09C0), nullptr);
 
     withoutInterface->setHasVideoControlInterface(true);
     host.enumerationFails = true;
-    EXPECT_EQ(UVCController::uvcControllers(), std::nullopt);
+    EXPECT_EQ(UVCController::uvcControllers(host), std::nullopt);
 }
 
 TEST_F(SimulatedBus, EnumerationOrderAndLookups) {
@@ -172,7 +172,7 @@ TEST_F(SimulatedBus, EnumerationOrderAndLookups) {
     auto without = addCamera(usb::SimulatedCamera::ptzCamera());
     without->setHasVideoControlInterface(false);
 
-    const auto controllers = UVCController::uvcControllers();
+    const auto controllers = UVCController::uvcControllers(host);
     ASSERT_TRUE(controllers);
     ASSERT_EQ(controllers->size(), 2u);
     EXPECT_EQ((*controllers)[0]->vendorId(), 0x046D);
@@ -182,14 +182,14 @@ TEST_F(SimulatedBus, EnumerationOrderAndLookups) {
     EXPECT_EQ((*controllers)[1]->deviceName(), "PTZ Camera (simulated)");
     EXPECT_EQ((*controllers)[1]->uvcVersion(), 0x0110);
 
-    const auto byIds = UVCController::uvcControllerWithVendorId(0x2574, 0x09C0);
+    const auto byIds = UVCController::uvcControllerWithVendorId(host, 0x2574, 0x09C0);
     ASSERT_NE(byIds, nullptr);
     EXPECT_EQ(byIds->locationId(), 0x01200000u);
-    const auto byLocation = UVCController::uvcControllerWithLocationId(0x02100000);
+    const auto byLocation = UVCController::uvcControllerWithLocationId(host, 0x02100000);
     ASSERT_NE(byLocation, nullptr);
     EXPECT_EQ(byLocation->vendorId(), 0x046D);
-    EXPECT_EQ(UVCController::uvcControllerWithLocationId(0x03000000), nullptr);
-    EXPECT_EQ(UVCController::uvcControllerWithVendorId(0x2574, 0x0001), nullptr);
+    EXPECT_EQ(UVCController::uvcControllerWithLocationId(host, 0x03000000), nullptr);
+    EXPECT_EQ(UVCController::uvcControllerWithVendorId(host, 0x2574, 0x0001), nullptr);
 }
 
 struct DescriptorCase {

@@ -1,10 +1,9 @@
 #pragma once
 
-// A private simulated bus for one test: installed as the system host for the test's
-// lifetime, holding the cameras the test puts on it.
+// A private simulated bus for one test, holding the cameras the test puts on it; the test
+// hands `host` to the code it drives.
 
 #include "camera/usb/SimulatedCamera.h"
-#include "camera/usb/SystemHost.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +25,7 @@ inline const PanTiltModel kFineCamera{
 
 class SimulatedBus {
 public:
-    SimulatedBus() { usb::overrideSystemHost(&host); }
-    ~SimulatedBus() { usb::overrideSystemHost(nullptr); }
+    SimulatedBus() = default;
     SimulatedBus(const SimulatedBus&) = delete;
     SimulatedBus& operator=(const SimulatedBus&) = delete;
 

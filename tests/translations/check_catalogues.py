@@ -22,7 +22,6 @@ FIXED_TEXTS = [
     "Introduzca el nombre del aula o espacio", "¿Seguro que desea eliminar el aula o espacio?",
     "Introduzca el nombre de la escena", "¿Seguro que desea eliminar la escena?",
     "Error en la comunicación con la cámara",
-    "No se detecta la cámara. La aplicación finalizará al pulsar en aceptar",
     "AVISO IMPORTANTE",
     "El fichero a importar tiene que estar en la carpeta de DESCARGAS para que la importación "
     "se realice correctamente.",

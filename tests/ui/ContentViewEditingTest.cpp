@@ -249,7 +249,7 @@ TEST_F(Editing, RemovingWhatIsAlreadyGoneFollowsTheDisk) {
 }
 
 TEST_F(Editing, AddingASceneAppendsItAndSelectsItWhereTheCameraIs) {
-    Norq_SetPanTiltPosition(30, -12);
+    pointCamera(30, -12);
     testsupport::setZoomOf(*camera, 77);
     takeWrites();
     for (const char* name : {"Nueva", "Nueva"}) {
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A new scene needs no repeat: it goes after the scenes stored from outside, at the
 // position the camera was aimed at, and nothing stored is dropped.
 TEST_F(Editing, AddingASceneKeepsTheScenesStoredFromOutside) {
-    Norq_SetPanTiltPosition(30, -12);
+    pointCamera(30, -12);
     testsupport::setZoomOf(*camera, 77);
     const QList<ManualPreset> outside = {scene("Vista", 1, 1, 1), scene("Desde script", 5, 5, 5)};
     store(kSinGrupo, "Aula", outside);

@@ -35,9 +35,14 @@ void ContentViewTest::store(const QString& centre, const QString& classroom,
 }
 
 ContentView& ContentViewTest::makeState() {
-    state.emplace();
+    state.emplace(bus.host);
     QObject::connect(&*state, &ContentView::changed, [this] { ++changes; });
     return *state;
+}
+
+void ContentViewTest::pointCamera(qint64 pan, qint64 tilt) {
+    bridge::CameraSession session(bus.host);
+    ASSERT_TRUE(Norq_SetPanTiltPosition(session, pan, tilt));
 }
 
 QStringList ContentViewTest::takeLines() {

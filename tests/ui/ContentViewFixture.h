@@ -26,6 +26,8 @@ protected:
     // Writes a classroom file (and its centre folder); " Sin grupo" means the store folder.
     void store(const QString& centre, const QString& classroom, const QList<ManualPreset>& scenes);
     ContentView& makeState();
+    // Aims the camera at a position (position units), as a move from elsewhere would.
+    void pointCamera(qint64 pan, qint64 tilt);
 
     // The lines printed since the last call.
     QStringList takeLines();

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(Upkeep, UpdateAsksOnceNamingTheSceneAndStoresThePositionInPlace) {
-    Norq_SetPanTiltPosition(30, -12);
+    pointCamera(30, -12);
     testsupport::setZoomOf(*camera, 77);
     takeWrites();
     expectRefused(&ContentView::updateScene, "Cancelar", "");

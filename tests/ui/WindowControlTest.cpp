@@ -43,8 +43,9 @@ protected:
         store("Centro", "Aula", {scene("Pizarra", 1, 2, 3), scene("Mesa", 4, 5, 6)});
         store("Centro", "Sala", {scene("Atril", 7, 8, 9)});
         makeState();
-        server.emplace(
-            [this](const QJsonObject& request) { return answerWindowRequest(*state, request); });
+        server.emplace([this](const QJsonObject& request, remote::ControlServer::Reply reply) {
+            answerWindowRequest(*state, request, std::move(reply));
+        });
         ASSERT_TRUE(server->start());
         takeWrites();
         takeLines();
@@ -127,7 +128,7 @@ TEST_F(WindowControl, ALockedWindowRefusesMovesAndRecallsWithStatusSeven) {
 TEST_F(WindowControl, MovePositionAndSaveGoThroughTheWindowsCamera) {
     state->grupoChosen(state->centreNames().indexOf("Centro"));
     state->escenaChosen(1);
-    Norq_SetPanTiltPosition(10, -4);
+    pointCamera(10, -4);
     testsupport::setZoomOf(*camera, 50);
     EXPECT_EQ(camctl({"move", "pan", "3"}).status, 0);
     EXPECT_EQ(camctl({"move", "zoom", "-20"}).status, 0);
@@ -287,7 +288,9 @@ TEST_F(Channel, ASilentClientIsDroppedAfterTwoSeconds) {
 
 TEST_F(Channel, ASecondWindowLeavesALiveSocketAloneAndAStaleOneIsReplaced) {
     testing::internal::CaptureStderr();
-    remote::ControlServer second([](const QJsonObject&) { return remote::okAnswer(); });
+    remote::ControlServer second([](const QJsonObject&, const remote::ControlServer::Reply& reply) {
+        reply(remote::okAnswer());
+    });
     EXPECT_FALSE(second.start());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Another window"), std::string::npos);
     QLocalSocket socket;
@@ -308,7 +311,9 @@ TEST_F(Channel, ASecondWindowLeavesALiveSocketAloneAndAStaleOneIsReplaced) {
     ::close(fd);
     ASSERT_TRUE(QFile::exists(remote::controlSocketPath()));
 
-    remote::ControlServer next([](const QJsonObject&) { return remote::okAnswer(); });
+    remote::ControlServer next([](const QJsonObject&, const remote::ControlServer::Reply& reply) {
+        reply(remote::okAnswer());
+    });
     EXPECT_TRUE(next.start());
     QLocalSocket again;
     connectTo(again);

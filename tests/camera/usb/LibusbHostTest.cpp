@@ -69,17 +69,13 @@ Step control(Bytes setup) {
 
 class LibusbBackend : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testbed();
-        usb::overrideSystemHost(&host_);
-    }
-    void TearDown() override { usb::overrideSystemHost(nullptr); }
+    void SetUp() override { testbed(); }
 
     static std::unique_ptr<EmulatedUsbCamera> plug(EmulatedUsbCamera::Options options = {}) {
         return std::make_unique<EmulatedUsbCamera>(testbed(), std::move(options));
     }
-    static std::shared_ptr<UVCController> ptzCamera() {
-        return UVCController::uvcControllerWithVendorId(kVendor, kProduct);
+    std::shared_ptr<UVCController> ptzCamera() {
+        return UVCController::uvcControllerWithVendorId(host_, kVendor, kProduct);
     }
 
     usb::LibusbHost host_;
@@ -88,7 +84,7 @@ protected:
 TEST_F(LibusbBackend, ListsTheCameraWithItsIdentityAndDescriptors) {
     auto camera = plug();
 
-    auto controllers = UVCController::uvcControllers();
+    auto controllers = UVCController::uvcControllers(host_);
     ASSERT_TRUE(controllers);
     // The emulated root hub and hub have no video-control interface.
     ASSERT_EQ(controllers->size(), 1u);
@@ -137,7 +133,7 @@ TEST_P(LibusbLocation, IsBusThenOneNibblePerPort) {
     auto byIds = ptzCamera();
     ASSERT_TRUE(byIds);
     EXPECT_EQ(byIds->locationId(), c.locationId);
-    auto byLocation = UVCController::uvcControllerWithLocationId(c.locationId);
+    auto byLocation = UVCController::uvcControllerWithLocationId(host_, c.locationId);
     ASSERT_TRUE(byLocation);
     EXPECT_EQ(byLocation->productId(), kProduct);
 }
@@ -198,8 +194,8 @@ TEST_F(LibusbBackend, AnInterfaceHeldOpenIsClaimedOnceForManyRequests) {
 // request to its last: two detaches and claims, not one per request.
 TEST_F(LibusbBackend, AClickClaimsTheInterfaceOncePerAccess) {
     auto camera = plug();
-    ASSERT_EQ(getPanTiltPosition(), "0,0");
-    ASSERT_EQ(setPanTiltPosition(28862, 0), 1);
+    ASSERT_EQ(getPanTiltPosition(host_), "0,0");
+    ASSERT_EQ(setPanTiltPosition(host_, 28862, 0), 1);
     int detaches = 0, claims = 0, releases = 0, attaches = 0, requests = 0;
     for (const Step& step : steps(*camera)) {
         detaches += step.kind == Kind::DriverDetached;
@@ -307,7 +303,7 @@ TEST_F(LibusbBackend, ACameraVanishingMidRequestFailsItBeforeTheTimeOut) {
     EXPECT_FALSE(answered);
     EXPECT_EQ(controller->lastFailure().status, usb::Status::NoDevice);
     EXPECT_LT(took, std::chrono::milliseconds(usb::kLibusbRequestTimeoutMs));
-    EXPECT_FALSE(UVCController::uvcControllers());
+    EXPECT_FALSE(UVCController::uvcControllers(host_));
 }
 
 TEST_F(LibusbBackend, AnUnplugMidSessionFailsTheNextRequestCleanly) {
@@ -328,7 +324,7 @@ TEST_F(LibusbBackend, AnUnplugMidSessionFailsTheNextRequestCleanly) {
         EXPECT_FALSE(controller->setData(zoom.data(), 2, kZoomAbsolute, kCameraTerminal));
         controller.reset();
         // The next enumeration no longer sees it.
-        EXPECT_FALSE(UVCController::uvcControllers());
+        EXPECT_FALSE(UVCController::uvcControllers(host_));
     }
 }
 
@@ -368,7 +364,7 @@ TEST_F(LibusbBackend, AnInterfaceAnotherProgramHoldsIsBusy) {
 }
 
 TEST_F(LibusbBackend, TheDeviceListIsTakenAfreshOnEveryEnumeration) {
-    EXPECT_FALSE(UVCController::uvcControllers());
+    EXPECT_FALSE(UVCController::uvcControllers(host_));
     auto camera = plug();
     EXPECT_TRUE(ptzCamera());
     camera.reset();
@@ -383,11 +379,11 @@ TEST_F(LibusbBackend, ADeviceWithoutVideoControlIsNotListed) {
     streamingOnly.deviceNumber = 4;
     streamingOnly.portPath = {1, 3};
     auto other = plug(streamingOnly);
-    EXPECT_FALSE(UVCController::uvcControllers());
+    EXPECT_FALSE(UVCController::uvcControllers(host_));
     EXPECT_FALSE(ptzCamera());
 
     auto camera = plug();
-    auto controllers = UVCController::uvcControllers();
+    auto controllers = UVCController::uvcControllers(host_);
     ASSERT_TRUE(controllers);
     ASSERT_EQ(controllers->size(), 1u);
     EXPECT_EQ(controllers->front()->locationId(), 0x01140000u);
@@ -436,7 +432,8 @@ TEST_F(LibusbBackend, RealCamerasListWhatTheyAdvertiseAtTheirOwnUnits) {
         options.controls = cameratest::answeringControls(real);
         ASSERT_FALSE(options.rawDescriptors.empty());
         auto camera = plug(std::move(options));
-        auto controller = UVCController::uvcControllerWithVendorId(real.vendorId, real.productId);
+        auto controller =
+            UVCController::uvcControllerWithVendorId(host_, real.vendorId, real.productId);
         ASSERT_TRUE(controller);
         controller->setIsInterfaceOpen(true);
         std::set<std::string> made;

@@ -24,7 +24,7 @@ TEST(BackendVariable, RoutesTheHeldCamera) {
     const char* value = std::getenv(usb::kBackendVariable);
     const std::string backend = value ? value : "auto";
     testsupport::EmulatedV4l2Camera camera(testsupport::sharedTestbed());
-    auto controllers = UVCController::uvcControllers();
+    auto controllers = UVCController::uvcControllers(usb::systemHost());
     ASSERT_TRUE(controllers);
     ASSERT_EQ(controllers->size(), 1u);
     uint8_t position[8];

@@ -6,7 +6,6 @@
 #include "camera/UVCController.h"
 #include "camera/camera_access.h"
 #include "camera/usb/LibusbHost.h"
-#include "camera/usb/SystemHost.h"
 #include "camera/usb/V4l2ControlMap.h"
 #include "camera/usb/V4l2Host.h"
 #include "tests/camera/v4l2/EmulatedV4l2Camera.h"
@@ -30,20 +29,19 @@ void PrintTo(const Position& p, std::ostream* out) {
     *out << "{pan " << p.pan << ", tilt " << p.tilt << ", zoom " << p.zoom << "}";
 }
 
-// One camera of the supported model behind the system host.
+// One camera of the supported model behind a host.
 class Backend {
 public:
-    virtual ~Backend() { usb::overrideSystemHost(nullptr); }
+    virtual ~Backend() = default;
+    virtual usb::Host& host() = 0;
     virtual void place(Position position) = 0;
     virtual Position position() = 0;
 };
 
 class SimulatedBackend final : public Backend {
 public:
-    SimulatedBackend() {
-        host_.cameras.push_back(camera_);
-        usb::overrideSystemHost(&host_);
-    }
+    SimulatedBackend() { host_.cameras.push_back(camera_); }
+    usb::Host& host() override { return host_; }
     void place(Position p) override {
         camera_->control(1, 0x0D)->cur = usb::packLittleEndian({p.pan, p.tilt}, 4);
         camera_->control(1, 0x0B)->cur = usb::packLittleEndian({p.zoom}, 2);
@@ -63,7 +61,7 @@ private:
 
 class V4l2Backend final : public Backend {
 public:
-    V4l2Backend() { usb::overrideSystemHost(&host_); }
+    usb::Host& host() override { return host_; }
     void place(Position p) override {
         camera_.setValue(V4L2_CID_PAN_ABSOLUTE, p.pan);
         camera_.setValue(V4L2_CID_TILT_ABSOLUTE, p.tilt);
@@ -84,7 +82,7 @@ private:
 // The same model as a USB device claimed through libusb (umockdev's usbfs).
 class LibusbBackend final : public Backend {
 public:
-    LibusbBackend() { usb::overrideSystemHost(&host_); }
+    usb::Host& host() override { return host_; }
     void place(Position p) override {
         camera_.setCurrent(1, 0x0D, usb::packLittleEndian({p.pan, p.tilt}, 4));
         camera_.setCurrent(1, 0x0B, usb::packLittleEndian({p.zoom}, 2));
@@ -117,7 +115,7 @@ std::optional<std::string> text(int32_t result) {
 struct AccessCase {
     const char* name;
     Position before;
-    std::function<std::optional<std::string>()> call;
+    std::function<std::optional<std::string>(usb::Host&)> call;
     std::optional<std::string> result;
     Position after;
 };
@@ -125,35 +123,37 @@ struct AccessCase {
 const AccessCase kCases[] = {
     {"ReadPanTilt",
      {36000, -7200, 120},
-     [] { return getPanTiltPosition(); },
+     [](usb::Host& host) { return getPanTiltPosition(host); },
      "36000,-7200",
      {36000, -7200, 120}},
-    {"ReadZoom", {0, 0, 120}, [] { return getZoomPosition(); }, "120", {0, 0, 120}},
-    {"PanTiltData",
-     {},
-     [] { return getPanTiltData(); },
-     "-612000,612000,3600,0,-324000,324000,3600,0",
-     {}},
-    {"ZoomData", {}, [] { return getZoomData(); }, "0,16384,1,0", {}},
+    {"ReadZoom",
+     {0, 0, 120},
+     [](usb::Host& host) { return getZoomPosition(host); },
+     "120",
+     {0, 0, 120}},
     {"WritePanTilt",
      {},
-     [] { return text(setPanTiltPosition(72000, -3600)); },
+     [](usb::Host& host) { return text(setPanTiltPosition(host, 72000, -3600)); },
      "1",
      {72000, -3600, 0}},
     {"WritePanTiltBeyondTheRange",
      {},
-     [] { return text(setPanTiltPosition(900000, -900000)); },
+     [](usb::Host& host) { return text(setPanTiltPosition(host, 900000, -900000)); },
      "1",
      {612000, -324000, 0}},
     {"WritePanTiltOffTheStep",
      {},
-     [] { return text(setPanTiltPosition(5000, -5000)); },
+     [](usb::Host& host) { return text(setPanTiltPosition(host, 5000, -5000)); },
      "1",
      {3600, -3600, 0}},
-    {"WriteZoom", {0, 0, 10}, [] { return text(setZoomPosition(300)); }, "1", {0, 0, 300}},
+    {"WriteZoom",
+     {0, 0, 10},
+     [](usb::Host& host) { return text(setZoomPosition(host, 300)); },
+     "1",
+     {0, 0, 300}},
     {"WriteZoomBeyondTheRange",
      {},
-     [] { return text(setZoomPosition(20000)); },
+     [](usb::Host& host) { return text(setZoomPosition(host, 20000)); },
      "1",
      {0, 0, 16384}},
 };
@@ -165,7 +165,7 @@ TEST_P(CameraAccessOverBackends, GiveTheSameResults) {
     const auto& [c, backendName] = GetParam();
     auto backend = backendNamed(backendName);
     backend->place(c.before);
-    EXPECT_EQ(c.call(), c.result);
+    EXPECT_EQ(c.call(backend->host()), c.result);
     EXPECT_EQ(backend->position(), c.after);
 }
 

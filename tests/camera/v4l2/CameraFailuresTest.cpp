@@ -4,7 +4,6 @@
 
 #include "camera/UVCController.h"
 #include "camera/usb/LibusbHost.h"
-#include "camera/usb/SystemHost.h"
 #include "camera/usb/V4l2Host.h"
 #include "tests/camera/v4l2/EmulatedV4l2Camera.h"
 
@@ -150,22 +149,17 @@ const FailureCase kCases[] = {
      true},
 };
 
-class CameraFailures : public testing::TestWithParam<FailureCase> {
-protected:
-    void TearDown() override { usb::overrideSystemHost(nullptr); }
-};
+class CameraFailures : public testing::TestWithParam<FailureCase> {};
 
 // Whether GET_CUR of pan-tilt-abs fails with the case's status through the host layer.
 bool failsWithTheStatus(const FailureCase& c) {
     usb::LibusbHost libusb;
     usb::V4l2Host v4l2;
-    usb::overrideSystemHost(std::string(c.backend) == "libusb" ? static_cast<usb::Host*>(&libusb)
-                                                               : &v4l2);
-    auto camera = UVCController::uvcControllerWithVendorId(0x2574, 0x09C0);
+    usb::Host& host = std::string(c.backend) == "libusb" ? static_cast<usb::Host&>(libusb) : v4l2;
+    auto camera = UVCController::uvcControllerWithVendorId(host, 0x2574, 0x09C0);
     uint8_t answer[8];
     const bool answered = camera && camera->getData(answer, usb::GET_CUR, 8, 0x0D, 1);
     const bool matches = camera && !answered && camera->lastFailure().status == c.status;
-    usb::overrideSystemHost(nullptr);
     return matches;
 }
 

@@ -8,7 +8,6 @@
 #include "camera/camera_access.h"
 #include "camera/usb/AutoHost.h"
 #include "camera/usb/LibusbHost.h"
-#include "camera/usb/SystemHost.h"
 #include "camera/usb/VideoControlDescriptors.h"
 #include "tests/camera/RealCameras.h"
 #include "tests/camera/v4l2/EmulatedV4l2Camera.h"
@@ -50,16 +49,13 @@ Bytes le(std::initializer_list<int64_t> values, int size) {
 
 class V4l2Backend : public testing::Test {
 protected:
-    void SetUp() override { usb::overrideSystemHost(&host); }
-    void TearDown() override { usb::overrideSystemHost(nullptr); }
-
     EmulatedV4l2Camera& plug(EmulatedV4l2Camera::Options options = {}) {
         cameras.push_back(std::make_unique<EmulatedV4l2Camera>(testbed(), std::move(options)));
         return *cameras.back();
     }
 
-    static std::shared_ptr<UVCController> controller() {
-        return UVCController::uvcControllerWithVendorId(0x2574, 0x09C0);
+    std::shared_ptr<UVCController> controller() {
+        return UVCController::uvcControllerWithVendorId(host, 0x2574, 0x09C0);
     }
 
     static std::optional<Bytes> get(UVCController& c, uint8_t request, uint8_t selector,
@@ -80,7 +76,7 @@ protected:
 
 TEST_F(V4l2Backend, FindsTheCameraAsLibusbWouldDescribeIt) {
     plug();
-    auto controllers = UVCController::uvcControllers();
+    auto controllers = UVCController::uvcControllers(host);
     ASSERT_TRUE(controllers);
     ASSERT_EQ(controllers->size(), 1u);
     const auto& camera = *controllers->front();
@@ -107,7 +103,7 @@ TEST_F(V4l2Backend, FindsTheCameraAsLibusbWouldDescribeIt) {
 }
 
 TEST_F(V4l2Backend, NoCameraIsNoController) {
-    EXPECT_EQ(UVCController::uvcControllers(), std::nullopt);
+    EXPECT_EQ(UVCController::uvcControllers(host), std::nullopt);
     auto devices = host.devices();
     ASSERT_TRUE(devices);
     EXPECT_TRUE(devices->empty());
@@ -206,8 +202,8 @@ TEST_F(V4l2Backend, WritesPanAndTiltTogetherInOneCall) {
 TEST_F(V4l2Backend, AClickOpensTheVideoNodeOncePerAccess) {
     auto& emulated = plug();
     const int before = testbed().openings(emulated.captureNode());
-    ASSERT_EQ(getPanTiltPosition(), "0,0");
-    ASSERT_EQ(setPanTiltPosition(28862, 0), 1);
+    ASSERT_EQ(getPanTiltPosition(host), "0,0");
+    ASSERT_EQ(setPanTiltPosition(host, 28862, 0), 1);
     EXPECT_EQ(testbed().openings(emulated.captureNode()) - before, 2);
     EXPECT_EQ(emulated.value(V4L2_CID_PAN_ABSOLUTE), 28800);
 }
@@ -429,7 +425,7 @@ TEST_F(V4l2Backend, UnpluggedMidSessionTheNextRequestFails) {
     EXPECT_EQ(get(*camera, usb::GET_MAX, kZoom, kCameraTerminal, 2), std::nullopt);
     camera->setIsInterfaceOpen(false);
     EXPECT_FALSE(camera->isInterfaceOpen());
-    EXPECT_EQ(UVCController::uvcControllers(), std::nullopt);
+    EXPECT_EQ(UVCController::uvcControllers(host), std::nullopt);
 }
 
 TEST_F(V4l2Backend, ABusyDeviceFailsTheRequest) {
@@ -467,7 +463,7 @@ TEST_F(V4l2Backend, TwoCamerasInNodeOrder) {
     second.firstNode = 2;
     plug(second);
     plug();
-    auto controllers = UVCController::uvcControllers();
+    auto controllers = UVCController::uvcControllers(host);
     ASSERT_TRUE(controllers);
     ASSERT_EQ(controllers->size(), 2u);
     EXPECT_EQ((*controllers)[0]->locationId(), 0x01200000u);
@@ -483,7 +479,7 @@ TEST_F(V4l2Backend, APermissionProblemIsTheOpensCause) {
     auto& emulated = plug();
     for (const auto& node : {emulated.captureNode(), emulated.metadataNode()})
         std::filesystem::permissions(emulated.nodeFile(node), std::filesystem::perms::none);
-    auto requestWithoutPower = [] {
+    auto requestWithoutPower = [this] {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct data[2] = {};
         syscall(SYS_capget, &header, data);
@@ -515,8 +511,7 @@ TEST_F(V4l2Backend, AutomaticChoiceListsEachCameraOnceByItsRoute) {
 
     usb::LibusbHost libusb;
     usb::AutoHost automatic(libusb);
-    usb::overrideSystemHost(&automatic);
-    auto controllers = UVCController::uvcControllers();
+    auto controllers = UVCController::uvcControllers(automatic);
     ASSERT_TRUE(controllers);
     ASSERT_EQ(controllers->size(), 2u);
     EXPECT_EQ((*controllers)[0]->locationId(), 0x01200000u);
@@ -554,7 +549,8 @@ TEST_F(V4l2Backend, RealCamerasListWhatTheyAdvertiseAtTheirOwnUnits) {
         for (const auto& [address, control] : cameratest::answeringControls(asTheDriverNumbers))
             options.model->setControl(address.first, address.second, control);
         auto& camera = plug(std::move(options));
-        auto controller = UVCController::uvcControllerWithVendorId(real.vendorId, real.productId);
+        auto controller =
+            UVCController::uvcControllerWithVendorId(host, real.vendorId, real.productId);
         ASSERT_TRUE(controller);
         std::set<std::string> made, reachable;
         for (const auto& row : UVCControllerControls)
