@@ -8,14 +8,18 @@
 #include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
 
+#include "scenes/SceneFile.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -395,6 +399,71 @@ TEST_F(MainWindowViewTest, AHangingCameraLeavesTheWindowRunningAndQueuesNoMoves)
     EXPECT_EQ(takeWrites(), Writes{"zoom 140"}) << "only the first press reached the camera";
     EXPECT_NE(view->cursor().shape(), Qt::BusyCursor);
     EXPECT_TRUE(toolkit.alerts().empty());
+}
+
+// Storing where the camera points while it hangs: the name dialog closes, the window's event
+// loop runs on while the position is read, and the scene is stored once the camera answers.
+TEST_F(MainWindowViewTest, AHangingCameraDuringAddOrUpdateLeavesTheWindowRunning) {
+    writeSmallStore();
+    open();
+    state->grupoChosen(1);
+    state->startCameraThread();
+    state->settleCamera();
+    const auto aim = [&] {
+        pointCamera(12, -3);
+        testsupport::setZoomOf(*camera, 77);
+    };
+    aim();
+    takeWrites();
+    struct Step {
+        const char* what;
+        std::function<void()> prepare, act;
+        QList<ManualPreset> stored;
+    };
+    const Step steps[] = {
+        {"add",
+         [] {},
+         [&] {
+             toolkit.answerAlert("OK", "Nueva");
+             state->anadirEscena();
+         },
+         {scene("Pizarra", 10, 3, 200), scene("Pizarra", -20, -4, 300),
+          scene("Puerta  de  entrada", 5, 5, 150), scene("Nueva", 12, -3, 77)}},
+        {"update",
+         [&] {
+             state->escenaChosen(0);
+             state->settleCamera();
+             aim();
+         },
+         [&] {
+             toolkit.answerAlert("Confirmar");
+             state->updateScene();
+         },
+         {scene("Pizarra", 12, -3, 77), scene("Pizarra", -20, -4, 300),
+          scene("Puerta  de  entrada", 5, 5, 150), scene("Nueva", 12, -3, 77)}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.prepare();
+        camera->hangRequestsFor(std::chrono::milliseconds(1500));
+        bool timerFired = false;
+        QTimer::singleShot(100, [&] { timerFired = true; });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        step.act();
+        EXPECT_LT(elapsed.elapsed(), 1000) << "the action waited on the camera";
+        QTest::qWait(300);
+        EXPECT_TRUE(timerFired) << "the event loop waited on the camera";
+        EXPECT_TRUE(state->cameraBusy());
+        camera->hangRequestsFor(std::chrono::milliseconds(0));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->cameraBusy(); }, 10000));
+        state->settleCamera();
+        EXPECT_EQ(FileToPreset("Presets/Centro Norte/Aula 1.presets"), step.stored);
+    }
+    EXPECT_EQ(state->sceneNames(),
+              (QStringList{"Pizarra", "Pizarra", "Puerta  de  entrada", "Nueva"}));
+    EXPECT_EQ(state->selectedEscena(), 0);
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara en «Pizarra»"));
 }
 
 // A knocked cable: the requests on their way meet no camera. One alert however many were

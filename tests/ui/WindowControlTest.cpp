@@ -159,6 +159,38 @@ TEST_F(WindowControl, MovePositionAndSaveGoThroughTheWindowsCamera) {
     EXPECT_TRUE(takeWrites().empty());
 }
 
+// With the camera gone, a request through the window is refused as the tool refuses it on its
+// own, once the camera has answered, and the window is free for the next one: no alert
+// waits for a click, the status line says the camera is missing.
+TEST_F(WindowControl, WithoutACameraRequestsAreRefusedAsWithoutAWindow) {
+    server.reset();
+    const ToolRun alone = camctl({"recall", "Centro", "Aula", "Mesa"});
+    EXPECT_EQ(alone.status, 1);
+    server.emplace([this](const QJsonObject& request, remote::ControlServer::Reply reply) {
+        answerWindowRequest(*state, request, std::move(reply));
+    });
+    ASSERT_TRUE(server->start());
+    state->startCameraThread();
+    camera->unplug();
+    takeLines();
+    for (const QStringList& arguments :
+         {QStringList{"recall", "Centro", "Aula", "Mesa"}, QStringList{"move", "pan", "5"},
+          QStringList{"recall", "Centro", "Sala", "Atril"}, QStringList{"position"}}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const ToolRun run = camctl(arguments);
+        EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, alone.err) << arguments.join(' ').toStdString();
+        EXPECT_LT(elapsed.elapsed(), 3000);
+    }
+    EXPECT_TRUE(toolkit.alerts().empty());
+    EXPECT_TRUE(state->cameraMissing());
+    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara no detectada"));
+    const ToolRun next = camctl({"window"});
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_TRUE(takeWrites().empty());
+}
+
 TEST_F(WindowControl, WindowPrintsTheSelectionAndTheClassroomsScenes) {
     ASSERT_EQ(camctl({"select", "Centro", "Aula", "Mesa"}).status, 0);
     EXPECT_TRUE(takeWrites().empty());
