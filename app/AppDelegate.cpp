@@ -53,7 +53,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     myContentView.emplace(host);
     // The start-up recall is done (a camera it did not find is waited for): every request
     // after it leaves the window's thread.
-    myContentView->startCameraThread();
+    myContentView->camera().startCameraThread();
 
     window = std::make_unique<QMainWindow>(
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -95,14 +95,14 @@ void AppDelegate::applicationDidFinishLaunching() {
     QTimer::singleShot(kAfterFirstFrameMs, this, [this] {
         QApplication::setWindowIcon(app::applicationIcon());
         storeWatcher.emplace(*myContentView, windowBusy);
-        myContentView->followStore();
+        myContentView->selection().followStore();
     });
 }
 
 void AppDelegate::showTitle() {
     // The lock is what a teacher must see at a glance before touching anything.
     QString title = app::applicationTitle();
-    if (myContentView && myContentView->locked())
+    if (myContentView && myContentView->camera().locked())
         title += tr(" — bloqueada");
     if (window)
         window->setWindowTitle(title);
@@ -127,7 +127,7 @@ void AppDelegate::PaginaMultimodal() {
 // The menu's small steps; they act only once the window state exists.
 void AppDelegate::menuMove(Move move) {
     if (myContentView)
-        myContentView->manualMove(move, MoveSize::Menu);
+        myContentView->camera().manualMove(move, MoveSize::Menu);
 }
 void AppDelegate::Mover_Izquierda_Delegate() {
     menuMove(Move::Left);

@@ -25,8 +25,8 @@ void addEditMenu(QMenuBar& bar, ContentView& state) {
     QMenu* edit = bar.addMenu(QCoreApplication::translate("MainMenu", "&Editar"));
     QAction* undo = edit->addAction(QCoreApplication::translate("MainMenu", "&Deshacer"));
     undo->setShortcut(QKeySequence::Undo);
-    QObject::connect(undo, &QAction::triggered, &state, &ContentView::undoRemoval);
-    auto follow = [undo, &state] { undo->setEnabled(state.canUndo()); };
+    QObject::connect(undo, &QAction::triggered, &state.store(), &StoreActions::undoRemoval);
+    auto follow = [undo, &state] { undo->setEnabled(state.store().canUndo()); };
     QObject::connect(&state, &ContentView::changed, undo, follow);
     follow();
 }
@@ -40,11 +40,11 @@ void addLock(QMenu& camera, const QList<QAction*>& moves, ContentView& state) {
     // Also from the compact view, which has no menu of its own.
     lock->setShortcutContext(Qt::ApplicationShortcut);
     QObject::connect(lock, &QAction::triggered, &state,
-                     [&state](bool checked) { state.setLocked(checked); });
+                     [&state](bool checked) { state.camera().setLocked(checked); });
     auto follow = [lock, moves, &state] {
-        lock->setChecked(state.locked());
+        lock->setChecked(state.camera().locked());
         for (QAction* move : moves)
-            move->setEnabled(!state.locked() && !state.cameraMissing());
+            move->setEnabled(!state.camera().locked() && !state.camera().cameraMissing());
     };
     QObject::connect(&state, &ContentView::changed, lock, follow);
     follow();

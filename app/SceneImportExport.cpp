@@ -133,7 +133,7 @@ void importPresets(ContentView* state) {
     // Whatever reached the disk must reach the catalogue too, or the next edit of a
     // classroom would write the old scenes over the imported file.
     if (result.storeChanged && state)
-        state->reloadStore();
+        state->selection().reloadStore();
     if (result.ok)
         showInformation(QCoreApplication::translate("SceneImportExport", "Importación"),
                         QCoreApplication::translate(

@@ -30,7 +30,7 @@ QAction* addShortcutAction(QMenu& menu, const QString& title, QList<QKeySequence
 // One item per scene, "1 Pizarra" ..., placed before `end`.
 QList<QAction*> makeSceneItems(QMenu& menu, QAction* end, ContentView& state) {
     QList<QAction*> items;
-    const QStringList& names = state.sceneNames();
+    const QStringList& names = state.selection().sceneNames();
     for (int i = 0; i < kSceneKeys && i < names.size(); ++i) {
         const int number = i + 1;
         const auto key = Qt::Key(Qt::Key_1 + i);
@@ -40,7 +40,7 @@ QList<QAction*> makeSceneItems(QMenu& menu, QAction* end, ContentView& state) {
         item->setShortcuts({QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)});
         item->setShortcutContext(Qt::ApplicationShortcut);
         QObject::connect(item, &QAction::triggered, &state,
-                         [&state, number] { state.sceneKey(number); });
+                         [&state, number] { state.selection().sceneKey(number); });
         menu.insertAction(end, item);
         items.append(item);
     }
@@ -59,8 +59,9 @@ void insertScenesMenu(QMenuBar& bar, QAction* before, ContentView& state) {
     QAction* previous =
         addShortcutAction(*menu, translated(QT_TRANSLATE_NOOP("ScenesMenu", "Escena &anterior")),
                           {QKeySequence(Qt::Key_PageUp)});
-    QObject::connect(next, &QAction::triggered, &state, &ContentView::nextScene);
-    QObject::connect(previous, &QAction::triggered, &state, &ContentView::previousScene);
+    QObject::connect(next, &QAction::triggered, &state.selection(), &SelectionModel::nextScene);
+    QObject::connect(previous, &QAction::triggered, &state.selection(),
+                     &SelectionModel::previousScene);
     menu->addSeparator();
     const UpkeepActions upkeep = makeUpkeepActions(*menu, state);
     menu->addActions(upkeep.sceneActions());
@@ -73,15 +74,15 @@ void insertScenesMenu(QMenuBar& bar, QAction* before, ContentView& state) {
     };
     auto built = std::make_shared<Built>();
     auto follow = [menu, itemsEnd, next, previous, built, &state] {
-        const bool scenes = !state.sceneNames().isEmpty();
+        const bool scenes = !state.selection().sceneNames().isEmpty();
         next->setEnabled(scenes);
         previous->setEnabled(scenes);
         itemsEnd->setVisible(scenes);
-        if (built->names == state.sceneNames())
+        if (built->names == state.selection().sceneNames())
             return;
         qDeleteAll(built->items);
         built->items = makeSceneItems(*menu, itemsEnd, state);
-        built->names = state.sceneNames();
+        built->names = state.selection().sceneNames();
     };
     QObject::connect(&state, &ContentView::changed, menu, follow);
     follow();

@@ -11,6 +11,7 @@
 #include "remote/ControlClient.h"
 #include "remote/PanelToken.h"
 #include "scenes/ConsoleLine.h"
+#include "scenes/SameName.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreStream.h"
@@ -106,10 +107,6 @@ PanelReply position() {
                                            {"zoom", qint64(read->zoom)}})};
 }
 
-bool sameName(const QString& a, const QString& b) {
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
-}
-
 // Names are looked up among what the store lists, never joined into a path.
 PanelReply recallNamed(const QString& centre, const QString& classroom, const QString& name) {
     scenes::ScopedLineSink toStderr(printToStderr);
@@ -119,11 +116,12 @@ PanelReply recallNamed(const QString& centre, const QString& classroom, const QS
     if (!step)
         return error(404,
                      QStringLiteral("no classroom \"%1\" in centre \"%2\"").arg(classroom, centre));
-    for (const ManualPreset& scene : scenes::readClassroomFile(step->file))
-        if (sameName(scene.Name, name)) {
-            auto camera = toolSession();
-            return doneOrRefused(recallPosition(camera, {scene.Pan, scene.Tilt, scene.Zoom}));
-        }
+    const QList<ManualPreset> held = scenes::readClassroomFile(step->file);
+    if (const auto at = scenes::positionOfScene(held, name)) {
+        auto camera = toolSession();
+        const ManualPreset& scene = held[*at];
+        return doneOrRefused(recallPosition(camera, {scene.Pan, scene.Tilt, scene.Zoom}));
+    }
     return error(404, QStringLiteral("no scene \"%1\" in classroom \"%2\" of centre \"%3\"")
                           .arg(name, classroom, centre));
 }

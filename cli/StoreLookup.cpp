@@ -3,6 +3,7 @@
 #include "cli/Messages.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
+#include "scenes/SameName.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreFolders.h"
 
@@ -58,12 +59,6 @@ std::optional<scenes::StorePlan> planNamedCentre(const QString& centre, int& fai
 // Standard output carries results only; the store's diagnostic lines go to stderr.
 void printToStderr(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-}
-
-// Names typed in a shell and names on disk may be composed differently ("á" as one
-// character or two).
-bool sameName(const QString& a, const QString& b) {
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
 // A name may hold any character; these four would break the rows or make the escapes
@@ -138,7 +133,7 @@ std::optional<FoundClassroom> findClassroom(const CommandLine& line, int& failur
         return FoundClassroom{scenes::centreOf(*plan, *step), step->classroom, step->file};
     const QStringList centres = plannedCentres(*plan);
     if (std::none_of(centres.cbegin(), centres.cend(),
-                     [&](const QString& held) { return sameName(held, centre); }))
+                     [&](const QString& held) { return scenes::sameName(held, centre); }))
         failure = notFound(noCentre(line), kCentres, centres);
     else
         failure = notFound(noClassroom(line), kClassrooms, plannedClassrooms(*plan, centre));
@@ -151,20 +146,18 @@ std::optional<QString> findCentre(const CommandLine& line, int& failure) {
     if (!plan)
         return std::nullopt;
     for (const QString& held : plannedCentres(*plan))
-        if (sameName(held, centre))
+        if (scenes::sameName(held, centre))
             return held;
     failure = notFound(noCentre(line), kCentres, plannedCentres(*plan));
     return std::nullopt;
 }
 
 std::optional<qsizetype> findScene(const CommandLine& line, const QList<ManualPreset>& scenes) {
-    const QString name = QString::fromStdString(line.arguments[2]);
+    if (const auto at = scenes::positionOfScene(scenes, QString::fromStdString(line.arguments[2])))
+        return at;
     QStringList names;
-    for (qsizetype i = 0; i < scenes.size(); ++i) {
-        if (sameName(scenes[i].Name, name))
-            return i;
-        names.append(scenes[i].Name);
-    }
+    for (const ManualPreset& scene : scenes)
+        names.append(scene.Name);
     notFound(filled(Camctl::tr("no scene \"%1\" in classroom \"%2\" of centre \"%3\""),
                     {line.arguments[2], line.arguments[1], line.arguments[0]}),
              QT_TRANSLATE_NOOP("Camctl", "scenes: %1"), names);

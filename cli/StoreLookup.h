@@ -19,10 +19,6 @@ namespace cli {
 // Standard output carries results only; the store's diagnostic lines go to stderr.
 void printToStderr(const QString& line);
 
-// Names typed in a shell and names on disk may be composed differently ("á" as one
-// character or two).
-bool sameName(const QString& a, const QString& b);
-
 // A name with a tab, newline, carriage return or backslash written \t, \n, \r, \\.
 QString escapedField(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "scenes/SceneArchiveNames.h"
 
+#include "scenes/SameName.h"
 #include "scenes/StoreScan.h"
 
 #include <QFile>
@@ -9,10 +10,6 @@
 
 namespace scenes {
 namespace {
-
-QString composed(const QString& name) {
-    return name.normalized(QString::NormalizationForm_C);
-}
 
 // The names of one store folder, each folder listed once however many entries it receives.
 class StoreNames {
@@ -38,7 +35,7 @@ private:
         const Listing& names = listing(folder);
         if (names.exact.contains(name))
             return name;
-        return names.byComposed.value(composed(name), composed(name));
+        return names.byComposed.value(composedName(name), composedName(name));
     }
 
     const Listing& listing(const QString& folder) {
@@ -55,7 +52,7 @@ private:
                     continue;
                 names.exact.insert(entry.name);
                 // The composed spelling first, then the first in name order.
-                const QString key = composed(entry.name);
+                const QString key = composedName(entry.name);
                 if (!names.byComposed.contains(key) || entry.name == key)
                     names.byComposed.insert(key, entry.name);
             }

@@ -15,12 +15,6 @@ using ClassroomMap = QHash<QString, QList<ManualPreset>>;
 using SceneCatalogue = QHash<QString, ClassroomMap>;
 
 // "Presets": the store folder inside the documents folder.
-extern const QString PresetsFolder;
+inline const QString PresetsFolder = QStringLiteral("Presets");
 // " Sin grupo", with its leading blank: the centre whose classrooms have no folder of their own.
-extern const QString UngroupedCentre;
-
-// Process-wide, written and read by the main window on the user-interface thread only.
-extern SceneCatalogue Gruposss;
-extern QStringList ListaGrupos;
-extern QStringList ListaSubgrupos;
-extern QStringList ListaEscenas;
+inline const QString UngroupedCentre = QStringLiteral(" Sin grupo");

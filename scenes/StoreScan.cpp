@@ -3,6 +3,7 @@
 #include "scenes/ClassroomReads.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
+#include "scenes/SameName.h"
 #include "scenes/SceneFile.h"
 
 #include <QFile>
@@ -21,10 +22,6 @@ const QString kDsStore = QStringLiteral(".DS_Store");
 
 QStringList nameParts(const QString& name) {
     return name.split(u'.', Qt::SkipEmptyParts);
-}
-
-QString composed(const QString& name) {
-    return name.normalized(QString::NormalizationForm_C);
 }
 
 // The classrooms of one folder as the scan enters them. Several files can map to one
@@ -94,7 +91,7 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath,
             continue;
         if (parts.size() == 1) {
             plan.centres.append(parts.first());
-            if (!onlyCentre || composed(parts.first()) == *onlyCentre)
+            if (!onlyCentre || composedName(parts.first()) == *onlyCentre)
                 planCentre(plan, nativeStorePath + '/' + entry.native);
         } else if (parts.last() == kPresetsExtension) {
             ungrouped.enter(parts.first(), entry, nativeStorePath);
@@ -111,7 +108,7 @@ bool plainName(const QString& name) {
 
 // The spellings under which a typed centre name may be the folder's own name on disk.
 QStringList folderSpellings(const QString& centre) {
-    QStringList spellings{centre, composed(centre),
+    QStringList spellings{centre, composedName(centre),
                           centre.normalized(QString::NormalizationForm_D)};
     spellings.removeDuplicates();
     return spellings;
@@ -148,7 +145,7 @@ std::optional<StorePlan> planCentreOnly(const QString& centre) {
             return plan;
         }
     }
-    return planStoreScan(nativeStore, composed(centre));
+    return planStoreScan(nativeStore, composedName(centre));
 }
 
 std::optional<StorePlan> planClassroomOnly(const QString& centre, const QString& classroom) {
@@ -176,19 +173,19 @@ const StorePlan::Step* classroomStep(const StorePlan& plan, const QString& centr
                                      const QString& classroom) {
     // The catalogue takes the last centre folder of a name, and the ungrouped classrooms over
     // a folder named like the ungrouped centre.
-    const QString wantedCentre = composed(centre);
+    const QString wantedCentre = composedName(centre);
     int lastCentre = -2;
     for (int i = 0; i < plan.centres.size(); ++i)
-        if (composed(plan.centres[i]) == wantedCentre)
+        if (composedName(plan.centres[i]) == wantedCentre)
             lastCentre = i;
-    const QString wantedClassroom = composed(classroom);
+    const QString wantedClassroom = composedName(classroom);
     const StorePlan::Step *inCentre = nullptr, *ungrouped = nullptr;
     for (const StorePlan::Step& step : plan.steps) {
-        if (step.file.isEmpty() || composed(step.classroom) != wantedClassroom)
+        if (step.file.isEmpty() || composedName(step.classroom) != wantedClassroom)
             continue;
         if (step.centre == lastCentre)
             inCentre = &step;
-        else if (step.centre == -1 && wantedCentre == composed(UngroupedCentre))
+        else if (step.centre == -1 && wantedCentre == composedName(UngroupedCentre))
             ungrouped = &step;
     }
     return ungrouped ? ungrouped : inCentre;

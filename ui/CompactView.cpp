@@ -46,7 +46,7 @@ CompactView::CompactView(ContentView& state, QWidget* parent)
 
     lock = new QCheckBox(tr("Bloquear movimientos"), this);
     lock->setAccessibleName(lock->text());
-    connect(lock, &QCheckBox::toggled, &state, &ContentView::setLocked);
+    connect(lock, &QCheckBox::toggled, &state.camera(), &CameraControl::setLocked);
     layout->addWidget(lock);
     layout->addStretch(1);
 
@@ -58,7 +58,7 @@ CompactView::CompactView(ContentView& state, QWidget* parent)
 void CompactView::rebuildSceneButtons() {
     qDeleteAll(scenes);
     scenes.clear();
-    const QStringList& names = state.sceneNames();
+    const QStringList& names = state.selection().sceneNames();
     const int room = maximumWidth() - ui::scaledToFont(*this, 2 * kMargin + 16);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString label = QString::number(i + 1) + u' ' + names[i];
@@ -72,7 +72,7 @@ void CompactView::rebuildSceneButtons() {
         button->setCheckable(true);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, &state, [this, i] {
-            state.escenaChosen(i);
+            state.selection().escenaChosen(i);
             redraw(); // a click on the scene already chosen keeps it checked
         });
         sceneColumn->addWidget(button);
@@ -82,27 +82,29 @@ void CompactView::rebuildSceneButtons() {
 }
 
 void CompactView::redraw() {
-    if (shownNames != state.sceneNames() || scenes.size() != state.sceneNames().size())
+    if (shownNames != state.selection().sceneNames() ||
+        scenes.size() != state.selection().sceneNames().size())
         rebuildSceneButtons();
     for (qsizetype i = 0; i < scenes.size(); ++i)
-        scenes[i]->setChecked(!state.ListaEscenasDisabled() && i == state.selectedEscena());
+        scenes[i]->setChecked(!state.selection().ListaEscenasDisabled() &&
+                              i == state.selection().selectedEscena());
     for (QPushButton* move : moves)
-        move->setEnabled(!state.locked() && !state.cameraMissing());
+        move->setEnabled(!state.camera().locked() && !state.camera().cameraMissing());
     const QSignalBlocker blocker(lock);
-    lock->setChecked(state.locked());
+    lock->setChecked(state.camera().locked());
 }
 
 void CompactView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key >= Qt::Key_1 && key <= Qt::Key_9 &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-        state.sceneKey(key - Qt::Key_0);
+        state.selection().sceneKey(key - Qt::Key_0);
     else if (key == Qt::Key_PageDown)
-        state.nextScene();
+        state.selection().nextScene();
     else if (key == Qt::Key_PageUp)
-        state.previousScene();
+        state.selection().previousScene();
     else if (key == Qt::Key_L && event->modifiers() == Qt::ControlModifier)
-        state.setLocked(!state.locked());
+        state.camera().setLocked(!state.camera().locked());
     else
         QWidget::keyPressEvent(event);
 }

@@ -144,15 +144,15 @@ QWidget* MainWindowView::makePickerColumn() {
     classroomRow = new PickerRow(PickerRow::Classroom, column);
     sceneRow = new PickerRow(PickerRow::Scene, column);
 
-    centreRow->chosen = [this](int64_t position) { state.grupoChosen(position); };
-    classroomRow->chosen = [this](int64_t position) { state.subgrupoChosen(position); };
-    sceneRow->chosen = [this](int64_t position) { state.escenaChosen(position); };
-    centreRow->addClicked = [this] { state.anadirGrupo(); };
-    centreRow->removeClicked = [this] { state.eliminarGrupo(); };
-    classroomRow->addClicked = [this] { state.anadirSubgrupo(); };
-    classroomRow->removeClicked = [this] { state.eliminarSubgrupo(); };
-    sceneRow->addClicked = [this] { state.anadirEscena(); };
-    sceneRow->removeClicked = [this] { state.eliminarEscena(); };
+    centreRow->chosen = [this](int64_t position) { state.selection().grupoChosen(position); };
+    classroomRow->chosen = [this](int64_t position) { state.selection().subgrupoChosen(position); };
+    sceneRow->chosen = [this](int64_t position) { state.selection().escenaChosen(position); };
+    centreRow->addClicked = [this] { state.store().anadirGrupo(); };
+    centreRow->removeClicked = [this] { state.store().eliminarGrupo(); };
+    classroomRow->addClicked = [this] { state.store().anadirSubgrupo(); };
+    classroomRow->removeClicked = [this] { state.store().eliminarSubgrupo(); };
+    sceneRow->addClicked = [this] { state.store().anadirEscena(); };
+    sceneRow->removeClicked = [this] { state.store().eliminarEscena(); };
 
     // The upkeep commands of each row, on its context menu.
     const UpkeepActions upkeep = makeUpkeepActions(*this, state);
@@ -201,14 +201,18 @@ int MainWindowView::statusHeight() const {
 
 void MainWindowView::redraw() {
     for (QPushButton* button : movementButtons)
-        button->setEnabled(!state.locked() && !state.cameraMissing());
-    const QString text = state.statusText();
+        button->setEnabled(!state.camera().locked() && !state.camera().cameraMissing());
+    const QString text = state.camera().statusText();
     // The label's accessible name is its text: QLabel tells screen readers of each new line
     // itself, so a second event here would have it read twice.
     status->setText(text);
-    centreRow->draw(state.centreNames(), state.selectedGrupo(), false, false, false);
-    classroomRow->draw(state.classroomNames(), state.selectedSubgrupo(),
-                       state.ListaSubgrupoDisabled(), false, state.buttonRemoveSubgrupoDisabled());
-    sceneRow->draw(state.sceneNames(), state.selectedEscena(), state.ListaEscenasDisabled(),
-                   state.buttonAddEscenaDisabled(), state.buttonRemoveEscenaDisabled());
+    centreRow->draw(state.selection().centreNames(), state.selection().selectedGrupo(), false,
+                    false, false);
+    classroomRow->draw(state.selection().classroomNames(), state.selection().selectedSubgrupo(),
+                       state.selection().ListaSubgrupoDisabled(), false,
+                       state.selection().buttonRemoveSubgrupoDisabled());
+    sceneRow->draw(state.selection().sceneNames(), state.selection().selectedEscena(),
+                   state.selection().ListaEscenasDisabled(),
+                   state.selection().buttonAddEscenaDisabled(),
+                   state.selection().buttonRemoveEscenaDisabled());
 }

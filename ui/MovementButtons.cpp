@@ -48,8 +48,9 @@ QList<QPushButton*> makeMovementButtons(ContentView& state, QWidget* parent) {
         button->setAutoRepeat(true);
         button->setAutoRepeatDelay(kRepeatDelayMs);
         button->setAutoRepeatInterval(kRepeatIntervalMs);
-        QObject::connect(button, &QPushButton::clicked, &state,
-                         [&state, move = entry.move] { state.manualMove(move, MoveSize::Button); });
+        QObject::connect(button, &QPushButton::clicked, &state, [&state, move = entry.move] {
+            state.camera().manualMove(move, MoveSize::Button);
+        });
         buttons.append(button);
     }
     return buttons;

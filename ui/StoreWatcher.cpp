@@ -41,7 +41,7 @@ bool StoreWatcher::check() {
     if (now.fingerprint == last.fingerprint)
         return false;
     last = std::move(now);
-    return view.followStore();
+    return view.selection().followStore();
 }
 
 void StoreWatcher::watch(const scenes::StoreSnapshot& snapshot) {

@@ -8,9 +8,9 @@
 namespace {
 
 QAction* makeAction(QObject& parent, const char* title, ContentView& state,
-                    void (ContentView::*command)()) {
+                    void (StoreActions::*command)()) {
     auto* action = new QAction(QCoreApplication::translate("UpkeepActions", title), &parent);
-    QObject::connect(action, &QAction::triggered, &state, command);
+    QObject::connect(action, &QAction::triggered, &state.store(), command);
     return action;
 }
 
@@ -19,29 +19,29 @@ QAction* makeAction(QObject& parent, const char* title, ContentView& state,
 UpkeepActions makeUpkeepActions(QObject& parent, ContentView& state) {
     const UpkeepActions actions{
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Actualizar con la posición actual"),
-                   state, &ContentView::updateScene),
+                   state, &StoreActions::updateScene),
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Renombrar escena…"), state,
-                   &ContentView::renameScene),
+                   &StoreActions::renameScene),
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "S&ubir"), state,
-                   &ContentView::moveSceneUp),
+                   &StoreActions::moveSceneUp),
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Bajar"), state,
-                   &ContentView::moveSceneDown),
+                   &StoreActions::moveSceneDown),
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "Renombrar a&ula o espacio…"), state,
-                   &ContentView::renameClassroom),
+                   &StoreActions::renameClassroom),
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "Renombrar &centro…"), state,
-                   &ContentView::renameCentre),
+                   &StoreActions::renameCentre),
     };
     auto follow = [actions, &state] {
-        const bool scene = !state.ListaEscenasDisabled();
-        const int64_t at = state.selectedEscena();
-        const int64_t count = state.sceneNames().size();
+        const bool scene = !state.selection().ListaEscenasDisabled();
+        const int64_t at = state.selection().selectedEscena();
+        const int64_t count = state.selection().sceneNames().size();
         actions.updateScene->setEnabled(scene);
         actions.renameScene->setEnabled(scene);
         actions.moveUp->setEnabled(scene && at > 0);
         actions.moveDown->setEnabled(scene && at + 1 < count);
-        actions.renameClassroom->setEnabled(!state.ListaSubgrupoDisabled());
+        actions.renameClassroom->setEnabled(!state.selection().ListaSubgrupoDisabled());
         // The ungrouped centre has no folder of its own to rename.
-        actions.renameCentre->setEnabled(!state.ungroupedCentreSelected());
+        actions.renameCentre->setEnabled(!state.selection().ungroupedCentreSelected());
     };
     QObject::connect(&state, &ContentView::changed, &parent, follow);
     follow();

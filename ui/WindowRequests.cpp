@@ -24,21 +24,21 @@ std::optional<int64_t> whole(const QJsonObject& request, const char* member) {
     return remote::wholeMember(request, member);
 }
 
-QJsonObject outcome(const ContentView::RemoteAnswer& answer, const QJsonObject& request,
+QJsonObject outcome(const RemoteRequests::Answer& answer, const QJsonObject& request,
                     const ContentView& view) {
     const QString centre = request.value(QLatin1String("centre")).toString();
     const QString classroom = request.value(QLatin1String("classroom")).toString();
     const QString scene = request.value(QLatin1String("scene")).toString();
     switch (answer.outcome) {
-    case ContentView::RemoteOutcome::Done:
+    case RemoteRequests::Outcome::Done:
         return remote::okAnswer(windowSelection(view));
-    case ContentView::RemoteOutcome::NoCentre:
+    case RemoteRequests::Outcome::NoCentre:
         return remote::refusal(Refusal::NotFound, QStringLiteral("no centre \"%1\"").arg(centre));
-    case ContentView::RemoteOutcome::NoClassroom:
+    case RemoteRequests::Outcome::NoClassroom:
         return remote::refusal(
             Refusal::NotFound,
             QStringLiteral("no classroom \"%1\" in centre \"%2\"").arg(classroom, centre));
-    case ContentView::RemoteOutcome::NoScene:
+    case RemoteRequests::Outcome::NoScene:
         if (request.contains(QLatin1String("index")))
             return remote::refusal(Refusal::NotFound,
                                    QStringLiteral("no scene at index %1 in the window's classroom")
@@ -47,12 +47,12 @@ QJsonObject outcome(const ContentView::RemoteAnswer& answer, const QJsonObject& 
             Refusal::NotFound,
             QStringLiteral("no scene \"%1\" in classroom \"%2\" of centre \"%3\"")
                 .arg(scene, classroom, centre));
-    case ContentView::RemoteOutcome::Locked:
+    case RemoteRequests::Outcome::Locked:
         return remote::refusal(Refusal::Locked,
                                QStringLiteral("the camera is locked in the window"));
-    case ContentView::RemoteOutcome::NoCamera:
+    case RemoteRequests::Outcome::NoCamera:
         return remote::cameraRefusal(answer.failure);
-    case ContentView::RemoteOutcome::NotSaved:
+    case RemoteRequests::Outcome::NotSaved:
         break;
     }
     return remote::refusal(Refusal::NotSaved,
@@ -60,9 +60,9 @@ QJsonObject outcome(const ContentView::RemoteAnswer& answer, const QJsonObject& 
 }
 
 // The outcome of `request` told to `reply` in the answer's words.
-ContentView::RemoteReply answering(ContentView& view, const QJsonObject& request,
-                                   const WindowReply& reply) {
-    return [&view, request, reply](const ContentView::RemoteAnswer& answer) {
+RemoteRequests::Reply answering(ContentView& view, const QJsonObject& request,
+                                const WindowReply& reply) {
+    return [&view, request, reply](const RemoteRequests::Answer& answer) {
         reply(outcome(answer, request, view));
     };
 }
@@ -75,8 +75,8 @@ void named(ContentView& view, const QJsonObject& request, bool recall, const Win
     if (!centre || !classroom || (!sceneOptional && !sceneValue.isString()))
         return reply(
             badRequest(QStringLiteral("\"centre\", \"classroom\" and \"scene\" must be texts")));
-    view.selectNamed(*centre, *classroom, sceneValue.toString(), recall,
-                     answering(view, request, reply));
+    view.remote().selectNamed(*centre, *classroom, sceneValue.toString(), recall,
+                              answering(view, request, reply));
 }
 
 void recall(ContentView& view, const QJsonObject& request, const WindowReply& reply) {
@@ -85,7 +85,7 @@ void recall(ContentView& view, const QJsonObject& request, const WindowReply& re
     const auto index = whole(request, "index");
     if (!index)
         return reply(badRequest(QStringLiteral("\"index\" must be a whole number")));
-    view.recallIndex(*index, answering(view, request, reply));
+    view.remote().recallIndex(*index, answering(view, request, reply));
 }
 
 void move(ContentView& view, const QJsonObject& request, const WindowReply& reply) {
@@ -96,11 +96,11 @@ void move(ContentView& view, const QJsonObject& request, const WindowReply& repl
         return reply(badRequest(QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\"")));
     if (!steps)
         return reply(badRequest(QStringLiteral("\"steps\" must be a whole number")));
-    view.moveBy(*axis, *steps, answering(view, request, reply));
+    view.remote().moveBy(*axis, *steps, answering(view, request, reply));
 }
 
 void position(ContentView& view, const WindowReply& reply) {
-    view.readPosition([reply](const CameraResult<ScenePosition>& read) {
+    view.remote().readPosition([reply](const CameraResult<ScenePosition>& read) {
         if (!read)
             return reply(remote::cameraRefusal(read.failure()));
         reply(remote::okAnswer({{"pan", qint64(read->pan)},
@@ -116,34 +116,38 @@ void save(ContentView& view, const QJsonObject& request, bool update, const Wind
     if (!centre || !classroom || !scene || scene->isEmpty())
         return reply(badRequest(QStringLiteral("\"centre\", \"classroom\" and \"scene\" must be "
                                                "texts, the scene's not empty")));
-    view.storeNamed(*centre, *classroom, *scene, update, answering(view, request, reply));
+    view.remote().storeNamed(*centre, *classroom, *scene, update, answering(view, request, reply));
 }
 
 QJsonObject lock(ContentView& view, const QJsonObject& request) {
     const QJsonValue locked = request.value(QLatin1String("locked"));
     if (!locked.isBool())
         return badRequest(QStringLiteral("\"locked\" must be true or false"));
-    view.setLocked(locked.toBool());
+    view.camera().setLocked(locked.toBool());
     return remote::okAnswer(windowSelection(view));
 }
 
 } // namespace
 
 QJsonObject windowSelection(const ContentView& view) {
-    const QStringList& centres = view.centreNames();
-    const QStringList& classrooms = view.classroomNames();
-    const QStringList& scenes = view.sceneNames();
-    const bool hasClassroom = !view.ListaSubgrupoDisabled() && view.selectedSubgrupo() >= 0 &&
-                              view.selectedSubgrupo() < classrooms.size();
-    const bool hasScene = hasClassroom && !view.ListaEscenasDisabled() &&
-                          view.selectedEscena() >= 0 && view.selectedEscena() < scenes.size();
-    return {{"centre", centres.value(view.selectedGrupo())},
-            {"classroom",
-             hasClassroom ? QJsonValue(classrooms[view.selectedSubgrupo()]) : QJsonValue::Null},
-            {"scene", hasScene ? QJsonValue(scenes[view.selectedEscena()]) : QJsonValue::Null},
-            {"index", hasScene ? QJsonValue(qint64(view.selectedEscena())) : QJsonValue::Null},
+    const QStringList& centres = view.selection().centreNames();
+    const QStringList& classrooms = view.selection().classroomNames();
+    const QStringList& scenes = view.selection().sceneNames();
+    const bool hasClassroom = !view.selection().ListaSubgrupoDisabled() &&
+                              view.selection().selectedSubgrupo() >= 0 &&
+                              view.selection().selectedSubgrupo() < classrooms.size();
+    const bool hasScene = hasClassroom && !view.selection().ListaEscenasDisabled() &&
+                          view.selection().selectedEscena() >= 0 &&
+                          view.selection().selectedEscena() < scenes.size();
+    return {{"centre", centres.value(view.selection().selectedGrupo())},
+            {"classroom", hasClassroom ? QJsonValue(classrooms[view.selection().selectedSubgrupo()])
+                                       : QJsonValue::Null},
+            {"scene",
+             hasScene ? QJsonValue(scenes[view.selection().selectedEscena()]) : QJsonValue::Null},
+            {"index",
+             hasScene ? QJsonValue(qint64(view.selection().selectedEscena())) : QJsonValue::Null},
             {"scenes", hasClassroom ? QJsonArray::fromStringList(scenes) : QJsonArray()},
-            {"locked", view.locked()}};
+            {"locked", view.camera().locked()}};
 }
 
 void answerWindowRequest(ContentView& view, const QJsonObject& request, WindowReply reply) {

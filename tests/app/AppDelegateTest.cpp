@@ -104,7 +104,7 @@ TEST_F(AppDelegateTest, CameraFailureAtTheStartUpRecallAlertsBeforeTheWindow) {
     ASSERT_TRUE(delegate.window);
     EXPECT_TRUE(delegate.window->isVisible());
     ASSERT_TRUE(delegate.myContentView);
-    EXPECT_TRUE(delegate.myContentView->cameraMissing());
+    EXPECT_TRUE(delegate.myContentView->camera().cameraMissing());
 }
 
 // Without an absolute HOME the store would land under "/" or the working folder: the window
@@ -153,7 +153,7 @@ TEST_F(AppDelegateTest, StartUpRecallsTheFirstSceneOnTheCamera) {
     delegate.applicationDidFinishLaunching();
     ASSERT_TRUE(delegate.myContentView);
     EXPECT_EQ(testsupport::zoomOf(*camera), 7);
-    EXPECT_EQ(ListaEscenas, QStringList({"Vista"}));
+    EXPECT_EQ(delegate.myContentView->selection().sceneNames(), QStringList({"Vista"}));
 }
 
 // The store is watched from just after the first frame; what changed before the watch began
@@ -165,12 +165,13 @@ TEST_F(AppDelegateTest, TheLaunchedWindowFollowsTheStoreFromItsFirstFrame) {
     bus.addCamera(testsupport::kFineCamera);
     AppDelegate delegate(bus.host);
     delegate.applicationDidFinishLaunching();
-    auto shows = [](const QString& classroom) {
+    auto shows = [&delegate](const QString& classroom) {
         QElapsedTimer waited;
         waited.start();
-        while (!ListaSubgrupos.contains(classroom) && waited.elapsed() < 5000)
+        while (!delegate.myContentView->selection().classroomNames().contains(classroom) &&
+               waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return ListaSubgrupos.contains(classroom);
+        return delegate.myContentView->selection().classroomNames().contains(classroom);
     };
     ASSERT_TRUE(PresetToFile("Presets/Antes.presets", {}));
     EXPECT_TRUE(shows("Antes"));
@@ -248,7 +249,7 @@ TEST_F(AppDelegateTest, LockCommandLocksTheStateAndMarksTheTitle) {
         EXPECT_TRUE(lock->isCheckable());
         EXPECT_FALSE(lock->isChecked());
         lock->trigger();
-        EXPECT_TRUE(delegate.myContentView->locked());
+        EXPECT_TRUE(delegate.myContentView->camera().locked());
         EXPECT_EQ(delegate.window->windowTitle(),
                   QString::fromUtf8("Norq. Control de cámara — bloqueada"));
         int disabled = 0;
@@ -311,12 +312,12 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
               (QList<QKeySequence>{QKeySequence(Qt::Key_9),
                                    QKeySequence(Qt::KeypadModifier | Qt::Key_9)}));
     ninth->trigger();
-    EXPECT_EQ(delegate.myContentView->selectedEscena(), 8);
+    EXPECT_EQ(delegate.myContentView->selection().selectedEscena(), 8);
     // After launch the recall goes by the camera thread.
-    delegate.myContentView->settleCamera();
+    delegate.myContentView->camera().settleCamera();
     EXPECT_EQ(testsupport::zoomOf(*camera), 9);
 
-    delegate.myContentView->grupoChosen(1);
+    delegate.myContentView->selection().grupoChosen(1);
     EXPECT_EQ(items(), QStringList({"1 Puerta", "Escena &siguiente", "Escena &anterior"}));
 }
 

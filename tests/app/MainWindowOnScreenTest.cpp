@@ -300,10 +300,10 @@ TEST_F(MainWindowOnScreen, SceneKeysRecallAndTheLockStopsThem) {
     pressKey("2");
     EXPECT_TRUE(QTest::qWaitFor([&] { return testsupport::zoomOf(camera) == 5000; }))
         << "zoom " << testsupport::zoomOf(camera);
-    EXPECT_EQ(state.selectedEscena(), 1);
+    EXPECT_EQ(state.selection().selectedEscena(), 1);
 
     pressKey("ctrl+l");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state.locked(); })) << "Ctrl+L did not lock";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.camera().locked(); })) << "Ctrl+L did not lock";
     EXPECT_TRUE(window.windowTitle().endsWith(translated("AppDelegate", " — bloqueada")))
         << window.windowTitle().toStdString();
     if (translations::chosenLanguage() != u"es") {
@@ -312,13 +312,13 @@ TEST_F(MainWindowOnScreen, SceneKeysRecallAndTheLockStopsThem) {
     }
     camera.clearLog();
     pressKey("1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state.selectedEscena() == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.selection().selectedEscena() == 0; }));
     QTest::qWait(500);
     EXPECT_TRUE(camera.log().empty()) << camera.log().size() << " camera events while locked";
     EXPECT_EQ(testsupport::zoomOf(camera), 5000);
     screenshot(window, screenshotPath("main-window-locked"));
 
-    state.setLocked(false);
+    state.camera().setLocked(false);
     delegate.showCompactView();
     QWidget& compact = *delegate.compactView;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&compact));
@@ -358,7 +358,7 @@ TEST_F(MainWindowOnScreen, DialogsShowTheirTextsWhole) {
         ASSERT_EQ(box.buttons().size(), 2);
         box.buttons().at(1)->click(); // "Cancelar": nothing is added
     });
-    delegate.myContentView->anadirSubgrupo();
+    delegate.myContentView->store().anadirSubgrupo();
     EXPECT_TRUE(prompted);
 
     bool confirming = false;
@@ -370,7 +370,7 @@ TEST_F(MainWindowOnScreen, DialogsShowTheirTextsWhole) {
         ASSERT_EQ(box.buttons().size(), 2);
         box.buttons().at(1)->click(); // "Cancelar": nothing is removed
     });
-    delegate.myContentView->eliminarSubgrupo();
+    delegate.myContentView->store().eliminarSubgrupo();
     EXPECT_TRUE(confirming);
     EXPECT_TRUE(QFile::exists(inDocuments(QStringLiteral("Presets/Aula Magna.presets"))));
 

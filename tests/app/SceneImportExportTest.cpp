@@ -154,7 +154,7 @@ TEST_F(SceneImportExport, TheWindowShowsTheImportedScenesAtOnce) {
     const QString archive = exportedArchive();
     ASSERT_TRUE(QDir(inDocuments("Presets/Sur")).removeRecursively());
     makeState();
-    EXPECT_FALSE(ListaGrupos.contains("Sur"));
+    EXPECT_FALSE(state->selection().centreNames().contains("Sur"));
     takeLines();
 
     toolkit.answerAlert("Aceptar");
@@ -171,14 +171,14 @@ TEST_F(SceneImportExport, TheWindowShowsTheImportedScenesAtOnce) {
     EXPECT_EQ(lines.front(), "Ejecutando: " + archive + " -> " + storeFolder());
     EXPECT_TRUE(lines.contains("Actualizando grupos")) << "the cascade ran again";
 
-    EXPECT_TRUE(ListaGrupos.contains("Sur"));
-    state->grupoChosen(ListaGrupos.indexOf("Sur"));
-    EXPECT_EQ(ListaSubgrupos, QStringList{"Gimnasio"});
-    EXPECT_EQ(ListaEscenas, QStringList({"Canasta", "Grada"}));
+    EXPECT_TRUE(state->selection().centreNames().contains("Sur"));
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Sur"));
+    EXPECT_EQ(state->selection().classroomNames(), QStringList{"Gimnasio"});
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Canasta", "Grada"}));
 
     // An edit now starts from the imported scenes instead of writing the old list over them.
     toolkit.answerAlert("OK", "Pizarra nueva");
-    state->anadirEscena();
+    state->store().anadirEscena();
     QStringList names;
     for (const ManualPreset& preset : FileToPreset("Presets/Sur/Gimnasio.presets"))
         names.append(preset.Name);
@@ -202,7 +202,7 @@ TEST_P(ImportCancelled, ChangesNothing) {
     store("Norte", "Aula Magna", {scene("Otra", 1, 2, 3)});
     makeState();
     const auto before = diskSnapshot();
-    const QStringList scenesBefore = ListaEscenas;
+    const QStringList scenesBefore = state->selection().sceneNames();
     takeLines();
     const int changesBefore = changes;
 
@@ -219,7 +219,7 @@ TEST_P(ImportCancelled, ChangesNothing) {
     EXPECT_TRUE(takeLines().isEmpty());
     EXPECT_EQ(diskSnapshot(), before);
     EXPECT_EQ(changes, changesBefore);
-    EXPECT_EQ(ListaEscenas, scenesBefore);
+    EXPECT_EQ(state->selection().sceneNames(), scenesBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(

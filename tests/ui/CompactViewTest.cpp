@@ -64,12 +64,12 @@ TEST_F(CompactViewTest, SceneButtonsRecallAndFollowTheState) {
     EXPECT_TRUE(view->sceneButtons()[2]->text().endsWith(QChar(0x2026)));
     EXPECT_EQ(view->sceneButtons()[1]->text(), "2 Pizarra && tiza");
     QTest::mouseClick(view->sceneButtons()[1], Qt::LeftButton);
-    EXPECT_EQ(state->selectedEscena(), 1);
+    EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(2, 2), "zoom 2"}));
     EXPECT_EQ(labels()[1], "2 Pizarra & tiza *");
 
     // A choice in the main window shows here too.
-    state->subgrupoChosen(1);
+    state->selection().subgrupoChosen(1);
     EXPECT_EQ(labels(), QStringList{"1 Puerta *"});
     takeWrites();
     QTest::keyClick(view.operator->(), Qt::Key_1);
@@ -82,13 +82,13 @@ TEST_F(CompactViewTest, MovesAndTheLockAreTheMainWindowsOwn) {
     auto* lock = view->findChild<QCheckBox*>();
     ASSERT_TRUE(lock);
     lock->click();
-    EXPECT_TRUE(state->locked());
+    EXPECT_TRUE(state->camera().locked());
     camera->clearLog();
     EXPECT_FALSE(move("Derecha")->isEnabled());
     QTest::mouseClick(view->sceneButtons()[1], Qt::LeftButton);
-    EXPECT_EQ(state->selectedEscena(), 1);
+    EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_TRUE(camera->log().empty()) << "locked, a scene button only selects";
-    state->setLocked(false);
+    state->camera().setLocked(false);
     EXPECT_FALSE(lock->isChecked());
     EXPECT_TRUE(move("Derecha")->isEnabled());
 

@@ -45,7 +45,7 @@ protected:
         qputenv("NORQ_USB_BACKEND", "simulated");
         store("Centro", "Aula", {});
         makeState();
-        state->grupoChosen(ListaGrupos.indexOf("Centro"));
+        state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
         takeLines();
     }
     void TearDown() override {
@@ -67,7 +67,7 @@ TEST_F(ConcurrentWriters, EveryScenesIsStoredExactlyOnce) {
     while (running > 0 || windowSaves < kSavesEach) {
         const std::string name = "W-" + std::to_string(++windowSaves);
         toolkit.answerAlert("OK", name);
-        state->anadirEscena();
+        state->store().anadirEscena();
         ASSERT_EQ(toolkit.alerts().size(), size_t(windowSaves)) << "a warning after " << name;
         for (pid_t& pid : writers) {
             int status = 0;
@@ -97,7 +97,7 @@ TEST_F(ConcurrentWriters, EveryScenesIsStoredExactlyOnce) {
     EXPECT_EQ(seen.size(), size_t(kWriters * kSavesEach + windowSaves));
     EXPECT_EQ(wrong, std::vector<std::string>());
     // The window's list is the file's, including the scenes the tool saved.
-    EXPECT_EQ(ListaEscenas.size(), qsizetype(seen.size()));
+    EXPECT_EQ(state->selection().sceneNames().size(), qsizetype(seen.size()));
 }
 
 } // namespace

@@ -12,11 +12,11 @@ const QString kSinGrupo = QStringLiteral(" Sin grupo");
 
 TEST_F(ContentViewTest, EmptyStoreDisablesEverythingAndLeavesTheCamera) {
     makeState();
-    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo}));
-    EXPECT_TRUE(ListaSubgrupos.isEmpty());
-    EXPECT_TRUE(ListaEscenas.isEmpty());
+    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo}));
+    EXPECT_TRUE(state->selection().classroomNames().isEmpty());
+    EXPECT_TRUE(state->selection().sceneNames().isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
-    EXPECT_EQ(state->selectedGrupo(), 0);
+    EXPECT_EQ(state->selection().selectedGrupo(), 0);
     EXPECT_EQ(takeLines(),
               QStringList({urlLine("Presets"), "Actualizando grupos", "Actualizando subgrupos"}));
     EXPECT_TRUE(camera->log().empty());
@@ -37,8 +37,8 @@ TEST_P(Sorting, CentresByCodePointsClassroomsIgnoringCase) {
         store(kSinGrupo, name, {});
     }
     makeState();
-    EXPECT_EQ(ListaGrupos, QStringList{kSinGrupo} + GetParam().sorted);
-    EXPECT_EQ(ListaSubgrupos, GetParam().classrooms);
+    EXPECT_EQ(state->selection().centreNames(), QStringList{kSinGrupo} + GetParam().sorted);
+    EXPECT_EQ(state->selection().classroomNames(), GetParam().classrooms);
 }
 
 const QString kAlamo = QString::fromUtf8("\u00C1lamo");
@@ -63,8 +63,8 @@ TEST_F(ContentViewTest, FirstClassroomWithoutScenesLeavesOnlySceneAddingOn) {
     store(kSinGrupo, "b", {scene("Pizarra", 10, 5, 100)});
     store(kSinGrupo, "A", {});
     makeState();
-    EXPECT_EQ(ListaSubgrupos, QStringList({"A", "b"}));
-    EXPECT_TRUE(ListaEscenas.isEmpty());
+    EXPECT_EQ(state->selection().classroomNames(), QStringList({"A", "b"}));
+    EXPECT_TRUE(state->selection().sceneNames().isEmpty());
     EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
     const QStringList lines = takeLines();
     ASSERT_EQ(lines.size(), 4);
@@ -78,14 +78,14 @@ TEST_F(ContentViewTest, ScenesNamedAlikeStayApartInStoredOrder) {
     store(kSinGrupo, "Aula",
           {scene("Pizarra", 10, -5, 300), scene("Pizarra", -20, 7, 50), scene("Mesa", 0, 0, 0)});
     makeState();
-    EXPECT_EQ(ListaEscenas, QStringList({"Pizarra", "Pizarra", "Mesa"}));
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Pizarra", "Pizarra", "Mesa"}));
     EXPECT_EQ(flags(), (std::array<bool, 5>{false, false, false, false, false}));
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(10, -5), "zoom 300"}));
 
     takeLines();
     const int before = changes;
-    state->escenaChosen(1);
-    EXPECT_EQ(state->selectedEscena(), 1);
+    state->selection().escenaChosen(1);
+    EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_GT(changes, before);
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(-20, 7), "zoom 50"}));
     EXPECT_TRUE(takeLines().filter("Actualizando").isEmpty()) << "no list is rebuilt";
@@ -101,38 +101,38 @@ TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
     store("C", "X", {});
     store("C", "Y", {scene("Y1", 4, 4, 4)});
     makeState();
-    ASSERT_EQ(ListaGrupos, QStringList({kSinGrupo, "B vacio", "C"}));
-    state->subgrupoChosen(1);
-    state->escenaChosen(1);
+    ASSERT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "B vacio", "C"}));
+    state->selection().subgrupoChosen(1);
+    state->selection().escenaChosen(1);
     EXPECT_EQ(takeWrites(),
               (std::vector<std::string>{panTiltWrite(1, 1), "zoom 1", panTiltWrite(2, 2), "zoom 2",
                                         panTiltWrite(3, 3), "zoom 3"}));
     takeLines();
 
-    state->grupoChosen(1);
-    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "B vacio", "C"}));
-    EXPECT_EQ(state->selectedGrupo(), 1);
-    EXPECT_EQ(state->selectedSubgrupo(), 1);
-    EXPECT_EQ(state->selectedEscena(), 1);
-    EXPECT_TRUE(ListaSubgrupos.isEmpty());
-    EXPECT_TRUE(ListaEscenas.isEmpty());
+    state->selection().grupoChosen(1);
+    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "B vacio", "C"}));
+    EXPECT_EQ(state->selection().selectedGrupo(), 1);
+    EXPECT_EQ(state->selection().selectedSubgrupo(), 1);
+    EXPECT_EQ(state->selection().selectedEscena(), 1);
+    EXPECT_TRUE(state->selection().classroomNames().isEmpty());
+    EXPECT_TRUE(state->selection().sceneNames().isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
     EXPECT_EQ(takeLines(), QStringList({"Actualizando subgrupos"}));
 
-    state->grupoChosen(2);
-    EXPECT_EQ(ListaSubgrupos, QStringList({"X", "Y"}));
-    EXPECT_EQ(state->selectedSubgrupo(), 0);
-    EXPECT_EQ(state->selectedEscena(), 1);
+    state->selection().grupoChosen(2);
+    EXPECT_EQ(state->selection().classroomNames(), QStringList({"X", "Y"}));
+    EXPECT_EQ(state->selection().selectedSubgrupo(), 0);
+    EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
 
-    state->subgrupoChosen(1);
-    EXPECT_EQ(state->selectedGrupo(), 2);
-    EXPECT_EQ(state->selectedEscena(), 0);
-    EXPECT_EQ(ListaEscenas, QStringList({"Y1"}));
+    state->selection().subgrupoChosen(1);
+    EXPECT_EQ(state->selection().selectedGrupo(), 2);
+    EXPECT_EQ(state->selection().selectedEscena(), 0);
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Y1"}));
 
-    state->grupoChosen(0);
-    EXPECT_EQ(state->selectedSubgrupo(), 0);
-    EXPECT_EQ(state->selectedEscena(), 0);
+    state->selection().grupoChosen(0);
+    EXPECT_EQ(state->selection().selectedSubgrupo(), 0);
+    EXPECT_EQ(state->selection().selectedEscena(), 0);
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(4, 4), "zoom 4",
                                                       panTiltWrite(1, 1), "zoom 1"}));
 }
@@ -150,19 +150,19 @@ TEST_F(ContentViewTest, RecallWithoutCameraShowsTheCameraAlertAndWaits) {
               "No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto "
               "se conecte de nuevo.");
     EXPECT_TRUE(toolkit.processEnds().empty());
-    EXPECT_TRUE(state->cameraMissing());
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara no detectada"));
-    state->escenaChosen(1);
-    EXPECT_EQ(state->selectedEscena(), 1);
+    EXPECT_TRUE(state->camera().cameraMissing());
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara no detectada"));
+    state->selection().escenaChosen(1);
+    EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 }
 
 TEST_F(ContentViewTest, ReloadReadsTheStoreAfresh) {
     makeState();
     store("Nuevo", "Aula", {scene("Vista", 1, 1, 1)});
-    state->reloadStore();
-    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "Nuevo"}));
-    EXPECT_EQ(state->selectedGrupo(), 0);
+    state->selection().reloadStore();
+    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "Nuevo"}));
+    EXPECT_EQ(state->selection().selectedGrupo(), 0);
 }
 
 } // namespace

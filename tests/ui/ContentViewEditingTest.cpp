@@ -16,7 +16,7 @@ namespace {
 
 // Not UngroupedCentre: a global of another file may not be made yet when this one is.
 const QString kSinGrupo = QStringLiteral(" Sin grupo");
-using Action = void (ContentView::*)();
+using Action = void (StoreActions::*)();
 
 // " Sin grupo" with "Aula" (one scene), and "Norte" with "Aula 1" (one scene); the state
 // made over it, its start-up recall and lines taken.
@@ -35,7 +35,10 @@ protected:
         QStringList grupos, subgrupos, escenas;
         bool operator==(const Lists&) const = default;
     };
-    static Lists lists() { return {ListaGrupos, ListaSubgrupos, ListaEscenas}; }
+    Lists lists() const {
+        return {state->selection().centreNames(), state->selection().classroomNames(),
+                state->selection().sceneNames()};
+    }
 
     // Runs the action with its dialog answered (and the warning after it, when one is
     // expected), and checks that neither the disk, the lists, the catalogue nor the camera
@@ -44,15 +47,15 @@ protected:
                               bool warned = false) {
         const auto disk = diskSnapshot();
         const Lists before = lists();
-        const SceneCatalogue catalogue = Gruposss;
+        const SceneCatalogue catalogue = state->selection().catalogue();
         toolkit.answerAlert(button,
                             name.isEmpty() ? std::nullopt : std::optional(name.toStdString()));
         if (warned)
             toolkit.answerAlert("Aceptar");
-        (*state.*action)();
+        (state->store().*action)();
         EXPECT_EQ(diskSnapshot(), disk);
         EXPECT_EQ(lists(), before);
-        EXPECT_EQ(Gruposss.keys(), catalogue.keys());
+        EXPECT_EQ(state->selection().catalogue().keys(), catalogue.keys());
         EXPECT_TRUE(takeWrites().empty());
     }
 
@@ -74,7 +77,7 @@ TEST_P(Dialogs, AskTheActionsQuestionAndCancelChangesNothing) {
     toolkit.answerAlert("Cancelar");
     const auto disk = diskSnapshot();
     const Lists before = lists();
-    (*state.*c.action)();
+    (state->store().*c.action)();
 
     toolkit::AlertSpec expected;
     expected.messageText = c.question;
@@ -95,25 +98,25 @@ TEST_P(Dialogs, AskTheActionsQuestionAndCancelChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Dialogs,
-    ::testing::Values(DialogCase{"anadirGrupo", &ContentView::anadirGrupo,
+    ::testing::Values(DialogCase{"anadirGrupo", &StoreActions::anadirGrupo,
                                  "Introduzca el nombre del centro", true},
-                      DialogCase{"eliminarGrupo", &ContentView::eliminarGrupo,
+                      DialogCase{"eliminarGrupo", &StoreActions::eliminarGrupo,
                                  "¿Seguro que desea eliminar el centro?", false},
-                      DialogCase{"anadirSubgrupo", &ContentView::anadirSubgrupo,
+                      DialogCase{"anadirSubgrupo", &StoreActions::anadirSubgrupo,
                                  "Introduzca el nombre del aula o espacio", true},
-                      DialogCase{"eliminarSubgrupo", &ContentView::eliminarSubgrupo,
+                      DialogCase{"eliminarSubgrupo", &StoreActions::eliminarSubgrupo,
                                  "¿Seguro que desea eliminar el aula o espacio?", false,
                                  "El aula o espacio «Aula» y su escena"},
-                      DialogCase{"anadirEscena", &ContentView::anadirEscena,
+                      DialogCase{"anadirEscena", &StoreActions::anadirEscena,
                                  "Introduzca el nombre de la escena", true},
-                      DialogCase{"eliminarEscena", &ContentView::eliminarEscena,
+                      DialogCase{"eliminarEscena", &StoreActions::eliminarEscena,
                                  "¿Seguro que desea eliminar la escena?", false,
                                  "La escena «Vista» del aula o espacio «Aula»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Editing, EmptyNameChangesNothingSilently) {
     for (Action action :
-         {&ContentView::anadirGrupo, &ContentView::anadirSubgrupo, &ContentView::anadirEscena}) {
+         {&StoreActions::anadirGrupo, &StoreActions::anadirSubgrupo, &StoreActions::anadirEscena}) {
         expectNothingChanged(action, "OK", "");
         EXPECT_EQ(takeLines(), QStringList({""}));
     }
@@ -123,7 +126,7 @@ TEST_F(Editing, EmptyNameChangesNothingSilently) {
 // The names the folder rules refuse never reach the disk: ".." would be the documents
 // folder itself, "a/b" another folder, and a "." would not read back as typed.
 TEST_F(Editing, RefusedCentreAndClassroomNamesChangeNothingOnDisk) {
-    for (Action action : {&ContentView::anadirGrupo, &ContentView::anadirSubgrupo})
+    for (Action action : {&StoreActions::anadirGrupo, &StoreActions::anadirSubgrupo})
         for (const QString name : {"..", ".", "a/b", "/", "Aula 1.2", "../../x"}) {
             SCOPED_TRACE(name.toStdString());
             expectNothingChanged(action, "OK", name, true);
@@ -136,43 +139,44 @@ TEST_F(Editing, RefusedCentreAndClassroomNamesChangeNothingOnDisk) {
 
 TEST_F(Editing, SceneNamesKeepEveryCharacter) {
     toolkit.answerAlert("OK", "../a/b. c");
-    state->anadirEscena();
-    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "../a/b. c"}));
+    state->store().anadirEscena();
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "../a/b. c"}));
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 }
 
 TEST_F(Editing, ExistingNamesAreRefusedExactlyAndSilently) {
-    expectNothingChanged(&ContentView::anadirGrupo, "OK", "Norte");
-    expectNothingChanged(&ContentView::anadirSubgrupo, "OK", "Aula");
+    expectNothingChanged(&StoreActions::anadirGrupo, "OK", "Norte");
+    expectNothingChanged(&StoreActions::anadirSubgrupo, "OK", "Aula");
     EXPECT_EQ(toolkit.alerts().size(), 2u);
 
     toolkit.answerAlert("OK", "aula");
-    state->anadirSubgrupo();
+    state->store().anadirSubgrupo();
     EXPECT_TRUE(exists("Presets/aula.presets"));
     // Equal apart from case: their order is the catalogue's, unspecified.
-    EXPECT_EQ(QSet<QString>(ListaSubgrupos.begin(), ListaSubgrupos.end()),
+    EXPECT_EQ(QSet<QString>(state->selection().classroomNames().begin(),
+                            state->selection().classroomNames().end()),
               QSet<QString>({"Aula", "aula"}));
     toolkit.answerAlert("OK", "norte");
-    state->anadirGrupo();
+    state->store().anadirGrupo();
     EXPECT_TRUE(QFileInfo(inDocuments("Presets/norte")).isDir());
     // Blanks alone would be an invisible entry: they count as no name at all.
     for (const char* blanks : {"   ", " \t "}) {
         toolkit.answerAlert("OK", blanks);
-        state->anadirGrupo();
+        state->store().anadirGrupo();
         EXPECT_FALSE(QFileInfo::exists(inDocuments(QStringLiteral("Presets/") + blanks)));
     }
-    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "Norte", "norte"}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "Norte", "norte"}));
 }
 
 // Adding selects what was added, so the camera stays where it is: a new centre or classroom
 // holds no scene to recall.
 TEST_F(Editing, AddingACentreCreatesItsFolderAndSelectsIt) {
     toolkit.answerAlert("OK", "Centro Norte");
-    state->anadirGrupo();
+    state->store().anadirGrupo();
     EXPECT_TRUE(QFileInfo(inDocuments("Presets/Centro Norte")).isDir());
-    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo, "Centro Norte", "Norte"}));
-    EXPECT_EQ(state->selectedGrupo(), 1);
-    EXPECT_TRUE(ListaSubgrupos.isEmpty());
+    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "Centro Norte", "Norte"}));
+    EXPECT_EQ(state->selection().selectedGrupo(), 1);
+    EXPECT_TRUE(state->selection().classroomNames().isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
     EXPECT_EQ(takeLines(), QStringList({"Centro Norte", urlLine("Presets/Centro Norte"),
                                         "Actualizando grupos", "Actualizando subgrupos"}));
@@ -182,21 +186,21 @@ TEST_F(Editing, AddingACentreCreatesItsFolderAndSelectsIt) {
 
 TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLivesAndSelectsIt) {
     toolkit.answerAlert("OK", "Aula 2");
-    state->anadirSubgrupo();
+    state->store().anadirSubgrupo();
     EXPECT_TRUE(exists("Presets/Aula 2.presets"));
-    EXPECT_EQ(ListaSubgrupos, QStringList({"Aula", "Aula 2"}));
-    EXPECT_EQ(state->selectedSubgrupo(), 1);
-    EXPECT_TRUE(ListaEscenas.isEmpty());
+    EXPECT_EQ(state->selection().classroomNames(), QStringList({"Aula", "Aula 2"}));
+    EXPECT_EQ(state->selection().selectedSubgrupo(), 1);
+    EXPECT_TRUE(state->selection().sceneNames().isEmpty());
     EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
     EXPECT_TRUE(takeWrites().empty());
 
-    state->grupoChosen(1);
+    state->selection().grupoChosen(1);
     takeWrites();
     toolkit.answerAlert("OK", "Aula 0");
-    state->anadirSubgrupo();
+    state->store().anadirSubgrupo();
     EXPECT_EQ(FileToPreset("Presets/Norte/Aula 0.presets"), QList<ManualPreset>());
-    EXPECT_EQ(ListaSubgrupos, QStringList({"Aula 0", "Aula 1"}));
-    EXPECT_EQ(state->selectedSubgrupo(), 0);
+    EXPECT_EQ(state->selection().classroomNames(), QStringList({"Aula 0", "Aula 1"}));
+    EXPECT_EQ(state->selection().selectedSubgrupo(), 0);
     EXPECT_TRUE(takeWrites().empty());
     const SceneCatalogue reread = obtenerPresets();
     EXPECT_EQ(reread.value(kSinGrupo).value("Aula 2"), QList<ManualPreset>());
@@ -204,26 +208,26 @@ TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLivesAndSelectsI
 }
 
 TEST_F(Editing, RemovingTheUngroupedCentreAsksAndDoesNothing) {
-    expectNothingChanged(&ContentView::eliminarGrupo, "Confirmar", {});
+    expectNothingChanged(&StoreActions::eliminarGrupo, "Confirmar", {});
     EXPECT_TRUE(takeLines().isEmpty());
 }
 
 TEST_F(Editing, RemovingACentreRemovesItsFolderWithItsClassrooms) {
-    state->grupoChosen(1);
+    state->selection().grupoChosen(1);
     toolkit.answerAlert("Confirmar");
-    state->eliminarGrupo();
+    state->store().eliminarGrupo();
     EXPECT_FALSE(exists("Presets/Norte"));
     EXPECT_TRUE(exists("Presets/Aula.presets"));
-    EXPECT_EQ(ListaGrupos, QStringList({kSinGrupo}));
-    EXPECT_EQ(state->selectedGrupo(), 0);
+    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo}));
+    EXPECT_EQ(state->selection().selectedGrupo(), 0);
 }
 
 TEST_F(Editing, RemovingAClassroomRemovesOnlyItsFile) {
     toolkit.answerAlert("Confirmar");
-    state->eliminarSubgrupo();
+    state->store().eliminarSubgrupo();
     EXPECT_FALSE(exists("Presets/Aula.presets"));
     EXPECT_TRUE(exists("Presets/Norte/Aula 1.presets"));
-    EXPECT_TRUE(ListaSubgrupos.isEmpty());
+    EXPECT_TRUE(state->selection().classroomNames().isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
 }
 
@@ -232,7 +236,7 @@ TEST_F(Editing, RemovingAClassroomRemovesTheFileItWasReadFrom) {
     ASSERT_TRUE(QFile::rename(inDocuments("Presets/Aula.presets"),
                               inDocuments("Presets/Aula.copia.presets")));
     toolkit.answerAlert("Confirmar");
-    state->eliminarSubgrupo();
+    state->store().eliminarSubgrupo();
     EXPECT_FALSE(exists("Presets/Aula.copia.presets"));
     EXPECT_TRUE(exists("Presets/Norte/Aula 1.presets"));
     EXPECT_TRUE(obtenerPresets().value(kSinGrupo).isEmpty());
@@ -243,8 +247,8 @@ TEST_F(Editing, RemovingAClassroomRemovesTheFileItWasReadFrom) {
 TEST_F(Editing, RemovingWhatIsAlreadyGoneFollowsTheDisk) {
     ASSERT_TRUE(QFile::remove(inDocuments("Presets/Aula.presets")));
     toolkit.answerAlert("Confirmar");
-    state->eliminarSubgrupo();
-    EXPECT_TRUE(ListaSubgrupos.isEmpty());
+    state->store().eliminarSubgrupo();
+    EXPECT_TRUE(state->selection().classroomNames().isEmpty());
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 }
 
@@ -254,13 +258,13 @@ TEST_F(Editing, AddingASceneAppendsItAndSelectsItWhereTheCameraIs) {
     takeWrites();
     for (const char* name : {"Nueva", "Nueva"}) {
         toolkit.answerAlert("OK", name);
-        state->anadirEscena();
+        state->store().anadirEscena();
         EXPECT_TRUE(takeWrites().empty()) << "the camera stays where it was stored";
-        EXPECT_EQ(state->selectedEscena(), ListaEscenas.size() - 1);
-        EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara en «Nueva»"));
+        EXPECT_EQ(state->selection().selectedEscena(), state->selection().sceneNames().size() - 1);
+        EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara en «Nueva»"));
     }
-    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Nueva", "Nueva"}));
-    EXPECT_EQ(state->selectedEscena(), 2);
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "Nueva", "Nueva"}));
+    EXPECT_EQ(state->selection().selectedEscena(), 2);
     EXPECT_EQ(FileToPreset("Presets/Aula.presets"),
               QList<ManualPreset>({scene("Vista", 1, 1, 1), scene("Nueva", 30, -12, 77),
                                    scene("Nueva", 30, -12, 77)}));
@@ -272,20 +276,20 @@ TEST_F(Editing, AddingASceneWithoutCameraStoresNothing) {
     camera->unplug();
     toolkit.answerAlert("OK", "Nueva");
     toolkit.answerAlert("Aceptar");
-    state->anadirEscena();
+    state->store().anadirEscena();
     EXPECT_EQ(toolkit.alerts().back().messageText, "Error en la comunicación con la cámara");
     EXPECT_TRUE(toolkit.processEnds().empty());
-    EXPECT_TRUE(state->cameraMissing());
-    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"].size(), 1);
+    EXPECT_TRUE(state->camera().cameraMissing());
+    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"].size(), 1);
     EXPECT_EQ(readBytes("Presets/Aula.presets"), before);
 }
 
 TEST_F(Editing, RemovingTheOnlySceneLeavesAnEmptyClassroom) {
     toolkit.answerAlert("Confirmar");
-    state->eliminarEscena();
+    state->store().eliminarEscena();
     EXPECT_EQ(FileToPreset("Presets/Aula.presets"), QList<ManualPreset>());
     EXPECT_TRUE(exists("Presets/Aula.presets"));
-    EXPECT_TRUE(ListaEscenas.isEmpty());
+    EXPECT_TRUE(state->selection().sceneNames().isEmpty());
     EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
     EXPECT_TRUE(takeWrites().empty());
 }
@@ -310,12 +314,12 @@ TEST_P(OutsideEdit, RemovesTheSceneFromTheFileAsTheDiskHoldsIt) {
     toolkit.answerAlert("Confirmar");
     if (c.warned)
         toolkit.answerAlert("Aceptar");
-    state->eliminarEscena();
+    state->store().eliminarEscena();
     QStringList names;
     for (const ManualPreset& stored : FileToPreset("Presets/Aula.presets"))
         names.append(stored.Name);
     EXPECT_EQ(names, c.after);
-    EXPECT_EQ(ListaEscenas, c.after);
+    EXPECT_EQ(state->selection().sceneNames(), c.after);
     ASSERT_EQ(toolkit.alerts().size(), c.warned ? 2u : 1u);
     if (c.warned) {
         EXPECT_EQ(lastAlert().messageText,
@@ -355,12 +359,12 @@ TEST_F(Editing, AddingASceneKeepsTheScenesStoredFromOutside) {
     store(kSinGrupo, "Aula", outside);
 
     toolkit.answerAlert("OK", "Nueva");
-    state->anadirEscena();
+    state->store().anadirEscena();
     EXPECT_EQ(toolkit.alerts().size(), 1u) << "only the name dialog";
     const QList<ManualPreset> expected = outside + QList<ManualPreset>{scene("Nueva", 30, -12, 77)};
     EXPECT_EQ(FileToPreset("Presets/Aula.presets"), expected);
-    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"], expected);
-    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Desde script", "Nueva"}));
+    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"], expected);
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "Desde script", "Nueva"}));
 }
 
 // Removed from outside: a new scene would bring back a classroom someone removed, so the
@@ -369,10 +373,10 @@ TEST_F(Editing, AddingASceneToAClassroomRemovedFromOutsideWritesNothing) {
     ASSERT_TRUE(QFile::remove(inDocuments("Presets/Aula.presets")));
     toolkit.answerAlert("OK", "Nueva");
     toolkit.answerAlert("Aceptar");
-    state->anadirEscena();
+    state->store().anadirEscena();
     EXPECT_FALSE(exists("Presets/Aula.presets"));
-    EXPECT_FALSE(Gruposss[kSinGrupo].contains("Aula"));
-    EXPECT_TRUE(ListaSubgrupos.isEmpty());
+    EXPECT_FALSE(state->selection().catalogue()[kSinGrupo].contains("Aula"));
+    EXPECT_TRUE(state->selection().classroomNames().isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
     EXPECT_EQ(lastAlert().messageText,
               "El aula o espacio «Aula» se ha modificado fuera de la aplicación");
@@ -385,10 +389,11 @@ TEST_F(Editing, AddingAClassroomMadeFromOutsideLoadsItInsteadOfEmptyingIt) {
     const auto disk = diskSnapshot();
     toolkit.answerAlert("OK", "Aula 2");
     toolkit.answerAlert("Aceptar");
-    state->anadirSubgrupo();
+    state->store().anadirSubgrupo();
     EXPECT_EQ(diskSnapshot(), disk);
-    EXPECT_EQ(ListaSubgrupos, QStringList({"Aula", "Aula 2"}));
-    EXPECT_EQ(Gruposss[kSinGrupo]["Aula 2"], QList<ManualPreset>({scene("Importada", 3, 3, 3)}));
+    EXPECT_EQ(state->selection().classroomNames(), QStringList({"Aula", "Aula 2"}));
+    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula 2"],
+              QList<ManualPreset>({scene("Importada", 3, 3, 3)}));
     EXPECT_EQ(lastAlert().messageText,
               "El aula o espacio «Aula 2» se ha modificado fuera de la aplicación");
 }
@@ -404,9 +409,9 @@ TEST_F(Editing, FailedWritesAreShownAndUndone) {
         std::string answer, name, warning;
     };
     const std::vector<Case> cases = {
-        {&ContentView::anadirEscena, "OK", "Nueva", "No se pudo guardar la escena «Nueva»"},
-        {&ContentView::eliminarEscena, "Confirmar", "", "No se pudo eliminar la escena «Vista»"},
-        {&ContentView::anadirSubgrupo, "OK", "Aula 9",
+        {&StoreActions::anadirEscena, "OK", "Nueva", "No se pudo guardar la escena «Nueva»"},
+        {&StoreActions::eliminarEscena, "Confirmar", "", "No se pudo eliminar la escena «Vista»"},
+        {&StoreActions::anadirSubgrupo, "OK", "Aula 9",
          "No se pudo guardar el aula o espacio «Aula 9»"},
     };
     for (const Case& c : cases) {
@@ -420,17 +425,18 @@ TEST_F(Editing, FailedWritesAreShownAndUndone) {
     full.reset();
 
     EXPECT_EQ(readBytes("Presets/Aula.presets"), before);
-    EXPECT_EQ(Gruposss[kSinGrupo].keys(), QStringList({"Aula"}));
-    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"], QList<ManualPreset>({scene("Vista", 1, 1, 1)}));
+    EXPECT_EQ(state->selection().catalogue()[kSinGrupo].keys(), QStringList({"Aula"}));
+    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"],
+              QList<ManualPreset>({scene("Vista", 1, 1, 1)}));
     EXPECT_FALSE(exists("Presets/Aula 9.presets"));
 }
 
 TEST_F(Editing, CentreFolderThatCannotBeMadeIsShownAndUndone) {
     writeBytes("Presets/Sur", "x");
-    expectNothingChanged(&ContentView::anadirGrupo, "OK", "Sur", true);
+    expectNothingChanged(&StoreActions::anadirGrupo, "OK", "Sur", true);
     EXPECT_EQ(lastAlert().messageText, "No se pudo crear el centro «Sur»");
     EXPECT_EQ(lastAlert().informativeText, "Not a directory");
-    EXPECT_FALSE(Gruposss.contains("Sur"));
+    EXPECT_FALSE(state->selection().catalogue().contains("Sur"));
 }
 
 } // namespace

@@ -50,9 +50,10 @@ QStringList ContentViewTest::takeLines() {
 }
 
 std::array<bool, 5> ContentViewTest::flags() const {
-    return {state->ListaSubgrupoDisabled(), state->ListaEscenasDisabled(),
-            state->buttonRemoveSubgrupoDisabled(), state->buttonAddEscenaDisabled(),
-            state->buttonRemoveEscenaDisabled()};
+    return {state->selection().ListaSubgrupoDisabled(), state->selection().ListaEscenasDisabled(),
+            state->selection().buttonRemoveSubgrupoDisabled(),
+            state->selection().buttonAddEscenaDisabled(),
+            state->selection().buttonRemoveEscenaDisabled()};
 }
 
 std::vector<std::string> ContentViewTest::takeWrites() {

@@ -24,10 +24,12 @@ protected:
     }
 
     void choose(const QString& centre, const QString& classroom) {
-        if (state->centreNames().value(state->selectedGrupo()) != centre)
-            state->grupoChosen(state->centreNames().indexOf(centre));
-        if (state->classroomNames().value(state->selectedSubgrupo()) != classroom)
-            state->subgrupoChosen(state->classroomNames().indexOf(classroom));
+        if (state->selection().centreNames().value(state->selection().selectedGrupo()) != centre)
+            state->selection().grupoChosen(state->selection().centreNames().indexOf(centre));
+        if (state->selection().classroomNames().value(state->selection().selectedSubgrupo()) !=
+            classroom)
+            state->selection().subgrupoChosen(
+                state->selection().classroomNames().indexOf(classroom));
     }
 };
 
@@ -36,8 +38,9 @@ protected:
 TEST_F(LazyReading, StartUpReadsOnlyTheFirstClassroom) {
     store(UngroupedCentre, "Sala", {scene("Inicio", 3, 4, 5)});
     makeState();
-    EXPECT_EQ(state->centreNames(), QStringList({UngroupedCentre, "Centro A", "Centro B"}));
-    EXPECT_EQ(state->sceneNames(), QStringList{"Inicio"});
+    EXPECT_EQ(state->selection().centreNames(),
+              QStringList({UngroupedCentre, "Centro A", "Centro B"}));
+    EXPECT_EQ(state->selection().sceneNames(), QStringList{"Inicio"});
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(3, 4), "zoom 5"}));
     EXPECT_FALSE(takeLines().join('\n').contains("cant read"));
     EXPECT_FALSE(exists("Presets/Centro B/Rota.presets.damaged"));
@@ -48,17 +51,17 @@ TEST_F(LazyReading, StartUpReadsOnlyTheFirstClassroom) {
 TEST_F(LazyReading, ChoosingAClassroomShowsItsScenesAsTheDiskHoldsThem) {
     makeState();
     choose("Centro A", "Aula 1");
-    ASSERT_EQ(state->classroomNames(), QStringList({"Aula 1", "Aula 2"}));
-    EXPECT_EQ(state->sceneNames(), QStringList{"Pizarra"});
+    ASSERT_EQ(state->selection().classroomNames(), QStringList({"Aula 1", "Aula 2"}));
+    EXPECT_EQ(state->selection().sceneNames(), QStringList{"Pizarra"});
     ASSERT_TRUE(PresetToFile("Presets/Centro A/Aula 2.presets",
                              {scene("Puerta", -20, 7, 50), scene("Nueva", 6, 6, 6)}));
     takeWrites();
     choose("Centro A", "Aula 2");
-    EXPECT_EQ(state->sceneNames(), QStringList({"Puerta", "Nueva"}));
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Puerta", "Nueva"}));
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(-20, 7), "zoom 50"}));
 
     choose("Centro B", "Aula 3");
-    EXPECT_EQ(state->sceneNames(), QStringList{"Ventana"});
+    EXPECT_EQ(state->selection().sceneNames(), QStringList{"Ventana"});
 }
 
 // A damaged file read late shows as at start-up before: an empty classroom, the line, and a
@@ -71,8 +74,8 @@ TEST_F(LazyReading, ADamagedClassroomReadLateGetsItsLineAndCopy) {
     EXPECT_EQ(lines.filter("cant read").size(), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.filter("copy kept in").size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(exists("Presets/Centro B/Rota.presets.damaged"));
-    EXPECT_TRUE(state->sceneNames().isEmpty());
-    EXPECT_TRUE(state->ListaEscenasDisabled());
+    EXPECT_TRUE(state->selection().sceneNames().isEmpty());
+    EXPECT_TRUE(state->selection().ListaEscenasDisabled());
     EXPECT_EQ(readBytes("Presets/Centro B/Rota.presets"), "not a scene file");
 
     choose("Centro B", "Aula 3");
@@ -87,16 +90,16 @@ TEST_F(LazyReading, AnEditOfAClassroomNotReadYetKeepsItsScenes) {
     makeState();
     choose("Centro B", "Aula 3");
     toolkit.answerAlert("OK", "Añadida");
-    state->anadirEscena();
+    state->store().anadirEscena();
     EXPECT_EQ(FileToPreset("Presets/Centro B/Aula 3.presets").size(), 2);
-    EXPECT_EQ(state->sceneNames(), QStringList({"Ventana", "Añadida"}));
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Ventana", "Añadida"}));
     EXPECT_TRUE(toolkit.alerts().size() == 1) << "no warning of a change from outside";
 
     choose("Centro A", "Aula 1");
     toolkit.answerAlert("Confirmar");
-    state->eliminarGrupo();
+    state->store().eliminarGrupo();
     EXPECT_FALSE(exists("Presets/Centro A"));
-    EXPECT_FALSE(state->centreNames().contains("Centro A"));
+    EXPECT_FALSE(state->selection().centreNames().contains("Centro A"));
 }
 
 // After a reload (an import, or the store followed from outside) the classrooms are named
@@ -106,12 +109,12 @@ TEST_F(LazyReading, AReloadReadsChosenClassroomsAfresh) {
     choose("Centro A", "Aula 2");
     store("Centro A", "Aula 2", {scene("Importada", 9, 9, 9)});
     store("Centro C", "Aula 4", {scene("Otra", 8, 8, 8)});
-    state->reloadStore();
-    EXPECT_TRUE(state->centreNames().contains("Centro C"));
+    state->selection().reloadStore();
+    EXPECT_TRUE(state->selection().centreNames().contains("Centro C"));
     choose("Centro A", "Aula 2");
-    EXPECT_EQ(state->sceneNames(), QStringList{"Importada"});
+    EXPECT_EQ(state->selection().sceneNames(), QStringList{"Importada"});
     choose("Centro C", "Aula 4");
-    EXPECT_EQ(state->sceneNames(), QStringList{"Otra"});
+    EXPECT_EQ(state->selection().sceneNames(), QStringList{"Otra"});
 }
 
 } // namespace

@@ -30,77 +30,77 @@ protected:
 
 TEST_F(Lock, StatusLineSaysWhatTheCameraLastDid) {
     makeState();
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara en «Vista»"));
-    state->escenaChosen(1);
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara en «Pizarra»"));
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara en «Vista»"));
+    state->selection().escenaChosen(1);
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara en «Pizarra»"));
     const int before = changes;
-    state->manualMove(Move::Left, MoveSize::Button);
+    state->camera().manualMove(Move::Left, MoveSize::Button);
     EXPECT_GT(changes, before);
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
-    state->setLocked(true);
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Movimientos bloqueados"));
-    state->setLocked(false);
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
+    state->camera().setLocked(true);
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Movimientos bloqueados"));
+    state->camera().setLocked(false);
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
 }
 
 TEST_F(ContentViewTest, StatusLineBeforeAnyRecall) {
     makeState();
-    EXPECT_EQ(state->statusText(), QString());
-    state->manualMove(Move::ZoomIn, MoveSize::Menu);
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara movida"));
+    EXPECT_EQ(state->camera().statusText(), QString());
+    state->camera().manualMove(Move::ZoomIn, MoveSize::Menu);
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara movida"));
 }
 
 TEST_F(Lock, WhileLockedEveryPathOnlySelects) {
     makeState();
     camera->clearLog();
-    state->setLocked(true);
+    state->camera().setLocked(true);
     expectCameraUntouched();
 
-    state->escenaChosen(1);
-    EXPECT_EQ(state->selectedEscena(), 1);
-    state->grupoChosen(1);
-    EXPECT_EQ(ListaEscenas, QStringList({"Puerta"}));
-    state->subgrupoChosen(0);
+    state->selection().escenaChosen(1);
+    EXPECT_EQ(state->selection().selectedEscena(), 1);
+    state->selection().grupoChosen(1);
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Puerta"}));
+    state->selection().subgrupoChosen(0);
     for (Move move : {Move::Left, Move::Right, Move::Up, Move::Down, Move::ZoomIn, Move::ZoomOut})
         for (MoveSize size : {MoveSize::Button, MoveSize::Menu})
-            state->manualMove(move, size);
-    state->reloadStore();
+            state->camera().manualMove(move, size);
+    state->selection().reloadStore();
     expectCameraUntouched();
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Movimientos bloqueados"));
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Movimientos bloqueados"));
 
     // Unlocking moves nothing; the next choice does.
-    state->setLocked(false);
+    state->camera().setLocked(false);
     expectCameraUntouched();
-    state->escenaChosen(1);
+    state->selection().escenaChosen(1);
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(2, 2), "zoom 2"}));
 }
 
 TEST_F(Lock, IsKeptAcrossStartsAndStartUpOnlySelects) {
-    makeState().setLocked(true);
+    makeState().camera().setLocked(true);
     state.reset();
     camera->clearLog();
 
     makeState();
-    EXPECT_TRUE(state->locked());
-    EXPECT_EQ(ListaEscenas, QStringList({"Vista", "Pizarra"}));
-    EXPECT_EQ(state->selectedEscena(), 0);
+    EXPECT_TRUE(state->camera().locked());
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "Pizarra"}));
+    EXPECT_EQ(state->selection().selectedEscena(), 0);
     expectCameraUntouched();
 
-    state->setLocked(false);
+    state->camera().setLocked(false);
     state.reset();
     makeState();
-    EXPECT_FALSE(state->locked());
+    EXPECT_FALSE(state->camera().locked());
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(1, 1), "zoom 1"}));
 }
 
 TEST_F(Lock, AddingASceneStillReadsThePosition) {
-    makeState().setLocked(true);
+    makeState().camera().setLocked(true);
     testsupport::setZoomOf(*camera, 120);
     camera->clearLog();
     toolkit.answerAlert("OK", "Nueva");
-    state->anadirEscena();
-    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"].size(), 3);
-    EXPECT_EQ(Gruposss[kSinGrupo]["Aula"].last().Zoom, 120);
+    state->store().anadirEscena();
+    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"].size(), 3);
+    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"].last().Zoom, 120);
     EXPECT_TRUE(takeWrites().empty()) << "only reads while locked";
 }
 
@@ -113,13 +113,13 @@ namespace {
 TEST_F(Lock, MovesAndRecallsAfterStartUpUseTheKeptControls) {
     makeState();
     camera->clearLog();
-    state->manualMove(Move::Left, MoveSize::Button);
+    state->camera().manualMove(Move::Left, MoveSize::Button);
     EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x81, 0x01}));
     camera->clearLog();
-    state->escenaChosen(1);
+    state->selection().escenaChosen(1);
     EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x01, 0x01}));
     camera->clearLog();
-    state->manualMove(Move::ZoomIn, MoveSize::Menu);
+    state->camera().manualMove(Move::ZoomIn, MoveSize::Menu);
     EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x81, 0x01}));
     EXPECT_EQ(testsupport::openingsAndClosings(*camera), std::make_pair(1, 1));
 }

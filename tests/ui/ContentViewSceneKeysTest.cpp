@@ -29,56 +29,56 @@ protected:
 TEST_F(SceneKeys, DigitSendsWhatChoosingThatSceneSends) {
     for (int number : {3, 1, 2, 2}) {
         SCOPED_TRACE(number);
-        state->escenaChosen(number - 1);
+        state->selection().escenaChosen(number - 1);
         const Writes chosen = takeWrites();
-        state->escenaChosen(0);
+        state->selection().escenaChosen(0);
         takeWrites();
-        state->sceneKey(number);
+        state->selection().sceneKey(number);
         EXPECT_EQ(takeWrites(), chosen);
-        EXPECT_EQ(state->selectedEscena(), number - 1);
+        EXPECT_EQ(state->selection().selectedEscena(), number - 1);
     }
 }
 
 TEST_F(SceneKeys, DigitWithoutSuchSceneDoesNothing) {
-    state->escenaChosen(1);
+    state->selection().escenaChosen(1);
     takeWrites();
     for (int number : {4, 9, 0}) {
-        state->sceneKey(number);
-        EXPECT_EQ(state->selectedEscena(), 1) << number;
+        state->selection().sceneKey(number);
+        EXPECT_EQ(state->selection().selectedEscena(), 1) << number;
     }
-    state->subgrupoChosen(1);
+    state->selection().subgrupoChosen(1);
     for (int number : {1, 2}) {
-        state->sceneKey(number);
-        state->nextScene();
-        state->previousScene();
+        state->selection().sceneKey(number);
+        state->selection().nextScene();
+        state->selection().previousScene();
     }
     EXPECT_TRUE(takeWrites().empty());
 }
 
 TEST_F(SceneKeys, NextAndPreviousWrapRound) {
     struct Step {
-        void (ContentView::*step)();
+        void (SelectionModel::*step)();
         int64_t selected;
     };
-    const Step steps[] = {{&ContentView::previousScene, 2}, {&ContentView::nextScene, 0},
-                          {&ContentView::nextScene, 1},     {&ContentView::nextScene, 2},
-                          {&ContentView::nextScene, 0},     {&ContentView::previousScene, 2},
-                          {&ContentView::previousScene, 1}};
+    const Step steps[] = {{&SelectionModel::previousScene, 2}, {&SelectionModel::nextScene, 0},
+                          {&SelectionModel::nextScene, 1},     {&SelectionModel::nextScene, 2},
+                          {&SelectionModel::nextScene, 0},     {&SelectionModel::previousScene, 2},
+                          {&SelectionModel::previousScene, 1}};
     for (const Step& each : steps) {
-        (*state.*each.step)();
-        EXPECT_EQ(state->selectedEscena(), each.selected);
+        (state->selection().*each.step)();
+        EXPECT_EQ(state->selection().selectedEscena(), each.selected);
         EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(each.selected + 1, each.selected + 1),
                                         "zoom " + std::to_string(each.selected + 1)}));
     }
 }
 
 TEST_F(SceneKeys, WhileLockedTheyOnlySelect) {
-    state->setLocked(true);
+    state->camera().setLocked(true);
     camera->clearLog();
-    state->sceneKey(3);
-    EXPECT_EQ(state->selectedEscena(), 2);
-    state->nextScene();
-    EXPECT_EQ(state->selectedEscena(), 0);
+    state->selection().sceneKey(3);
+    EXPECT_EQ(state->selection().selectedEscena(), 2);
+    state->selection().nextScene();
+    EXPECT_EQ(state->selection().selectedEscena(), 0);
     EXPECT_TRUE(camera->log().empty());
 }
 

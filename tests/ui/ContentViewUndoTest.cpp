@@ -17,7 +17,7 @@
 namespace {
 
 const QString kSinGrupo = QStringLiteral(" Sin grupo");
-using Action = void (ContentView::*)();
+using Action = void (StoreActions::*)();
 
 // " Sin grupo" with "Aula" (two scenes), "Norte" with "Aula 1" (three scenes) and "Aula 2"
 // (none).
@@ -57,14 +57,14 @@ TEST_P(UndoEachRemoval, PutsTheFilesBackByteIdentical) {
     takeWrites();
     const auto before = diskSnapshot();
     const SceneCatalogue catalogue = obtenerPresets();
-    EXPECT_FALSE(state->canUndo());
+    EXPECT_FALSE(state->store().canUndo());
 
     toolkit.answerAlert("Confirmar");
-    (*state.*c.remove)();
+    (state->store().*c.remove)();
     ASSERT_EQ(toolkit.alerts().size(), 1u);
     EXPECT_EQ(toolkit.alerts()[0].informativeText, c.informative);
     EXPECT_NE(storeFiles(), before);
-    EXPECT_TRUE(state->canUndo());
+    EXPECT_TRUE(state->store().canUndo());
     // The trash is neither listed nor packed.
     const SceneCatalogue removed = obtenerPresets();
     EXPECT_EQ(removed.keys().size() + (std::string(c.name) == "centre"), catalogue.keys().size());
@@ -76,11 +76,12 @@ TEST_P(UndoEachRemoval, PutsTheFilesBackByteIdentical) {
     EXPECT_FALSE(packed.readAll().contains(scenes::kTrashFolderName));
     takeWrites();
 
-    state->undoRemoval();
+    state->store().undoRemoval();
     EXPECT_EQ(diskSnapshot(), before) << "every file back as it was, and no trash left";
-    EXPECT_FALSE(state->canUndo());
-    EXPECT_EQ(ListaGrupos.value(state->selectedGrupo()), c.centre);
-    EXPECT_EQ(ListaSubgrupos.value(state->selectedSubgrupo()), c.classroom);
+    EXPECT_FALSE(state->store().canUndo());
+    EXPECT_EQ(state->selection().centreNames().value(state->selection().selectedGrupo()), c.centre);
+    EXPECT_EQ(state->selection().classroomNames().value(state->selection().selectedSubgrupo()),
+              c.classroom);
     EXPECT_TRUE(takeWrites().empty()) << "the undo shows, it does not move the camera";
     EXPECT_EQ(obtenerPresets().value("Norte").value("Aula 1").size(),
               catalogue.value("Norte").value("Aula 1").size());
@@ -88,54 +89,56 @@ TEST_P(UndoEachRemoval, PutsTheFilesBackByteIdentical) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UndoEachRemoval,
-    ::testing::Values(
-        RemovalCase{"centre", [](ContentView& s) { s.grupoChosen(1); }, &ContentView::eliminarGrupo,
-                    "El centro «Norte», sus 2 aulas o espacios y sus 3 escenas", "Norte", "Aula 1"},
-        RemovalCase{"classroom", [](ContentView& s) { s.grupoChosen(1); },
-                    &ContentView::eliminarSubgrupo, "El aula o espacio «Aula 1» y sus 3 escenas",
-                    "Norte", "Aula 1"},
-        RemovalCase{"ungrouped_classroom", [](ContentView&) {}, &ContentView::eliminarSubgrupo,
-                    "El aula o espacio «Aula» y sus 2 escenas", " Sin grupo", "Aula"},
-        RemovalCase{"scene",
-                    [](ContentView& s) {
-                        s.grupoChosen(1);
-                        s.escenaChosen(1);
-                    },
-                    &ContentView::eliminarEscena, "La escena «B» del aula o espacio «Aula 1»",
-                    "Norte", "Aula 1"}),
+    ::testing::Values(RemovalCase{"centre", [](ContentView& s) { s.selection().grupoChosen(1); },
+                                  &StoreActions::eliminarGrupo,
+                                  "El centro «Norte», sus 2 aulas o espacios y sus 3 escenas",
+                                  "Norte", "Aula 1"},
+                      RemovalCase{"classroom", [](ContentView& s) { s.selection().grupoChosen(1); },
+                                  &StoreActions::eliminarSubgrupo,
+                                  "El aula o espacio «Aula 1» y sus 3 escenas", "Norte", "Aula 1"},
+                      RemovalCase{"ungrouped_classroom", [](ContentView&) {},
+                                  &StoreActions::eliminarSubgrupo,
+                                  "El aula o espacio «Aula» y sus 2 escenas", " Sin grupo", "Aula"},
+                      RemovalCase{"scene",
+                                  [](ContentView& s) {
+                                      s.selection().grupoChosen(1);
+                                      s.selection().escenaChosen(1);
+                                  },
+                                  &StoreActions::eliminarEscena,
+                                  "La escena «B» del aula o espacio «Aula 1»", "Norte", "Aula 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undo, UndoesTheLastRemovalFirstAndRefusesWhatChangedSince) {
     toolkit.answerAlert("Confirmar");
-    state->eliminarEscena(); // "Vista"
+    state->store().eliminarEscena(); // "Vista"
     toolkit.answerAlert("Confirmar");
-    state->eliminarEscena(); // "Mesa"
-    ASSERT_TRUE(ListaEscenas.isEmpty());
-    state->undoRemoval();
+    state->store().eliminarEscena(); // "Mesa"
+    ASSERT_TRUE(state->selection().sceneNames().isEmpty());
+    state->store().undoRemoval();
     EXPECT_EQ(obtenerPresets().value(kSinGrupo).value("Aula").size(), 1);
     EXPECT_EQ(obtenerPresets().value(kSinGrupo).value("Aula")[0].Name, "Mesa");
 
     // A scene added since: putting the old file back would lose it, so nothing is done.
     toolkit.answerAlert("OK", "Nueva");
-    state->anadirEscena();
+    state->store().anadirEscena();
     const auto before = diskSnapshot();
     toolkit.answerAlert("Aceptar");
-    state->undoRemoval();
+    state->store().undoRemoval();
     EXPECT_EQ(toolkit.alerts().back().messageText, "No se pudo deshacer la eliminación");
     EXPECT_EQ(diskSnapshot(), before);
-    EXPECT_EQ(ListaEscenas, QStringList({"Mesa", "Nueva"}));
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Mesa", "Nueva"}));
 }
 
 TEST_F(Undo, NothingToUndoDoesNothing) {
     const auto before = diskSnapshot();
-    state->undoRemoval();
+    state->store().undoRemoval();
     EXPECT_TRUE(toolkit.alerts().empty());
     EXPECT_EQ(diskSnapshot(), before);
 }
 
 TEST_F(Undo, TrashIsEmptiedOfOldRemovalsOnly) {
     toolkit.answerAlert("Confirmar");
-    state->eliminarEscena();
+    state->store().eliminarEscena();
     scenes::purgeTrash();
     EXPECT_TRUE(scenes::hasRemovalToUndo()) << "a removal of today is kept";
     scenes::purgeTrash(std::chrono::hours(-1));

@@ -231,9 +231,9 @@ TEST_F(Browsing, TenKeysWithinTheDelaySendOneRecall) {
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(scenes, Qt::Key_Down);
     EXPECT_EQ(scenes->currentIndex(), 10) << "the selection moves at once";
-    EXPECT_EQ(state->selectedEscena(), 0);
+    EXPECT_EQ(state->selection().selectedEscena(), 0);
     EXPECT_EQ(takeWrites(), Writes{});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state->selectedEscena() == 10; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state->selection().selectedEscena() == 10; }));
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(10, 10), "zoom 110"}));
     QTest::qWait(NamePicker::kRestMs + 100);
     EXPECT_EQ(takeWrites(), Writes{});
@@ -245,7 +245,7 @@ TEST_F(Browsing, TenKeysWithinTheDelaySendOneRecall) {
     wheel(scenes, 1);
     wheel(scenes, 1);
     EXPECT_EQ(takeWrites(), Writes{});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state->selectedEscena() == 11; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state->selection().selectedEscena() == 11; }));
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(11, 11), "zoom 111"}));
 
     // Keys on the classroom picker: one rebuild and one recall once it rests.
@@ -263,7 +263,7 @@ TEST_F(Browsing, MouseChoiceInTheOpenListRecallsAtOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     const QRect item = list->visualRect(list->model()->index(3, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    EXPECT_EQ(state->selectedEscena(), 3);
+    EXPECT_EQ(state->selection().selectedEscena(), 3);
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(3, 3), "zoom 103"}));
 }
 
@@ -273,13 +273,13 @@ TEST_F(MainWindowViewTest, LockGreysTheMovesAndTheStatusLineSaysSo) {
     auto* status = view->findChild<QLabel*>(QStringLiteral("status"));
     ASSERT_TRUE(status);
     picker("Centro")->setCurrentIndex(1);
-    state->grupoChosen(1);
+    state->selection().grupoChosen(1);
     EXPECT_EQ(status->text(), QString::fromUtf8("Cámara en «Pizarra»"));
     button("Derecha")->click();
     EXPECT_EQ(status->text(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
     takeWrites();
 
-    state->setLocked(true);
+    state->camera().setLocked(true);
     EXPECT_EQ(status->text(), QString::fromUtf8("Movimientos bloqueados"));
     EXPECT_EQ(enabledControls(), QString::fromUtf8("Centro, Añadir centro, Eliminar centro, "
                                                    "Aula/Espacio, Añadir aula o espacio, "
@@ -287,7 +287,7 @@ TEST_F(MainWindowViewTest, LockGreysTheMovesAndTheStatusLineSaysSo) {
                                                    "escena, Eliminar escena"));
     button("Derecha")->click();
     EXPECT_EQ(takeWrites(), Writes{});
-    state->setLocked(false);
+    state->camera().setLocked(false);
     EXPECT_TRUE(button("Derecha")->isEnabled());
 }
 
@@ -308,14 +308,14 @@ TEST_F(MainWindowViewTest, RowsOfferTheirUpkeepCommands) {
               (QStringList{QString::fromUtf8("&Actualizar con la posición actual (off)"),
                            QString::fromUtf8("&Renombrar escena… (off)"), "S&ubir (off)",
                            "&Bajar (off)"}));
-    state->grupoChosen(1);
+    state->selection().grupoChosen(1);
     EXPECT_EQ(enabled(rowOf("Centro")), QStringList{QString::fromUtf8("Renombrar &centro…")});
     EXPECT_EQ(enabled(rowOf("Aula/Espacio")),
               QStringList{QString::fromUtf8("Renombrar a&ula o espacio…")});
     EXPECT_EQ(enabled(rowOf("Escena")),
               (QStringList{QString::fromUtf8("&Actualizar con la posición actual"),
                            QString::fromUtf8("&Renombrar escena…"), "S&ubir (off)", "&Bajar"}));
-    state->escenaChosen(2);
+    state->selection().escenaChosen(2);
     takeWrites();
     rowOf("Escena")->actions().at(2)->trigger();
     EXPECT_EQ(entries(picker("Escena")),
@@ -380,7 +380,7 @@ TEST_F(MainWindowViewTest, HoldingAMovementButtonRepeatsItsMove) {
 // it is released nothing more is sent.
 TEST_F(MainWindowViewTest, AHangingCameraLeavesTheWindowRunningAndQueuesNoMoves) {
     open();
-    state->startCameraThread();
+    state->camera().startCameraThread();
     camera->hangRequestsFor(std::chrono::milliseconds(1500));
     QPushButton* zoomIn = button("Acercar");
     bool timerFired = false;
@@ -389,13 +389,13 @@ TEST_F(MainWindowViewTest, AHangingCameraLeavesTheWindowRunningAndQueuesNoMoves)
     // Held past the repeat delay: the repeats come while the first move still hangs.
     QTest::qWait(900);
     EXPECT_TRUE(timerFired) << "the event loop waited on the camera";
-    EXPECT_TRUE(state->cameraBusy());
+    EXPECT_TRUE(state->camera().cameraBusy());
     EXPECT_EQ(view->cursor().shape(), Qt::BusyCursor);
     QTest::mouseRelease(zoomIn, Qt::LeftButton);
     camera->hangRequestsFor(std::chrono::milliseconds(0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->cameraBusy(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->camera().cameraBusy(); }, 10000));
     QTest::qWait(300); // time for a move that should not come
-    state->settleCamera();
+    state->camera().settleCamera();
     EXPECT_EQ(takeWrites(), Writes{"zoom 140"}) << "only the first press reached the camera";
     EXPECT_NE(view->cursor().shape(), Qt::BusyCursor);
     EXPECT_TRUE(toolkit.alerts().empty());
@@ -406,9 +406,9 @@ TEST_F(MainWindowViewTest, AHangingCameraLeavesTheWindowRunningAndQueuesNoMoves)
 TEST_F(MainWindowViewTest, AHangingCameraDuringAddOrUpdateLeavesTheWindowRunning) {
     writeSmallStore();
     open();
-    state->grupoChosen(1);
-    state->startCameraThread();
-    state->settleCamera();
+    state->selection().grupoChosen(1);
+    state->camera().startCameraThread();
+    state->camera().settleCamera();
     const auto aim = [&] {
         pointCamera(12, -3);
         testsupport::setZoomOf(*camera, 77);
@@ -425,19 +425,19 @@ TEST_F(MainWindowViewTest, AHangingCameraDuringAddOrUpdateLeavesTheWindowRunning
          [] {},
          [&] {
              toolkit.answerAlert("OK", "Nueva");
-             state->anadirEscena();
+             state->store().anadirEscena();
          },
          {scene("Pizarra", 10, 3, 200), scene("Pizarra", -20, -4, 300),
           scene("Puerta  de  entrada", 5, 5, 150), scene("Nueva", 12, -3, 77)}},
         {"update",
          [&] {
-             state->escenaChosen(0);
-             state->settleCamera();
+             state->selection().escenaChosen(0);
+             state->camera().settleCamera();
              aim();
          },
          [&] {
              toolkit.answerAlert("Confirmar");
-             state->updateScene();
+             state->store().updateScene();
          },
          {scene("Pizarra", 12, -3, 77), scene("Pizarra", -20, -4, 300),
           scene("Puerta  de  entrada", 5, 5, 150), scene("Nueva", 12, -3, 77)}},
@@ -454,16 +454,16 @@ TEST_F(MainWindowViewTest, AHangingCameraDuringAddOrUpdateLeavesTheWindowRunning
         EXPECT_LT(elapsed.elapsed(), 1000) << "the action waited on the camera";
         QTest::qWait(300);
         EXPECT_TRUE(timerFired) << "the event loop waited on the camera";
-        EXPECT_TRUE(state->cameraBusy());
+        EXPECT_TRUE(state->camera().cameraBusy());
         camera->hangRequestsFor(std::chrono::milliseconds(0));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->cameraBusy(); }, 10000));
-        state->settleCamera();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->camera().cameraBusy(); }, 10000));
+        state->camera().settleCamera();
         EXPECT_EQ(FileToPreset("Presets/Centro Norte/Aula 1.presets"), step.stored);
     }
-    EXPECT_EQ(state->sceneNames(),
+    EXPECT_EQ(state->selection().sceneNames(),
               (QStringList{"Pizarra", "Pizarra", "Puerta  de  entrada", "Nueva"}));
-    EXPECT_EQ(state->selectedEscena(), 0);
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara en «Pizarra»"));
+    EXPECT_EQ(state->selection().selectedEscena(), 0);
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara en «Pizarra»"));
 }
 
 // A knocked cable: the requests on their way meet no camera. One alert however many were
@@ -473,36 +473,36 @@ TEST_F(MainWindowViewTest, AHangingCameraDuringAddOrUpdateLeavesTheWindowRunning
 TEST_F(MainWindowViewTest, AnUnpluggedCameraLeavesTheWindowWaitingForIt) {
     writeSmallStore();
     open();
-    state->startCameraThread();
+    state->camera().startCameraThread();
     camera->unplug();
     toolkit.answerAlert("Aceptar");
-    state->grupoChosen(1);
-    state->escenaChosen(1);
-    state->escenaChosen(2);
-    state->settleCamera();
+    state->selection().grupoChosen(1);
+    state->selection().escenaChosen(1);
+    state->selection().escenaChosen(2);
+    state->camera().settleCamera();
     ASSERT_EQ(toolkit.alerts().size(), 1u);
     EXPECT_EQ(toolkit.alerts()[0].messageText, "Error en la comunicación con la cámara");
     EXPECT_TRUE(toolkit.processEnds().empty());
-    EXPECT_TRUE(state->cameraMissing());
+    EXPECT_TRUE(state->camera().cameraMissing());
     EXPECT_FALSE(button("Derecha")->isEnabled());
     auto* status = view->findChild<QLabel*>(QStringLiteral("status"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->text(), QString::fromUtf8("Cámara no detectada"));
     // A move or a choice while it is missing sends nothing and asks nothing.
-    state->manualMove(Move::Right, MoveSize::Menu);
-    state->escenaChosen(0);
-    state->settleCamera();
+    state->camera().manualMove(Move::Right, MoveSize::Menu);
+    state->selection().escenaChosen(0);
+    state->camera().settleCamera();
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 
     camera->clearLog();
     camera->plugIn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->cameraMissing(); }, 6000));
-    state->settleCamera();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->camera().cameraMissing(); }, 6000));
+    state->camera().settleCamera();
     EXPECT_TRUE(camera->requests().empty()) << "the camera was sent a request on its way back";
     EXPECT_TRUE(button("Derecha")->isEnabled());
     EXPECT_NE(status->text(), QString::fromUtf8("Cámara no detectada"));
     QTest::mouseClick(button("Acercar"), Qt::LeftButton);
-    state->settleCamera();
+    state->camera().settleCamera();
     EXPECT_EQ(takeWrites().size(), 1u) << "the controls work again";
 }
 

@@ -55,9 +55,9 @@ protected:
     }
 
     QString selection() const {
-        return state->centreNames().value(state->selectedGrupo()) + " / " +
-               state->classroomNames().value(state->selectedSubgrupo()) + " / " +
-               state->sceneNames().value(state->selectedEscena());
+        return state->selection().centreNames().value(state->selection().selectedGrupo()) + " / " +
+               state->selection().classroomNames().value(state->selection().selectedSubgrupo()) +
+               " / " + state->selection().sceneNames().value(state->selection().selectedEscena());
     }
 
     std::optional<StoreWatcher> watcher;
@@ -66,14 +66,14 @@ protected:
 TEST_F(Following, ASceneSavedByTheToolShowsWithinTwoSecondsWithoutMovingTheCamera) {
     store("Centro", "Aula", {scene("Pizarra", 1, 2, 3), scene("Mesa", 4, 5, 6)});
     start();
-    state->grupoChosen(state->centreNames().indexOf("Centro"));
-    state->escenaChosen(1);
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().escenaChosen(1);
     takeWrites();
 
     ASSERT_EQ(camctl({"save", "Centro", "Aula", "Puerta"}), 0);
-    EXPECT_TRUE(waitUntil([&] { return state->sceneNames().size() == 3; }));
+    EXPECT_TRUE(waitUntil([&] { return state->selection().sceneNames().size() == 3; }));
 
-    EXPECT_EQ(state->sceneNames(), (QStringList{"Pizarra", "Mesa", "Puerta"}));
+    EXPECT_EQ(state->selection().sceneNames(), (QStringList{"Pizarra", "Mesa", "Puerta"}));
     EXPECT_EQ(selection(), "Centro / Aula / Mesa");
     EXPECT_TRUE(takeWrites().empty());
 }
@@ -82,19 +82,19 @@ TEST_F(Following, NewCentresAndClassroomsShowAndTheSelectionStays) {
     store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
     store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6), scene("Puerta", 7, 8, 9)});
     start();
-    state->grupoChosen(state->centreNames().indexOf("Centro"));
-    state->subgrupoChosen(1);
-    state->escenaChosen(1);
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().subgrupoChosen(1);
+    state->selection().escenaChosen(1);
     takeWrites();
 
     makeFolder("Presets/Biblioteca");
     makeFolder("Presets/Centro");
     ASSERT_TRUE(PresetToFile("Presets/Centro/Aula 0.presets", {scene("Nueva", 0, 0, 0)}));
     EXPECT_TRUE(waitUntil([&] {
-        return state->centreNames().contains("Biblioteca") &&
-               state->classroomNames().contains("Aula 0");
+        return state->selection().centreNames().contains("Biblioteca") &&
+               state->selection().classroomNames().contains("Aula 0");
     }));
-    EXPECT_EQ(state->classroomNames(), (QStringList{"Aula 0", "Aula 1", "Aula 2"}));
+    EXPECT_EQ(state->selection().classroomNames(), (QStringList{"Aula 0", "Aula 1", "Aula 2"}));
     EXPECT_EQ(selection(), "Centro / Aula 2 / Puerta");
     EXPECT_TRUE(takeWrites().empty());
 }
@@ -103,20 +103,20 @@ TEST_F(Following, ARemovedSelectionFallsBackToTheFirstEntriesWithoutMovingTheCam
     store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
     store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6)});
     start();
-    state->grupoChosen(state->centreNames().indexOf("Centro"));
-    state->subgrupoChosen(1);
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().subgrupoChosen(1);
     takeWrites();
 
     ASSERT_TRUE(QFile::remove(inDocuments("Presets/Centro/Aula 2.presets")));
-    EXPECT_TRUE(waitUntil([&] { return state->classroomNames().size() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return state->selection().classroomNames().size() == 1; }));
     EXPECT_EQ(selection(), "Centro / Aula 1 / Pizarra");
     EXPECT_TRUE(takeWrites().empty());
 
     // A scene changed in place (same name, new position) keeps its place in the picker.
     ASSERT_TRUE(PresetToFile("Presets/Centro/Aula 1.presets", {scene("Pizarra", 9, 9, 9)}));
     ASSERT_TRUE(QDir(inDocuments("Presets/Centro")).removeRecursively());
-    EXPECT_TRUE(waitUntil([&] { return !state->centreNames().contains("Centro"); }));
-    EXPECT_EQ(state->selectedGrupo(), 0);
+    EXPECT_TRUE(waitUntil([&] { return !state->selection().centreNames().contains("Centro"); }));
+    EXPECT_EQ(state->selection().selectedGrupo(), 0);
     EXPECT_TRUE(flags() == kAllDisabled);
     EXPECT_TRUE(takeWrites().empty());
 }
@@ -124,17 +124,17 @@ TEST_F(Following, ARemovedSelectionFallsBackToTheFirstEntriesWithoutMovingTheCam
 TEST_F(Following, TheWindowsOwnWritesChangeNothingVisible) {
     store("Centro", "Aula", {scene("Pizarra", 1, 2, 3)});
     start();
-    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
     toolkit.answerAlert("OK", "Nueva");
-    state->anadirEscena();
+    state->store().anadirEscena();
     takeWrites();
     takeLines();
-    const QStringList before = state->sceneNames();
+    const QStringList before = state->selection().sceneNames();
     const int changesBefore = changes;
 
     EXPECT_FALSE(watcher->check());
     EXPECT_EQ(changes, changesBefore);
-    EXPECT_EQ(state->sceneNames(), before);
+    EXPECT_EQ(state->selection().sceneNames(), before);
     EXPECT_TRUE(takeLines().isEmpty());
     EXPECT_TRUE(takeWrites().empty());
 }
@@ -142,19 +142,19 @@ TEST_F(Following, TheWindowsOwnWritesChangeNothingVisible) {
 TEST_F(Following, ADamagedFileSaysSoOnceAndNotAtEveryLaterChange) {
     store("Centro", "Aula", {scene("Pizarra", 1, 2, 3)});
     start();
-    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
     writeBytes("Presets/Centro/Rota.presets", "not a scene file");
-    EXPECT_TRUE(waitUntil([&] { return state->classroomNames().contains("Rota"); }));
+    EXPECT_TRUE(waitUntil([&] { return state->selection().classroomNames().contains("Rota"); }));
     // A classroom's file is read when it is chosen, and says then that it is damaged.
     EXPECT_FALSE(takeLines().join('\n').contains("cant read"));
-    state->subgrupoChosen(state->classroomNames().indexOf("Rota"));
+    state->selection().subgrupoChosen(state->selection().classroomNames().indexOf("Rota"));
     const QStringList first = takeLines();
     EXPECT_TRUE(first.join('\n').contains("cant read")) << first.join('\n').toStdString();
     EXPECT_TRUE(exists("Presets/Centro/Rota.presets.damaged"));
-    state->subgrupoChosen(state->classroomNames().indexOf("Aula"));
+    state->selection().subgrupoChosen(state->selection().classroomNames().indexOf("Aula"));
 
     ASSERT_TRUE(PresetToFile("Presets/Centro/Aula.presets", {scene("Otra", 1, 2, 3)}));
-    EXPECT_TRUE(waitUntil([&] { return state->sceneNames().contains("Otra"); }));
+    EXPECT_TRUE(waitUntil([&] { return state->selection().sceneNames().contains("Otra"); }));
     EXPECT_FALSE(takeLines().join('\n').contains("cant read"));
 }
 
@@ -163,13 +163,13 @@ TEST_F(Following, AChangeWaitsWhileADialogIsOpen) {
     makeState();
     bool dialogOpen = true;
     watcher.emplace(*state, [&] { return dialogOpen; });
-    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
     ASSERT_TRUE(PresetToFile("Presets/Centro/Aula 2.presets", {}));
 
     EXPECT_FALSE(watcher->check());
-    EXPECT_EQ(state->classroomNames(), QStringList{"Aula"});
+    EXPECT_EQ(state->selection().classroomNames(), QStringList{"Aula"});
     dialogOpen = false;
-    EXPECT_TRUE(waitUntil([&] { return state->classroomNames().size() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return state->selection().classroomNames().size() == 2; }));
 }
 
 } // namespace

@@ -75,9 +75,9 @@ protected:
     }
 
     QString selection() const {
-        return state->centreNames().value(state->selectedGrupo()) + " / " +
-               state->classroomNames().value(state->selectedSubgrupo()) + " / " +
-               state->sceneNames().value(state->selectedEscena());
+        return state->selection().centreNames().value(state->selection().selectedGrupo()) + " / " +
+               state->selection().classroomNames().value(state->selection().selectedSubgrupo()) +
+               " / " + state->selection().sceneNames().value(state->selection().selectedEscena());
     }
 
     std::optional<remote::ControlServer> server;
@@ -88,7 +88,7 @@ TEST_F(WindowControl, ARecallSelectsTheSceneInTheWindowAndMovesItsCameraOnce) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(selection(), "Centro / Aula / Mesa");
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(4, 5), "zoom 6"}));
-    EXPECT_EQ(state->statusText(), "Cámara en «Mesa»");
+    EXPECT_EQ(state->camera().statusText(), "Cámara en «Mesa»");
 }
 
 TEST_F(WindowControl, NamesAreMatchedComposedAndAWrongNameChangesNothing) {
@@ -109,7 +109,7 @@ TEST_F(WindowControl, NamesAreMatchedComposedAndAWrongNameChangesNothing) {
 }
 
 TEST_F(WindowControl, ALockedWindowRefusesMovesAndRecallsWithStatusSeven) {
-    state->setLocked(true);
+    state->camera().setLocked(true);
     takeWrites();
     for (const QStringList& arguments :
          {QStringList{"move", "pan", "5"}, QStringList{"recall", "Centro", "Aula", "Mesa"}}) {
@@ -122,12 +122,12 @@ TEST_F(WindowControl, ALockedWindowRefusesMovesAndRecallsWithStatusSeven) {
     EXPECT_EQ(camctl({"select", "Centro", "Sala"}).status, 0);
     EXPECT_EQ(selection(), "Centro / Sala / Atril");
     EXPECT_EQ(camctl({"position"}).status, 0);
-    state->setLocked(false);
+    state->camera().setLocked(false);
 }
 
 TEST_F(WindowControl, MovePositionAndSaveGoThroughTheWindowsCamera) {
-    state->grupoChosen(state->centreNames().indexOf("Centro"));
-    state->escenaChosen(1);
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().escenaChosen(1);
     pointCamera(10, -4);
     testsupport::setZoomOf(*camera, 50);
     EXPECT_EQ(camctl({"move", "pan", "3"}).status, 0);
@@ -138,7 +138,7 @@ TEST_F(WindowControl, MovePositionAndSaveGoThroughTheWindowsCamera) {
     EXPECT_EQ(run.out, "pan=13 tilt=-4 zoom=30\n");
     takeWrites();
     EXPECT_EQ(camctl({"save", "Centro", "Aula", "Puerta"}).status, 0);
-    EXPECT_EQ(state->sceneNames(), (QStringList{"Pizarra", "Mesa", "Puerta"}));
+    EXPECT_EQ(state->selection().sceneNames(), (QStringList{"Pizarra", "Mesa", "Puerta"}));
     EXPECT_EQ(selection(), "Centro / Aula / Mesa");
     const ManualPreset saved = FileToPreset("Presets/Centro/Aula.presets").value(2);
     const ManualPreset expected = scene("Puerta", 13, -4, 30);
@@ -153,7 +153,7 @@ TEST_F(WindowControl, MovePositionAndSaveGoThroughTheWindowsCamera) {
     EXPECT_EQ(updated.Name, "Pizarra");
     EXPECT_EQ(std::tuple(updated.Pan, updated.Tilt, updated.Zoom),
               std::tuple(expected.Pan, expected.Tilt, expected.Zoom));
-    EXPECT_EQ(state->sceneNames(), (QStringList{"Pizarra", "Mesa", "Puerta"}));
+    EXPECT_EQ(state->selection().sceneNames(), (QStringList{"Pizarra", "Mesa", "Puerta"}));
     EXPECT_EQ(selection(), "Centro / Aula / Mesa");
     EXPECT_EQ(camctl({"update", "Centro", "Aula", "Nada"}).status, 2);
     EXPECT_TRUE(takeWrites().empty());
@@ -170,7 +170,7 @@ TEST_F(WindowControl, WithoutACameraRequestsAreRefusedAsWithoutAWindow) {
         answerWindowRequest(*state, request, std::move(reply));
     });
     ASSERT_TRUE(server->start());
-    state->startCameraThread();
+    state->camera().startCameraThread();
     camera->unplug();
     takeLines();
     for (const QStringList& arguments :
@@ -184,8 +184,8 @@ TEST_F(WindowControl, WithoutACameraRequestsAreRefusedAsWithoutAWindow) {
         EXPECT_LT(elapsed.elapsed(), 3000);
     }
     EXPECT_TRUE(toolkit.alerts().empty());
-    EXPECT_TRUE(state->cameraMissing());
-    EXPECT_EQ(state->statusText(), QString::fromUtf8("Cámara no detectada"));
+    EXPECT_TRUE(state->camera().cameraMissing());
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara no detectada"));
     const ToolRun next = camctl({"window"});
     EXPECT_EQ(next.status, 0) << next.err;
     EXPECT_TRUE(takeWrites().empty());
@@ -243,7 +243,7 @@ TEST_F(WindowControl, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
         return QString::fromUtf8(client.readAllStandardOutput()).trimmed().toStdString();
     };
 
-    state->grupoChosen(state->centreNames().indexOf("Centro"));
+    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
     takeWrites();
     EXPECT_EQ(http("POST", "/v1/recall", "{\"index\":1}").substr(0, 3), "200");
     EXPECT_EQ(selection(), "Centro / Aula / Mesa");
@@ -253,13 +253,13 @@ TEST_F(WindowControl, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
               "\"locked\":false,\"scene\":\"Mesa\",\"scenes\":[\"Pizarra\",\"Mesa\"]}");
 
     EXPECT_EQ(http("POST", "/v1/lock", "{\"locked\":true}").substr(0, 3), "200");
-    EXPECT_TRUE(state->locked());
+    EXPECT_TRUE(state->camera().locked());
     EXPECT_EQ(http("POST", "/v1/move", "{\"axis\":\"pan\",\"steps\":4}"),
               "409 {\"error\":\"the camera is locked in the window\"}");
     EXPECT_EQ(http("POST", "/v1/recall", "{\"index\":0}").substr(0, 3), "409");
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(http("POST", "/v1/lock", "{\"locked\":false}").substr(0, 3), "200");
-    EXPECT_FALSE(state->locked());
+    EXPECT_FALSE(state->camera().locked());
     serve.terminate();
     serve.waitForFinished(10000);
 }

@@ -1,10 +1,9 @@
 // Following the store on disk: what the tool, an import or another computer changed shows
-// in the window without a restart.
+// in the window without a restart, the selection kept by name.
 
-#include "ui/ContentView.h"
+#include "ui/SelectionModel.h"
 
 #include "scenes/ConsoleLine.h"
-#include "scenes/StoreNames.h"
 
 #include <utility>
 #include <vector>
@@ -45,7 +44,7 @@ std::optional<int64_t> positionOf(const QStringList& list, const QString& name) 
 
 } // namespace
 
-bool ContentView::followStore() {
+bool SelectionModel::followStore() {
     // The classrooms already read are read again, the others stay unread: a change to one of
     // them shows when it is chosen.
     SceneCatalogue fresh;
@@ -74,19 +73,15 @@ bool ContentView::followStore() {
             scenes::printLine(line);
     followLines_ = QSet<QString>(lines.cbegin(), lines.cend());
 
-    const QString centre = ListaGrupos.value(selectedGrupo_);
-    const QString classroom =
-        ListaSubgrupoDisabled_ ? QString() : ListaSubgrupos.value(selectedSubgrupo_);
-    const QString sceneName =
-        ListaEscenasDisabled_ ? QString() : ListaEscenas.value(selectedEscena_);
+    const Names selected = selectedNames();
     Gruposss = std::move(fresh);
-    reselect(centre, classroom, selectedEscena_, sceneName);
+    reselect(selected);
     return true;
 }
 
-void ContentView::reselect(const QString& centre, const QString& classroom, int64_t scene,
-                           const QString& sceneName) {
-    recallHeld_ = true;
+void SelectionModel::reselect(const QString& centre, const QString& classroom, int64_t scene,
+                              const QString& sceneName) {
+    HeldRecalls held(*this);
     actualizarGrupos();
     if (const auto at = positionOf(ListaGrupos, centre); at && *at != selectedGrupo_)
         grupoChosen(*at);
@@ -98,5 +93,4 @@ void ContentView::reselect(const QString& centre, const QString& classroom, int6
         scene = positionOf(ListaEscenas, sceneName).value_or(0);
     if (!ListaEscenasDisabled_ && scene != selectedEscena_ && scene < ListaEscenas.size())
         escenaChosen(scene);
-    recallHeld_ = false;
 }

@@ -1,0 +1,94 @@
+#pragma once
+
+// The window's camera: the thread its requests go through, the on-air lock that stops them,
+// the camera that went missing and is looked for again, and the status line that says what
+// the camera last did. Every request of the window, its own or a remote one, goes through
+// here; a failure of the teacher's own click shows the camera alert, one of a remote request
+// only the status line.
+
+#include "bridge/MovementCommands.h"
+#include "bridge/PositionService.h"
+#include "camera/CameraResult.h"
+#include "scenes/ManualPreset.h"
+#include "ui/CameraWorker.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace usb {
+class Host;
+}
+
+class CameraControl : public QObject {
+    Q_OBJECT
+
+public:
+    // The camera is looked for on `host`. The lock is as the user left it.
+    explicit CameraControl(usb::Host& host);
+
+    // Who asked for a request: a failure of the teacher's own shows the alert.
+    enum class Asker { Teacher, Remote };
+    using Answered = std::function<void(const CameraOutcome&)>;
+
+    // The on-air lock: while set, nothing sends the camera anywhere. Kept in the user's
+    // settings across starts.
+    bool locked() const { return locked_; }
+    void setLocked(bool locked);
+
+    // A movement button or menu move; nothing while locked, missing or a move is on its way
+    // (a held button's repeats wait for it instead of queueing).
+    void manualMove(Move move, MoveSize size);
+    // Sends the camera to a scene, unless locked or missing. The recall that a remote request
+    // asked for through answerNextRecall() is answered when the camera has.
+    void recall(const ManualPreset& scene);
+    // The next recall() is a remote one, answered through `answered`; whether it was not sent
+    // (locked, missing, nothing chosen), answered then by the caller.
+    void answerNextRecall(Answered answered) { nextRecall_ = std::move(answered); }
+    bool takeUnsentRecall() { return bool(std::exchange(nextRecall_, {})); }
+    // A remote move by `steps` on one axis ("pan", "tilt", "zoom").
+    void moveBy(const QString& axis, int64_t steps, Answered answered);
+    // Where the camera points, after the requests on their way.
+    void readPosition(Asker asker, std::function<void(const CameraResult<ScenePosition>&)> done);
+    // The camera is at a scene without a recall: it was just stored where the camera points.
+    void atScene(const QString& name);
+
+    // What the camera last did, for the line under the window's content.
+    QString statusText() const;
+
+    // From here on the requests leave the window's thread (the application calls it once
+    // the start-up recall is done); until then they run where they are made.
+    void startCameraThread() { worker_.startThread(); }
+    // A request is on its way to the camera: the window shows it is busy.
+    bool cameraBusy() const { return worker_.busy(); }
+    // The camera could not be reached (a knocked cable, none at start-up): the window stays,
+    // with the moves, the recalls and the scene keys doing nothing, and looks for the camera
+    // every two seconds; when it is back they work again, and the camera is not moved on the
+    // way.
+    bool cameraMissing() const { return cameraMissing_; }
+    static constexpr int kLookForCameraMs = 2000;
+    // Waits for the requests on their way and takes in what they sent back (tests).
+    void settleCamera() { worker_.settle(); }
+
+signals:
+    void changed();
+    void cameraBusyChanged(bool busy);
+
+private:
+    // After every request: a failure makes the camera missing, said once however many
+    // requests were on the way.
+    void answered(const CameraOutcome& outcome, Asker asker);
+    void cameraFound();
+
+    CameraWorker worker_;
+    bool locked_ = false;
+    bool moveInFlight_ = false;
+    bool cameraMissing_ = false;
+    QTimer lookForCamera_;
+    Answered nextRecall_;
+    // The scene the camera was last sent to, and whether it has been moved since.
+    QString lastScene_;
+    enum class Status { Unknown, AtScene, Moved } status_ = Status::Unknown;
+};

@@ -1,0 +1,164 @@
+#include "ui/RemoteRequests.h"
+
+#include "scenes/SameName.h"
+#include "scenes/SceneCapture.h"
+#include "scenes/StoreEditing.h"
+#include "ui/CameraControl.h"
+#include "ui/SelectionModel.h"
+
+#include <utility>
+#include <variant>
+
+namespace {
+
+using Outcome = RemoteRequests::Outcome;
+
+RemoteRequests::Answer just(Outcome outcome) {
+    return {outcome, {}, {}};
+}
+
+RemoteRequests::Answer answerOf(const CameraOutcome& outcome) {
+    if (outcome)
+        return just(Outcome::Done);
+    return {Outcome::NoCamera, outcome.failure(), {}};
+}
+
+template <typename Map> std::optional<QString> keyOf(const Map& map, const QString& name) {
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        if (scenes::sameName(entry.key(), name))
+            return entry.key();
+    return std::nullopt;
+}
+
+// A classroom and a scene of it named by a request, by the store's own names.
+struct Place {
+    QString centre, classroom;
+    const QList<ManualPreset>* scenes;
+};
+
+std::variant<Outcome, Place> placeOf(const SelectionModel& selection, const QString& centre,
+                                     const QString& classroom) {
+    const auto centreKey = keyOf(selection.catalogue(), centre);
+    if (!centreKey)
+        return Outcome::NoCentre;
+    const auto classroomKey = keyOf(selection.catalogue().value(*centreKey), classroom);
+    if (!classroomKey)
+        return Outcome::NoClassroom;
+    return Place{*centreKey, *classroomKey, selection.scenesOf(*centreKey, *classroomKey)};
+}
+
+std::optional<qsizetype> sceneIn(const Place& place, const QString& scene) {
+    return place.scenes ? scenes::positionOfScene(*place.scenes, scene) : std::nullopt;
+}
+
+} // namespace
+
+RemoteRequests::RemoteRequests(SelectionModel& selection, CameraControl& camera)
+    : selection_(selection), camera_(camera) {}
+
+void RemoteRequests::selectNamed(const QString& centre, const QString& classroom,
+                                 const QString& scene, bool recall, Reply reply) {
+    if (recall && camera_.locked())
+        return reply(just(Outcome::Locked));
+    // Everything is looked up before anything is selected: a wrong name changes nothing.
+    const auto found = placeOf(selection_, centre, classroom);
+    if (const Outcome* refused = std::get_if<Outcome>(&found))
+        return reply(just(*refused));
+    const Place& place = std::get<Place>(found);
+    const bool hasScenes = place.scenes && !place.scenes->isEmpty();
+    const auto sceneAt = scene.isEmpty() ? (hasScenes ? std::optional<qsizetype>(0) : std::nullopt)
+                                         : sceneIn(place, scene);
+    if (!scene.isEmpty() && !sceneAt)
+        return reply(just(Outcome::NoScene));
+    // As without a window: a camera that cannot be reached refuses the recall.
+    if (recall && sceneAt && camera_.cameraMissing())
+        return reply(just(Outcome::NoCamera));
+
+    {
+        SelectionModel::HeldRecalls held(selection_);
+        const int64_t centreAt = selection_.centreNames().indexOf(place.centre);
+        if (centreAt != selection_.selectedGrupo() || selection_.ListaSubgrupoDisabled())
+            selection_.grupoChosen(centreAt);
+        const int64_t classroomAt = selection_.classroomNames().indexOf(place.classroom);
+        if (classroomAt != selection_.selectedSubgrupo())
+            selection_.subgrupoChosen(classroomAt);
+        if (sceneAt && !recall)
+            selection_.escenaChosen(*sceneAt);
+    }
+    if (sceneAt && recall)
+        return recallChosen(*sceneAt, std::move(reply));
+    reply(just(Outcome::Done));
+}
+
+void RemoteRequests::recallChosen(int64_t position, Reply reply) {
+    camera_.answerNextRecall([reply](const CameraOutcome& outcome) { reply(answerOf(outcome)); });
+    selection_.escenaChosen(position);
+    // Nothing was sent (only selected): the answer is that it is selected.
+    if (camera_.takeUnsentRecall())
+        reply(just(Outcome::Done));
+}
+
+void RemoteRequests::recallIndex(int64_t index, Reply reply) {
+    if (camera_.locked())
+        return reply(just(Outcome::Locked));
+    if (selection_.ListaEscenasDisabled() || index < 0 || index >= selection_.sceneNames().size())
+        return reply(just(Outcome::NoScene));
+    if (camera_.cameraMissing())
+        return reply(just(Outcome::NoCamera));
+    recallChosen(index, std::move(reply));
+}
+
+void RemoteRequests::moveBy(const QString& axis, int64_t steps, Reply reply) {
+    if (camera_.locked())
+        return reply(just(Outcome::Locked));
+    if (camera_.cameraMissing())
+        return reply(just(Outcome::NoCamera));
+    camera_.moveBy(axis, steps, [reply = std::move(reply)](const CameraOutcome& outcome) {
+        reply(answerOf(outcome));
+    });
+}
+
+void RemoteRequests::readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply) {
+    if (camera_.cameraMissing())
+        return reply(CameraFailure{});
+    camera_.readPosition(CameraControl::Asker::Remote, std::move(reply));
+}
+
+void RemoteRequests::storeNamed(const QString& centre, const QString& classroom,
+                                const QString& scene, bool update, Reply reply) {
+    // Looked up before the camera is asked, and again once it has answered: the store may
+    // have changed meanwhile.
+    const auto lookUp = [this, centre, classroom, scene,
+                         update]() -> std::variant<Outcome, std::pair<Place, qsizetype>> {
+        const auto found = placeOf(selection_, centre, classroom);
+        if (const Outcome* refused = std::get_if<Outcome>(&found))
+            return *refused;
+        const Place& place = std::get<Place>(found);
+        const auto sceneAt = update ? sceneIn(place, scene) : std::optional<qsizetype>(-1);
+        if (!sceneAt)
+            return Outcome::NoScene;
+        return std::pair(place, *sceneAt);
+    };
+    if (const auto found = lookUp(); std::holds_alternative<Outcome>(found))
+        return reply(just(std::get<Outcome>(found)));
+    if (camera_.cameraMissing())
+        return reply(just(Outcome::NoCamera));
+    camera_.readPosition(
+        CameraControl::Asker::Remote, [this, lookUp, scene, update, reply = std::move(reply)](
+                                          const CameraResult<ScenePosition>& read) {
+            if (!read)
+                return reply(answerOf(outcomeOf(read)));
+            const auto found = lookUp();
+            if (std::holds_alternative<Outcome>(found))
+                return reply(just(std::get<Outcome>(found)));
+            const auto& [place, position] = std::get<std::pair<Place, qsizetype>>(found);
+            const SelectionModel::Names selected = selection_.selectedNames();
+            const scenes::StoreResult result = selection_.change([&](SceneCatalogue& c) {
+                return update ? updateToPosition(c, place.centre, place.classroom, position, *read)
+                              : scenes::addScene(c, place.centre, place.classroom,
+                                                 sceneAt(scene, *read));
+            });
+            selection_.reselect(selected);
+            reply({result ? Outcome::Done : Outcome::NotSaved, {}, result.reason});
+        });
+}

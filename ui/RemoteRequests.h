@@ -1,0 +1,56 @@
+#pragma once
+
+// What norq-camctl and room panels ask of the window (remote/): the same selections, moves
+// and stores as its pickers and buttons, so the pickers, the status line and the lock
+// follow. Names are matched in composed form; nothing changes when a name is not found. Each
+// request is answered once, through its reply, when the camera has answered: at once for a
+// refusal, later (on this thread) for what the camera had to do. A camera failure found by
+// one of them goes to the requester and the status line, never into an alert.
+
+#include "bridge/PositionService.h"
+#include "camera/CameraResult.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class CameraControl;
+class SelectionModel;
+
+class RemoteRequests {
+public:
+    RemoteRequests(SelectionModel& selection, CameraControl& camera);
+
+    enum class Outcome { Done, NoCentre, NoClassroom, NoScene, Locked, NotSaved, NoCamera };
+    struct Answer {
+        Outcome outcome = Outcome::Done;
+        CameraFailure failure; // why NoCamera
+        QString reason;        // why NotSaved
+    };
+    using Reply = std::function<void(const Answer& answer)>;
+
+    // Selects the named scene (the first of that name; an empty name: the classroom's first
+    // scene) and, with `recall`, sends the camera there.
+    void selectNamed(const QString& centre, const QString& classroom, const QString& scene,
+                     bool recall, Reply reply);
+    // Recalls the scene at `index` of the selected classroom's list.
+    void recallIndex(int64_t index, Reply reply);
+    // Moves one axis ("pan", "tilt", "zoom") by `steps` position units.
+    void moveBy(const QString& axis, int64_t steps, Reply reply);
+    // Where the camera points.
+    void readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply);
+    // Stores the camera's position as a new scene at the end of the named classroom, as the
+    // tool's save does, or with `update` in the named scene (the first of that name), as its
+    // update does; the selection and the camera stay.
+    void storeNamed(const QString& centre, const QString& classroom, const QString& scene,
+                    bool update, Reply reply);
+
+private:
+    // Chooses the scene at `position` of the selected classroom and answers when the camera
+    // has gone there.
+    void recallChosen(int64_t position, Reply reply);
+
+    SelectionModel& selection_;
+    CameraControl& camera_;
+};

@@ -1,0 +1,201 @@
+// The "Añadir" and "Eliminar" actions of the three picker rows, and the undo of a removal.
+
+#include "ui/StoreActions.h"
+
+#include "scenes/SceneCapture.h"
+#include "scenes/StoreEditing.h"
+#include "scenes/StoreTrash.h"
+#include "ui/CameraControl.h"
+#include "ui/Dialogs.h"
+#include "ui/EditingSteps.h"
+#include "ui/RemovalTexts.h"
+#include "ui/SelectionModel.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString window(const char* text) {
+    return QCoreApplication::translate("ContentView", text);
+}
+
+// The centre and classroom a restored store path belongs to ("Norte", "Norte/Aula 1.presets",
+// "Aula 1.presets").
+std::pair<QString, QString> placeOf(const QString& path) {
+    const QStringList parts = path.split(u'/');
+    const auto classroomOf = [](const QString& file) { return file.section(u'.', 0, 0); };
+    if (parts.size() >= 2)
+        return {parts[0], classroomOf(parts[1])};
+    if (path.endsWith(QStringLiteral(".presets")))
+        return {UngroupedCentre, classroomOf(path)};
+    return {path, {}};
+}
+
+} // namespace
+
+StoreActions::StoreActions(SelectionModel& selection, CameraControl& camera)
+    : selection_(selection), camera_(camera), canUndo_(scenes::hasRemovalToUndo()) {}
+
+bool StoreActions::storedOrShown(const scenes::StoreResult& result, const QString& what,
+                                 const QString& name, const QString& centre,
+                                 const QString& classroom) {
+    if (!result.changedOutside)
+        return stored(result, what, name);
+    // A classroom that came or went changes the classroom list; otherwise only its scenes.
+    if (selection_.classroomNames().contains(classroom) ==
+        selection_.catalogue().value(centre).contains(classroom))
+        selection_.actualizarEscenas();
+    else
+        selection_.actualizarSubgrupos();
+    showWarning(
+        window(QT_TRANSLATE_NOOP("ContentView",
+                                 "El aula o espacio «%1» se ha modificado fuera de la "
+                                 "aplicación"))
+            .arg(classroom),
+        window(QT_TRANSLATE_NOOP("ContentView", "Se han cargado sus escenas actuales. Repita la "
+                                                "operación.")));
+    return false;
+}
+
+void StoreActions::removed() {
+    canUndo_ = true;
+    emit changed();
+}
+
+void StoreActions::anadirGrupo() {
+    const auto name =
+        askName(window(QT_TRANSLATE_NOOP("ContentView", "Introduzca el nombre del centro")), true);
+    if (!name || selection_.catalogue().contains(*name))
+        return;
+    // The new centre is selected, not the first: the user sees what was added.
+    if (stored(selection_.change([&](SceneCatalogue& c) { return scenes::addCentre(c, *name); }),
+               window(QT_TRANSLATE_NOOP("ContentView", "No se pudo crear el centro «%1»")), *name))
+        selection_.rebuildGrupos(*name);
+}
+
+void StoreActions::eliminarGrupo() {
+    if (!askConfirmDialog(
+            window(QT_TRANSLATE_NOOP("ContentView", "¿Seguro que desea eliminar el centro?")),
+            whatGoesWithCentre(selection_)))
+        return;
+    const QString* selected = selection_.selectedCentreName();
+    if (!selected || *selected == UngroupedCentre)
+        return;
+    const QString centre = *selected;
+    if (!stored(
+            selection_.change([&](SceneCatalogue& c) { return scenes::removeCentre(c, centre); }),
+            window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar el centro «%1»")), centre))
+        return;
+    selection_.forgetCentre(centre);
+    removed();
+    selection_.actualizarGrupos();
+}
+
+void StoreActions::anadirSubgrupo() {
+    const auto name = askName(
+        window(QT_TRANSLATE_NOOP("ContentView", "Introduzca el nombre del aula o espacio")), true);
+    const QString* centre = selection_.selectedCentreName();
+    if (!name || !centre || selection_.catalogue().value(*centre).contains(*name))
+        return;
+    const QString centreName = *centre;
+    if (storedOrShown(
+            selection_.change(
+                [&](SceneCatalogue& c) { return scenes::addClassroom(c, centreName, *name); }),
+            window(QT_TRANSLATE_NOOP("ContentView", "No se pudo guardar el aula o espacio «%1»")),
+            *name, centreName, *name))
+        selection_.rebuildSubgrupos(*name);
+}
+
+void StoreActions::eliminarSubgrupo() {
+    if (!askConfirmDialog(window(QT_TRANSLATE_NOOP(
+                              "ContentView", "¿Seguro que desea eliminar el aula o espacio?")),
+                          whatGoesWithClassroom(selection_)))
+        return;
+    const QString* classroom = selection_.selectedClassroomName();
+    if (!classroom)
+        return;
+    const QString centre = *selection_.selectedCentreName();
+    const QString name = *classroom;
+    if (stored(
+            selection_.change(
+                [&](SceneCatalogue& c) { return scenes::removeClassroom(c, centre, name); }),
+            window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar el aula o espacio «%1»")),
+            name)) {
+        removed();
+        selection_.actualizarSubgrupos();
+    }
+}
+
+void StoreActions::anadirEscena() {
+    const auto name = askName(
+        window(QT_TRANSLATE_NOOP("ContentView", "Introduzca el nombre de la escena")), false);
+    const QString* classroom = selection_.selectedClassroomName();
+    if (!name || !classroom || camera_.cameraMissing())
+        return;
+    const QString centre = *selection_.selectedCentreName();
+    const QString classroomName = *classroom;
+    // Scenes stored from outside meanwhile stay, and the new one goes after them.
+    camera_.readPosition(
+        CameraControl::Asker::Teacher,
+        [this, centre, classroomName, name = *name](const CameraResult<ScenePosition>& read) {
+            if (!read || !storedOrShown(selection_.change([&](SceneCatalogue& c) {
+                    return scenes::addScene(c, centre, classroomName, sceneAt(name, *read));
+                }),
+                                        window(QT_TRANSLATE_NOOP(
+                                            "ContentView", "No se pudo guardar la escena «%1»")),
+                                        name, centre, classroomName))
+                return;
+            sceneStored(centre, classroomName,
+                        selection_.catalogue().value(centre).value(classroomName).size() - 1, name);
+        });
+}
+
+void StoreActions::sceneStored(const QString& centre, const QString& classroom, int64_t position,
+                               const QString& name) {
+    const QString* selectedCentre = selection_.selectedCentreName();
+    const QString* selectedClassroom = selection_.selectedClassroomName();
+    if (!selectedCentre || !selectedClassroom || *selectedCentre != centre ||
+        *selectedClassroom != classroom) {
+        // The teacher chose elsewhere while the camera answered: that choice stays.
+        selection_.reselect(selection_.selectedNames());
+        return;
+    }
+    // The stored scene is selected where the camera already points.
+    selection_.rebuildEscenas(position);
+    camera_.atScene(name);
+}
+
+void StoreActions::eliminarEscena() {
+    if (!askConfirmDialog(
+            window(QT_TRANSLATE_NOOP("ContentView", "¿Seguro que desea eliminar la escena?")),
+            whatGoesWithScene(selection_)))
+        return;
+    const auto at = selection_.selectedScene();
+    if (!at)
+        return;
+    if (storedOrShown(
+            selection_.change([&](SceneCatalogue& c) {
+                return scenes::removeScene(c, at->centre, at->classroom, at->position);
+            }),
+            window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar la escena «%1»")),
+            at->name, at->centre, at->classroom)) {
+        removed();
+        selection_.actualizarEscenas();
+    }
+}
+
+void StoreActions::undoRemoval() {
+    QStringList restored;
+    const scenes::StoreResult result = scenes::undoLastRemoval(&restored);
+    canUndo_ = scenes::hasRemovalToUndo();
+    if (!result) {
+        if (result.code != std::errc::no_such_file_or_directory)
+            showWarning(
+                window(QT_TRANSLATE_NOOP("ContentView", "No se pudo deshacer la eliminación")),
+                result.reason);
+        emit changed();
+        return;
+    }
+    const auto [centre, classroom] = placeOf(restored.value(0));
+    selection_.rereadNames(centre, classroom, 0, {});
+}
