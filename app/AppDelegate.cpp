@@ -1,47 +1,23 @@
 #include "app/AppDelegate.h"
 
-#include "app/DesktopIdentity.h"
 #include "app/HomeFolderCheck.h"
 #include "app/InformationPages.h"
 #include "app/MainMenu.h"
+#include "app/RunningWindow.h"
 #include "app/SceneImportExport.h"
 #include "app/WindowFrameAutosave.h"
-#include "bridge/MovementCommands.h"
-#include "remote/ControlChannel.h"
 #include "scenes/StoreTrash.h"
-#include "ui/CompactView.h"
 #include "ui/FontScale.h"
 #include "ui/MainWindowView.h"
-#include "ui/WindowRequests.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QMenuBar>
 #include <QRect>
 #include <QScreen>
-#include <QTimer>
-
-namespace {
-
-// Long enough for the window to reach the screen first, short against the user's first click.
-constexpr int kAfterFirstFrameMs = 200;
-
-} // namespace
-
-namespace {
-
-// An open dialog belongs to an action that works on the selection it showed.
-bool windowBusy() {
-    return QApplication::activeModalWidget() != nullptr;
-}
-
-} // namespace
 
 AppDelegate::AppDelegate(usb::Host& host) : host(host) {}
 
-// The windows go first: their views refer to the state.
+// The window goes first: its views refer to the state.
 AppDelegate::~AppDelegate() {
-    compactView.reset();
     window.reset();
 }
 
@@ -59,7 +35,17 @@ void AppDelegate::applicationDidFinishLaunching() {
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                      Qt::WindowMinMaxButtonsHint);
-    installMainMenu(*window, *this);
+    RunningWindow* running = nullptr;
+    const MenuCommands commands{
+        [this] { ImportPresets(); },
+        [this] { ExportPresets(); },
+        [this] { PaginaNorq(); },
+        [this] { PaginaMultimodal(); },
+        [this] { AcercaDe(); },
+        [this](Move move) { moveCommand(move); },
+        [&running] { running->showCompactView(); },
+    };
+    installMainMenu(*window, commands, &*myContentView);
     window->setCentralWidget(new MainWindowView(*myContentView));
     // The menu bar sits inside the window here, so the window grows by its height to leave
     // the content 480 x 300 (more with a larger font); never less than the content needs, or
@@ -78,34 +64,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     window->show();
     window->raise();
     window->activateWindow();
-    showTitle();
-    connect(&*myContentView, &ContentView::changed, this, &AppDelegate::showTitle);
-
-    controlServer.emplace([this](const QJsonObject& request, remote::ControlServer::Reply reply) {
-        if (windowBusy())
-            return reply(
-                remote::refusal(remote::Refusal::Busy, tr("the window is showing a dialog")));
-        answerWindowRequest(*myContentView, request, std::move(reply));
-    });
-    controlServer->start();
-
-    // Watching takes the status of every classroom file, and the icon is eight PNGs to decode;
-    // the first frame needs neither. Both come once the window is up, and what changed in the
-    // store meanwhile is followed at once.
-    QTimer::singleShot(kAfterFirstFrameMs, this, [this] {
-        QApplication::setWindowIcon(app::applicationIcon());
-        storeWatcher.emplace(*myContentView, windowBusy);
-        myContentView->selection().followStore();
-    });
-}
-
-void AppDelegate::showTitle() {
-    // The lock is what a teacher must see at a glance before touching anything.
-    QString title = app::applicationTitle();
-    if (myContentView && myContentView->camera().locked())
-        title += tr(" — bloqueada");
-    if (window)
-        window->setWindowTitle(title);
+    running = new RunningWindow(*window, *myContentView);
 }
 
 void AppDelegate::ImportPresets() {
@@ -148,16 +107,19 @@ void AppDelegate::Mover_ZoomOut_Delegate() {
     menuMove(Move::ZoomOut);
 }
 
-void AppDelegate::showCompactView() {
-    if (!myContentView || !window)
-        return;
-    if (!compactView) {
-        auto* compact = new CompactView(*myContentView);
-        connect(compact, &CompactView::closed, this, [this] { window->show(); });
-        compactView.reset(compact);
+void AppDelegate::moveCommand(Move move) {
+    switch (move) {
+    case Move::Left:
+        return Mover_Izquierda_Delegate();
+    case Move::Right:
+        return Mover_Derecha_Delegate();
+    case Move::Up:
+        return Mover_Arriba_Delegate();
+    case Move::Down:
+        return Mover_Abajo_Delegate();
+    case Move::ZoomIn:
+        return Mover_ZoomIn_Delegate();
+    case Move::ZoomOut:
+        return Mover_ZoomOut_Delegate();
     }
-    window->hide();
-    compactView->show();
-    compactView->raise();
-    compactView->activateWindow();
 }

@@ -3,9 +3,7 @@
 // Starts the application, owns its one window and receives every menu command.
 
 #include "bridge/MovementCommands.h"
-#include "remote/ControlServer.h"
 #include "ui/ContentView.h"
-#include "ui/StoreWatcher.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -24,12 +22,6 @@ public:
     std::unique_ptr<QMainWindow> window;
     // Built at launch, before the window; its first recall is sent from it.
     std::optional<ContentView> myContentView;
-    // Made on first use; it draws the same state as the main window.
-    std::unique_ptr<QWidget> compactView;
-    // Brings changes made to the store from outside into the window's state.
-    std::optional<StoreWatcher> storeWatcher;
-    // Takes norq-camctl's requests while the window runs, so one process drives the camera.
-    std::optional<remote::ControlServer> controlServer;
 
 public slots:
     // Builds and shows the main window; called once, when the event loop runs.
@@ -45,12 +37,11 @@ public slots:
     void Mover_Abajo_Delegate();
     void Mover_ZoomIn_Delegate();
     void Mover_ZoomOut_Delegate();
-    // "Ver > Vista compacta": the small always-on-top view instead of the main window.
-    void showCompactView();
 
 private:
     usb::Host& host;
+    // The menu's small steps; they act only once the window state exists.
     void menuMove(Move move);
-    // "Norq. Control de cámara", with " — bloqueada" while movements are locked.
-    void showTitle();
+    // The menu action of `move`.
+    void moveCommand(Move move);
 };

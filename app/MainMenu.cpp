@@ -1,7 +1,8 @@
 #include "app/MainMenu.h"
 
-#include "app/AppDelegate.h"
 #include "app/ScenesMenu.h"
+#include "ui/ContentView.h"
+#include "ui/MoveCommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,12 +13,24 @@
 
 namespace {
 
-QAction* addCommand(QMenu& menu, const QString& title, AppDelegate& delegate,
-                    void (AppDelegate::*command)(), const QKeySequence& shortcut = {}) {
+QAction* addCommand(QMenu& menu, const QString& title, const std::function<void()>& command,
+                    const QKeySequence& shortcut = {}) {
     QAction* action = menu.addAction(title);
     action->setShortcut(shortcut);
-    QObject::connect(action, &QAction::triggered, &delegate, command);
+    QObject::connect(action, &QAction::triggered, &menu, [command] { command(); });
     return action;
+}
+
+template <size_t N>
+QList<QAction*> addMoves(QMenu& menu, const std::array<Move, N>& moves,
+                         const MenuCommands& commands) {
+    QList<QAction*> actions;
+    for (const Move move : moves) {
+        const MoveCommand& entry = moveCommand(move);
+        actions.append(addCommand(
+            menu, entry.menuText(), [command = commands.move, move] { command(move); }, entry.key));
+    }
+    return actions;
 }
 
 // "Editar > Deshacer": the last removal back from the store's trash.
@@ -52,62 +65,47 @@ void addLock(QMenu& camera, const QList<QAction*>& moves, ContentView& state) {
 
 } // namespace
 
-void installMainMenu(QMainWindow& window, AppDelegate& delegate) {
+void installMainMenu(QMainWindow& window, const MenuCommands& commands, ContentView* state) {
     QMenuBar* bar = window.menuBar();
 
     QMenu* file = bar->addMenu(QCoreApplication::translate("MainMenu", "&Archivo"));
-    addCommand(*file, QCoreApplication::translate("MainMenu", "&Importar escenas…"), delegate,
-               &AppDelegate::ImportPresets);
-    addCommand(*file, QCoreApplication::translate("MainMenu", "&Exportar escenas…"), delegate,
-               &AppDelegate::ExportPresets);
+    addCommand(*file, QCoreApplication::translate("MainMenu", "&Importar escenas…"),
+               commands.importPresets);
+    addCommand(*file, QCoreApplication::translate("MainMenu", "&Exportar escenas…"),
+               commands.exportPresets);
     file->addSeparator();
     QAction* quit = file->addAction(QCoreApplication::translate("MainMenu", "&Salir"));
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
     quit->setMenuRole(QAction::QuitRole);
     QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
 
-    if (delegate.myContentView) {
-        addEditMenu(*bar, *delegate.myContentView);
+    if (state) {
+        addEditMenu(*bar, *state);
         QMenu* view = bar->addMenu(QCoreApplication::translate("MainMenu", "&Ver"));
-        addCommand(*view, QCoreApplication::translate("MainMenu", "Vista &compacta"), delegate,
-                   &AppDelegate::showCompactView);
+        addCommand(*view, QCoreApplication::translate("MainMenu", "Vista &compacta"),
+                   commands.showCompactView);
     }
 
     QMenu* camera = bar->addMenu(QCoreApplication::translate("MainMenu", "&Cámara"));
-    const QList<QAction*> moves = {
-        addCommand(*camera, QCoreApplication::translate("MainMenu", "&Izquierda"), delegate,
-                   &AppDelegate::Mover_Izquierda_Delegate, Qt::CTRL | Qt::Key_Left),
-        addCommand(*camera, QCoreApplication::translate("MainMenu", "&Derecha"), delegate,
-                   &AppDelegate::Mover_Derecha_Delegate, Qt::CTRL | Qt::Key_Right),
-        addCommand(*camera, QCoreApplication::translate("MainMenu", "A&rriba"), delegate,
-                   &AppDelegate::Mover_Arriba_Delegate, Qt::CTRL | Qt::Key_Up),
-        addCommand(*camera, QCoreApplication::translate("MainMenu", "A&bajo"), delegate,
-                   &AppDelegate::Mover_Abajo_Delegate, Qt::CTRL | Qt::Key_Down),
-    };
+    const QList<QAction*> moves = addMoves(*camera, kMenuPanTilt, commands);
     camera->addSeparator();
-    const QList<QAction*> zooms = {
-        addCommand(*camera, QCoreApplication::translate("MainMenu", "A&cercar"), delegate,
-                   &AppDelegate::Mover_ZoomIn_Delegate, QKeySequence::ZoomIn),
-        addCommand(*camera, QCoreApplication::translate("MainMenu", "A&lejar"), delegate,
-                   &AppDelegate::Mover_ZoomOut_Delegate, QKeySequence::ZoomOut),
-    };
-    if (delegate.myContentView) {
+    const QList<QAction*> zooms = addMoves(*camera, kMenuZoom, commands);
+    if (state) {
         camera->addSeparator();
-        addLock(*camera, moves + zooms, *delegate.myContentView);
+        addLock(*camera, moves + zooms, *state);
+        insertScenesMenu(*bar, nullptr, *state);
     }
 
-    if (delegate.myContentView)
-        insertScenesMenu(*bar, nullptr, *delegate.myContentView);
-
     QMenu* help = bar->addMenu(QCoreApplication::translate("MainMenu", "A&yuda"));
-    addCommand(*help, QCoreApplication::translate("MainMenu", "Página web de &Norq"), delegate,
-               &AppDelegate::PaginaNorq);
+    addCommand(*help, QCoreApplication::translate("MainMenu", "Página web de &Norq"),
+               commands.paginaNorq);
     addCommand(*help,
                QCoreApplication::translate("MainMenu", "Página web de formación &multimodal"),
-               delegate, &AppDelegate::PaginaMultimodal);
+               commands.paginaMultimodal);
     help->addSeparator();
     QAction* about = help->addAction(
         QCoreApplication::translate("MainMenu", "&Acerca de Norq. Control de cámara"));
     about->setMenuRole(QAction::AboutRole);
-    QObject::connect(about, &QAction::triggered, &delegate, &AppDelegate::AcercaDe);
+    QObject::connect(about, &QAction::triggered, help,
+                     [command = commands.acercaDe] { command(); });
 }

@@ -63,6 +63,8 @@ public:
     const usb::VideoControlEntities& entities() const { return _entities; }
 
     std::string description() const;
+    // The description without the object's address: what a user reads of the camera.
+    std::string identity() const;
 
     // The control catalogue. Static, and so callable on an instance as well.
     static const std::map<std::string, uint64_t>& controlMapping();

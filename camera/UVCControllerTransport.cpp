@@ -135,10 +135,13 @@ bool UVCController::getData(void* buffer, int requestCode, int length, int selec
 }
 
 std::string UVCController::description() const {
+    return uvcStringWithFormat("UVCController@%p ", static_cast<const void*>(this)) + identity();
+}
+
+std::string UVCController::identity() const {
     // The device's name can be as long as a USB string descriptor allows.
-    return uvcStringWithFormat("UVCController@%p { \"%s\"; vendor-id=0x%04x; product-id=0x%04x; "
+    return uvcStringWithFormat("{ \"%s\"; vendor-id=0x%04x; product-id=0x%04x; "
                                "location-id=0x%08x; uvc-version: 0x%04x interface-index: %d%s }",
-                               static_cast<const void*>(this),
                                _deviceName ? _deviceName->c_str() : "(null)", _vendorId, _productId,
                                _locationId, _entities.uvcVersion, _videoInterfaceIndex,
                                _isInterfaceOpen ? " ; is-open" : "");

@@ -153,7 +153,7 @@ int listCameras(const CommandLine& line) {
         if (line.json)
             cameras.append(jsonOfCamera(*controller));
         else
-            std::printf("%s\n", controller->description().c_str());
+            std::printf("%s\n", controller->identity().c_str());
     if (line.json)
         printJson(cameras);
     return kSuccess;

@@ -7,6 +7,7 @@
 #include "bridge/PositionService.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
+#include "cli/RowOutput.h"
 #include "cli/WindowCommands.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"

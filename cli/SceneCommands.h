@@ -3,8 +3,6 @@
 // The commands on the scene store: scenes, recall, save.
 
 #include "cli/CommandLine.h"
-// escapedField, for the rows of the listing.
-#include "cli/StoreLookup.h"
 
 namespace cli {
 

@@ -1,6 +1,7 @@
 #include "cli/StoreLookup.h"
 
 #include "cli/Messages.h"
+#include "cli/RowOutput.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SameName.h"
@@ -59,35 +60,6 @@ std::optional<scenes::StorePlan> planNamedCentre(const QString& centre, int& fai
 // Standard output carries results only; the store's diagnostic lines go to stderr.
 void printToStderr(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-}
-
-// A name may hold any character; these four would break the rows or make the escapes
-// ambiguous.
-QString escapedField(const QString& name) {
-    if (std::none_of(name.cbegin(), name.cend(),
-                     [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\\'; }))
-        return name; // shared, not copied: the usual name
-    QString text;
-    text.reserve(name.size());
-    for (const QChar c : name) {
-        switch (c.unicode()) {
-        case '\t':
-            text += QLatin1String("\\t");
-            break;
-        case '\n':
-            text += QLatin1String("\\n");
-            break;
-        case '\r':
-            text += QLatin1String("\\r");
-            break;
-        case '\\':
-            text += QLatin1String("\\\\");
-            break;
-        default:
-            text += c;
-        }
-    }
-    return text;
 }
 
 // A name the store does not hold (`what`), then the names it does hold at that level.

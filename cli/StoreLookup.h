@@ -19,9 +19,6 @@ namespace cli {
 // Standard output carries results only; the store's diagnostic lines go to stderr.
 void printToStderr(const QString& line);
 
-// A name with a tab, newline, carriage return or backslash written \t, \n, \r, \\.
-QString escapedField(const QString& name);
-
 // A name the store does not hold (`what`), then the names it does hold at that level
 // (`level`: a form such as "scenes: %1", marked for the catalogues); the usage exit status.
 int notFound(const std::string& what, const char* level, const QStringList& held);

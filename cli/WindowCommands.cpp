@@ -3,7 +3,7 @@
 #include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
-#include "cli/SceneCommands.h"
+#include "cli/RowOutput.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
 

@@ -2,6 +2,7 @@
 
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
+#include "scenes/ManualPresetJson.h"
 #include "scenes/SceneCipher.h"
 #include "scenes/SceneFileSettings.h"
 #include "scenes/SceneFileWrite.h"

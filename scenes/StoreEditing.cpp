@@ -1,6 +1,7 @@
 #include "scenes/StoreEditing.h"
 
 #include "scenes/Documents.h"
+#include "scenes/ManualPresetJson.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreScan.h"

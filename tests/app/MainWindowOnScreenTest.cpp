@@ -8,6 +8,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/FocusFrameStyle.h"
 #include "app/QtToolkit.h"
+#include "app/RunningWindow.h"
 #include "camera/usb/SimulatedCamera.h"
 #include "scenes/SceneFile.h"
 #include "tests/scenes/SceneStoreFixture.h"
@@ -319,8 +320,10 @@ TEST_F(MainWindowOnScreen, SceneKeysRecallAndTheLockStopsThem) {
     screenshot(window, screenshotPath("main-window-locked"));
 
     state.camera().setLocked(false);
-    delegate.showCompactView();
-    QWidget& compact = *delegate.compactView;
+    auto* running = delegate.window->findChild<RunningWindow*>();
+    ASSERT_TRUE(running);
+    running->showCompactView();
+    QWidget& compact = *running->compactView();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&compact));
     EXPECT_FALSE(window.isVisible());
     // 260 at the usual 96 dots per inch; a larger font widens it in proportion.

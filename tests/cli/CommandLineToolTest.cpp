@@ -311,6 +311,8 @@ TEST_F(CommandLineTool, ListAndControlsDescribeTheCamera) {
                                    "product-id=0x09c0; location-id=0x01200000; uvc-version: "
                                    "0x0110 interface-index: 0 }\n"))
         << list.out;
+    // A memory address tells a user or a script nothing and changes from run to run.
+    EXPECT_FALSE(contains(list.out, "@")) << list.out;
     ToolRun controls = run({"controls"});
     EXPECT_EQ(controls.status, 0);
     EXPECT_TRUE(contains(controls.out, "zoom-abs {\n  type-description: {\n    single value, "

@@ -1,7 +1,7 @@
 // The quick scene-list reader against Qt's parser on arbitrary text: whatever the quick reader
 // takes, Qt's parser must read to the very same records.
 
-#include "scenes/ManualPreset.h"
+#include "scenes/ManualPresetJson.h"
 #include "scenes/PlainPresetList.h"
 
 #include <cstddef>

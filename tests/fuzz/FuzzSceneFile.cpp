@@ -2,7 +2,7 @@
 // even, the bytes are a whole file; odd, they are the JSON text inside, enciphered first so
 // that the repair and decoding steps see arbitrary text.
 
-#include "scenes/ManualPreset.h"
+#include "scenes/ManualPresetJson.h"
 #include "scenes/SceneFile.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "SceneStoreFixture.h"
 
-#include "scenes/ManualPreset.h"
+#include "scenes/ManualPresetJson.h"
 #include "scenes/PlainPresetList.h"
 
 #include <gtest/gtest.h>

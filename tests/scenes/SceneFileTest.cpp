@@ -1,6 +1,7 @@
 #include "SceneStoreFixture.h"
 
 #include "scenes/ConsoleLine.h"
+#include "scenes/ManualPresetJson.h"
 #include "scenes/SceneCipher.h"
 #include "scenes/SceneFile.h"
 #include "scenes/SceneFileSettings.h"

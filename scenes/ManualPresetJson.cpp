@@ -1,4 +1,4 @@
-#include "scenes/ManualPreset.h"
+#include "scenes/ManualPresetJson.h"
 
 #include "scenes/PlainPresetList.h"
 

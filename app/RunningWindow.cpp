@@ -1,0 +1,70 @@
+#include "app/RunningWindow.h"
+
+#include "app/DesktopIdentity.h"
+#include "remote/ControlChannel.h"
+#include "ui/CompactView.h"
+#include "ui/ContentView.h"
+#include "ui/WindowRequests.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+// Long enough for the window to reach the screen first, short against the user's first click.
+constexpr int kAfterFirstFrameMs = 200;
+
+// An open dialog belongs to an action that works on the selection it showed.
+bool windowBusy() {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+} // namespace
+
+RunningWindow::RunningWindow(QMainWindow& window, ContentView& state)
+    : QObject(&window), window_(window), state_(state),
+      controlServer_([this](const QJsonObject& request, remote::ControlServer::Reply reply) {
+          if (windowBusy())
+              return reply(remote::refusal(
+                  remote::Refusal::Busy,
+                  QCoreApplication::translate("AppDelegate", "the window is showing a dialog")));
+          answerWindowRequest(state_, request, std::move(reply));
+      }) {
+    showTitle();
+    connect(&state_, &ContentView::changed, this, &RunningWindow::showTitle);
+    controlServer_.start();
+    // Watching takes the status of every classroom file, and the icon is eight PNGs to decode;
+    // the first frame needs neither. Both come once the window is up, and what changed in the
+    // store meanwhile is followed at once.
+    QTimer::singleShot(kAfterFirstFrameMs, this, [this] {
+        QApplication::setWindowIcon(app::applicationIcon());
+        storeWatcher_.emplace(state_, windowBusy);
+        state_.selection().followStore();
+    });
+}
+
+// The compact view goes first: it draws the state.
+RunningWindow::~RunningWindow() {
+    compactView_.reset();
+}
+
+void RunningWindow::showTitle() {
+    // The lock is what a teacher must see at a glance before touching anything.
+    QString title = app::applicationTitle();
+    if (state_.camera().locked())
+        title += QCoreApplication::translate("AppDelegate", " — bloqueada");
+    window_.setWindowTitle(title);
+}
+
+void RunningWindow::showCompactView() {
+    if (!compactView_) {
+        auto* compact = new CompactView(state_);
+        connect(compact, &CompactView::closed, this, [this] { window_.show(); });
+        compactView_.reset(compact);
+    }
+    window_.hide();
+    compactView_->show();
+    compactView_->raise();
+    compactView_->activateWindow();
+}
