@@ -1202,6 +1202,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>las entradas %1 y %2 comparten sus datos</source>
         <translation>les entrades %1 i %2 comparteixen les dades</translation>
     </message>
+    <message>
+        <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
+        <translation>l&apos;entrada %1 no és un fitxer d&apos;escenes llegible (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

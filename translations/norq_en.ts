@@ -1199,6 +1199,10 @@ classroom&apos;s scene names, one a line</translation>
         <source>las entradas %1 y %2 comparten sus datos</source>
         <translation>the entries %1 and %2 share their data</translation>
     </message>
+    <message>
+        <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
+        <translation>the entry %1 is not a readable scene file (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

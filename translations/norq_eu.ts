@@ -1202,6 +1202,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>las entradas %1 y %2 comparten sus datos</source>
         <translation>%1 eta %2 sarrerek datuak partekatzen dituzte</translation>
     </message>
+    <message>
+        <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
+        <translation>%1 sarrera ez da eszena-fitxategi irakurgarria (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

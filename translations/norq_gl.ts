@@ -1202,6 +1202,10 @@ os nomes das escenas da aula, un por liña</translation>
         <source>las entradas %1 y %2 comparten sus datos</source>
         <translation>as entradas %1 e %2 comparten os seus datos</translation>
     </message>
+    <message>
+        <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
+        <translation>a entrada %1 non é un ficheiro de escenas lexible (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

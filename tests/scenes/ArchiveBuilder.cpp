@@ -1,5 +1,8 @@
 #include "ArchiveBuilder.h"
 
+#include "scenes/ManualPreset.h"
+#include "scenes/SceneFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +13,14 @@
 
 #include <functional>
 #include <zip.h>
+
+QByteArray classroom(const QByteArray& label) {
+    QString error;
+    const auto text = scenes::encipherSceneJson(
+        presetsToJsonText({{QString::fromUtf8(label), "", "", "", 0, 0, 0}}), error);
+    EXPECT_TRUE(text) << error.toStdString();
+    return text.value_or(QString()).toUtf8();
+}
 
 ArchiveBuilder& ArchiveBuilder::file(const QByteArray& name, const QByteArray& content,
                                      uint32_t unixMode) {

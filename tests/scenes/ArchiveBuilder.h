@@ -44,6 +44,10 @@ QByteArray renamed(QByteArray archive, const QByteArray& name, const QByteArray&
 // that follow its own, up to `size`.
 QByteArray withCentralCompressedSize(QByteArray archive, const QByteArray& name, uint32_t size);
 
+// A classroom file that reads as one scene named `label`: the import takes only files that
+// read as scenes. The same label gives the same bytes.
+QByteArray classroom(const QByteArray& label);
+
 // SHA-256 of the bytes, in hexadecimal.
 std::string checksum(const QByteArray& bytes);
 
