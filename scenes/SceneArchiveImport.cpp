@@ -3,6 +3,7 @@
 // full disk, a write error or a killed process leaves the store as it was, or wholly
 // imported.
 
+#include "scenes/ArchivePathLimits.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveEntries.h"
@@ -239,6 +240,10 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
     }
 
     landOnStoreNames(*entries, store);
+    if (auto fault = pathLimitFault(*entries, store)) {
+        result.reason = *fault;
+        return result;
+    }
     const Placement placement = placementOf(*entries);
     if (auto fault = placementFault(placement, store)) {
         result.reason = *fault;

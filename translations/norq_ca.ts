@@ -1206,6 +1206,14 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
         <translation>l&apos;entrada %1 no és un fitxer d&apos;escenes llegible (%2)</translation>
     </message>
+    <message>
+        <source>la entrada %1 tiene un nombre de más de %2 bytes, que el disco no admite</source>
+        <translation>l&apos;entrada %1 té un nom de més de %2 bytes, que el disc no admet</translation>
+    </message>
+    <message>
+        <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
+        <translation>l&apos;entrada %1 quedaria en un camí de més de %2 bytes, que el sistema no admet</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

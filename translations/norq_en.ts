@@ -1203,6 +1203,14 @@ classroom&apos;s scene names, one a line</translation>
         <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
         <translation>the entry %1 is not a readable scene file (%2)</translation>
     </message>
+    <message>
+        <source>la entrada %1 tiene un nombre de más de %2 bytes, que el disco no admite</source>
+        <translation>the entry %1 has a name of more than %2 bytes, which the disk does not take</translation>
+    </message>
+    <message>
+        <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
+        <translation>the entry %1 would lie at a path of more than %2 bytes, which the system does not take</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

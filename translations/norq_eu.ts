@@ -1206,6 +1206,14 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
         <translation>%1 sarrera ez da eszena-fitxategi irakurgarria (%2)</translation>
     </message>
+    <message>
+        <source>la entrada %1 tiene un nombre de más de %2 bytes, que el disco no admite</source>
+        <translation>%1 sarrerak %2 byte baino gehiagoko izena du, eta diskoak ez du onartzen</translation>
+    </message>
+    <message>
+        <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
+        <translation>%1 sarrera %2 byte baino gehiagoko bide batean geratuko litzateke, eta sistemak ez du onartzen</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

@@ -1206,6 +1206,14 @@ os nomes das escenas da aula, un por liña</translation>
         <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
         <translation>a entrada %1 non é un ficheiro de escenas lexible (%2)</translation>
     </message>
+    <message>
+        <source>la entrada %1 tiene un nombre de más de %2 bytes, que el disco no admite</source>
+        <translation>a entrada %1 ten un nome de máis de %2 bytes, que o disco non admite</translation>
+    </message>
+    <message>
+        <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
+        <translation>a entrada %1 quedaría nunha ruta de máis de %2 bytes, que o sistema non admite</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

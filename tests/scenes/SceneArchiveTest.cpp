@@ -683,6 +683,23 @@ INSTANTIATE_TEST_SUITE_P(
         // The scan reads an empty file as damaged, not as an empty classroom.
         HostileCase{"EmptyClassroomFile", [] { return overAula1(""); },
                     "«Presets/Aula 1.presets» no es un fichero de escenas legible"},
+        // Longer than the file system takes, after a classroom that would already be in place.
+        HostileCase{"ClassroomNameOverTheFileSystemLimit",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/Centro 2/" + QByteArray(250, 'a') + ".presets",
+                                  classroom("larga"))
+                            .bytes();
+                    },
+                    "tiene un nombre de más de 255 bytes, que el disco no admite"},
+        HostileCase{"CentreNameOverTheFileSystemLimit",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/" + QByteArray(300, 'c') + "/Aula.presets",
+                                  classroom("larga"))
+                            .bytes();
+                    },
+                    "tiene un nombre de más de 255 bytes, que el disco no admite"},
         HostileCase{"Truncated",
                     [] {
                         const QByteArray archive = harmlessFirst().bytes();
@@ -704,6 +721,31 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "«Aula 1.presets» ya existe en la carpeta de escenas y no es una carpeta"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A documents folder deep enough that a centre and a classroom of long names pass the
+// system's path length; the classroom before them must not be in place either.
+TEST_F(SceneArchiveTest, APathOverTheSystemsLimitIsRefusedBeforeAnythingMoves) {
+    QString deep = home();
+    while (QFile::encodeName(deep).size() < 3600)
+        deep += '/' + QString(200, 'd');
+    const QString deepStore = deep + '/' + PresetsFolder;
+    ASSERT_TRUE(QDir().mkpath(deepStore));
+    writeFile(deepStore + "/Nueva.presets", classroom("vieja"));
+    const Tree before = treeChecksums(deepStore);
+    const QString archive = archiveAt(
+        harmlessFirst()
+            .file("Presets/" + QByteArray(250, 'c') + '/' + QByteArray(240, 'a') + ".presets",
+                  classroom("larga"))
+            .bytes());
+    const scenes::ArchiveResult result = scenes::importStore(archive, deep);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.storeChanged);
+    EXPECT_TRUE(result.reason.contains("quedaría en una ruta de más de 4096 bytes"))
+        << result.reason.toStdString();
+    Tree after = treeChecksums(deepStore);
+    after.erase(scenes::kStoreLockFileName);
+    EXPECT_EQ(after, before);
+}
 
 mode_t modeOf(const QString& path) {
     struct stat status {};
