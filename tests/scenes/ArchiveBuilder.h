@@ -40,6 +40,8 @@ QByteArray withUtf8Flag(QByteArray archive, const QByteArray& name);
 enum class Headers { Local, Central, Both };
 QByteArray renamed(QByteArray archive, const QByteArray& name, const QByteArray& to,
                    Headers headers);
+// Sets the host system that made `name` (the upper byte of "version made by").
+QByteArray withMadeBy(QByteArray archive, const QByteArray& name, uint8_t system);
 // Rewrites the compressed size in the central header only: the entry then claims the bytes
 // that follow its own, up to `size`.
 QByteArray withCentralCompressedSize(QByteArray archive, const QByteArray& name, uint32_t size);

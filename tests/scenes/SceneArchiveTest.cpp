@@ -517,6 +517,48 @@ INSTANTIATE_TEST_SUITE_P(
                             .bytes();
                     },
                     "«Presets/Enlace.presets» es un enlace simbólico"},
+        // Judged by every separator and every host's modes, whatever host the entry claims.
+        HostileCase{"BackslashParentFromAUnixHost",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/..\\x.presets", classroom("x"), S_IFREG | 0644)
+                            .bytes();
+                    },
+                    "«Presets/..\\x.presets» sale de la carpeta de escenas"},
+        HostileCase{"DriveLetterFromAUnixHost",
+                    [] {
+                        return harmlessFirst()
+                            .file("C:\\x.presets", classroom("x"), S_IFREG | 0644)
+                            .bytes();
+                    },
+                    "«C:\\x.presets» tiene una ruta absoluta"},
+        HostileCase{
+            "DriveRelativeWithASlash",
+            [] { return harmlessFirst().file("c:Presets/x.presets", classroom("x")).bytes(); },
+            "tiene una ruta absoluta"},
+        HostileCase{"UncPath",
+                    [] {
+                        return harmlessFirst()
+                            .file("\\\\servidor\\aulas\\x.presets", classroom("x"))
+                            .bytes();
+                    },
+                    "tiene una ruta absoluta"},
+        HostileCase{"SymbolicLinkFromMacOs",
+                    [] {
+                        return withMadeBy(
+                            harmlessFirst()
+                                .file("Presets/Enlace.presets", "/etc/passwd", S_IFLNK | 0777)
+                                .bytes(),
+                            "Presets/Enlace.presets", ZIP_OPSYS_OS_X);
+                    },
+                    "«Presets/Enlace.presets» es un enlace simbólico"},
+        HostileCase{"FifoFromAWindowsHost",
+                    [] {
+                        return withMadeBy(
+                            harmlessFirst().file("Presets/tubo", "", S_IFIFO | 0644).bytes(),
+                            "Presets/tubo", ZIP_OPSYS_WINDOWS_NTFS);
+                    },
+                    "«Presets/tubo» es un fichero especial"},
         HostileCase{"DeviceFile",
                     [] { return harmlessFirst().file("Presets/tty", "", S_IFCHR | 0666).bytes(); },
                     "«Presets/tty» es un fichero especial"},
