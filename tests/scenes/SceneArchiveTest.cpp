@@ -22,13 +22,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <zip.h>
 
@@ -1015,6 +1018,50 @@ TEST_F(SceneArchiveTest, AFailedExportLeavesTheOlderArchiveAndNoTemporaryFile) {
     QFile kept(archive);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "la copia de ayer");
+}
+
+// An export killed at any moment leaves libzip's partial "copia.prs.XXXXXX" beside the
+// target; the next export into that folder removes it, and never a file of the user's that
+// only looks like one.
+TEST_F(SceneArchiveTest, TheNextExportRemovesWhatKilledOnesLeft) {
+    fillStore();
+    for (int i = 0; i < 4; ++i)
+        writeFile(inDocuments("Presets/Grande " + QString::number(i) + ".presets"),
+                  incompressible(4 << 20));
+    const QString folder = home() + "/copias";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString archive = folder + "/copia.prs";
+    writeFile(folder + "/copia.prs.backup", "una copia del usuario");
+    const auto exportKilledAfter = [&](std::optional<std::chrono::microseconds> delay) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(scenes::exportStore(documents(), archive).ok ? 0 : 1);
+        if (delay) {
+            std::this_thread::sleep_for(*delay);
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+    };
+    const auto started = std::chrono::steady_clock::now();
+    exportKilledAfter(std::nullopt);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    QFile::remove(archive);
+
+    int leftBehind = 0;
+    QRandomGenerator delays(11);
+    for (int round = 0; round < 12; ++round) {
+        exportKilledAfter(std::chrono::microseconds(delays.bounded(qint64(whole.count()))));
+        const QStringList found = QDir(folder).entryList({"copia.prs.??????"}, QDir::Files);
+        leftBehind += int(found.size()) - int(found.contains("copia.prs.backup"));
+    }
+    EXPECT_GT(leftBehind, 0) << "no kill landed while the archive was being written";
+    const scenes::ArchiveResult last = scenes::exportStore(documents(), archive);
+    ASSERT_TRUE(last.ok) << last.reason.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"copia.prs", "copia.prs.backup"}));
 }
 
 // A link inside the store is packed as what it shows (the scan shows a linked centre too); a
