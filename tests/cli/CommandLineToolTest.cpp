@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -583,6 +585,111 @@ TEST_F(CommandLineTool, ExportToStdoutPipesIntoImportFromStdin) {
               "import failed: «-» no es un archivo zip, o está incompleto\nthe scene store is "
               "unchanged\n");
 }
+
+// "export -" and "import -" pass the archive through a folder in $TMPDIR.
+class StreamTemporaries : public CommandLineTool {
+protected:
+    void SetUp() override {
+        CommandLineTool::SetUp();
+        ASSERT_TRUE(QDir().mkpath(temp()));
+        // Larger than a pipe holds, so that the export blocks or meets a closed pipe.
+        ASSERT_TRUE(QDir().mkpath(home.filePath("Documents/Presets")));
+        QFile big(home.filePath("Documents/Presets/Grande.presets"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 1 << 18; ++i) {
+            const quint32 word = QRandomGenerator::global()->generate();
+            big.write(reinterpret_cast<const char*>(&word), sizeof word);
+        }
+    }
+    QString temp() const { return home.filePath("tmp"); }
+    QStringList left() const {
+        return QDir(temp()).entryList({"norq-camctl-*"}, QDir::AllEntries | QDir::Hidden);
+    }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_CONFIG_HOME");
+        env.insert("TMPDIR", temp());
+        env.insert("LANG", "C");
+        env.remove("LC_ALL");
+        env.remove("LANGUAGE");
+        return env;
+    }
+    // Waits until the running tool has its folder and the archive in it.
+    bool folderInUse() const {
+        for (int i = 0; i < 500; ++i) {
+            const QStringList found = left();
+            if (!found.isEmpty() &&
+                QFileInfo(temp() + '/' + found.front() + "/escenas.prs").size() > 0)
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    }
+};
+
+TEST_F(StreamTemporaries, AReaderThatStopsEarlyIsAFailedWriteWithAMessage) {
+    QProcess shell;
+    shell.setProcessEnvironment(environment());
+    shell.start("bash", {"-c", "\"$0\" export - | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}",
+                         NORQ_CAMCTL});
+    ASSERT_TRUE(shell.waitForFinished(20000));
+    EXPECT_EQ(shell.exitCode(), 4) << "141 is the end by SIGPIPE";
+    EXPECT_EQ(shell.readAllStandardError().toStdString(),
+              "export failed: cannot write the standard output: Broken pipe\n");
+    EXPECT_EQ(left(), QStringList());
+}
+
+struct StopCase {
+    const char* name;
+    const char* command; // "export" or "import", with FILE "-"
+    int signal;
+    bool removedAtOnce; // else by the next run
+};
+
+class StreamStopped : public StreamTemporaries, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(StreamStopped, LeavesNoFolderInTmpdir) {
+    const QString archive = home.filePath("escenas.prs");
+    if (std::string(GetParam().command) == "import") {
+        ASSERT_EQ(run({"export", archive}).status, 0);
+    }
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(NORQ_CAMCTL, {GetParam().command, "-"});
+    ASSERT_TRUE(tool.waitForStarted());
+    if (std::string(GetParam().command) == "import") {
+        // Half an archive, and the input left open: the tool waits for the rest.
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        tool.write(file.read(file.size() / 2));
+        tool.waitForBytesWritten();
+    }
+    ASSERT_TRUE(folderInUse());
+    ::kill(pid_t(tool.processId()), GetParam().signal);
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit) << "ended by the signal, as before";
+    if (GetParam().removedAtOnce) {
+        EXPECT_EQ(left(), QStringList());
+        return;
+    }
+    EXPECT_EQ(left().size(), 1);
+    QProcess next;
+    next.setProcessEnvironment(environment());
+    next.start(NORQ_CAMCTL, {"export", home.filePath("otra.prs")});
+    ASSERT_TRUE(next.waitForFinished(20000));
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    EXPECT_EQ(left(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archive, StreamStopped,
+    testing::Values(StopCase{"ExportInterrupted", "export", SIGINT, true},
+                    StopCase{"ExportTerminated", "export", SIGTERM, true},
+                    StopCase{"ImportTerminated", "import", SIGTERM, true},
+                    StopCase{"ExportKilledIsSweptByTheNextRun", "export", SIGKILL, false},
+                    StopCase{"ImportKilledIsSweptByTheNextRun", "import", SIGKILL, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTool, OneClassroomFileIsCountedInTheSingular) {
     storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
