@@ -14,6 +14,7 @@
 #include "scenes/StoreLock.h"
 #include "scenes/StoreStaging.h"
 #include "scenes/SystemErrorText.h"
+#include "scenes/ZipDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,6 +214,10 @@ std::optional<QString> placementFault(const Placement& placement, const QString&
 
 ArchiveResult importStore(const QString& archivePath, const QString& documents) {
     ArchiveResult result;
+    if (auto fault = directoryOverCaps(archivePath)) {
+        result.reason = *fault;
+        return result;
+    }
     ZipArchive archive = openArchive(archivePath, result.reason);
     if (!archive)
         return result;

@@ -1,5 +1,6 @@
 #include "scenes/ZipDirectory.h"
 
+#include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveSupport.h"
 
 #include <QFile>
@@ -143,6 +144,20 @@ struct Span {
 };
 
 } // namespace
+
+std::optional<QString> directoryOverCaps(const QString& archivePath) {
+    Reader reader(archivePath);
+    QString ignored;
+    const auto place = reader.open() ? findDirectory(reader, ignored) : std::nullopt;
+    if (!place)
+        return std::nullopt;
+    if (place->entries > uint64_t(kMaxImportEntries))
+        return SceneArchive::tr("el archivo tiene más de %1 entradas").arg(kMaxImportEntries);
+    if (place->size > uint64_t(kMaxDirectorySize))
+        return SceneArchive::tr("el directorio central del archivo ocupa más de %1 MiB")
+            .arg(kMaxDirectorySize >> 20);
+    return std::nullopt;
+}
 
 std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& archivePath,
                                                                QString& fault) {

@@ -1214,6 +1214,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
         <translation>l&apos;entrada %1 quedaria en un camí de més de %2 bytes, que el sistema no admet</translation>
     </message>
+    <message>
+        <source>el directorio central del archivo ocupa más de %1 MiB</source>
+        <translation>el directori central de l&apos;arxiu ocupa més de %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

@@ -1211,6 +1211,10 @@ classroom&apos;s scene names, one a line</translation>
         <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
         <translation>the entry %1 would lie at a path of more than %2 bytes, which the system does not take</translation>
     </message>
+    <message>
+        <source>el directorio central del archivo ocupa más de %1 MiB</source>
+        <translation>the archive&apos;s central directory takes more than %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

@@ -1214,6 +1214,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
         <translation>%1 sarrera %2 byte baino gehiagoko bide batean geratuko litzateke, eta sistemak ez du onartzen</translation>
     </message>
+    <message>
+        <source>el directorio central del archivo ocupa más de %1 MiB</source>
+        <translation>artxiboaren direktorio zentralak %1 MiB baino gehiago hartzen ditu</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

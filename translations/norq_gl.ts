@@ -1214,6 +1214,10 @@ os nomes das escenas da aula, un por liña</translation>
         <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
         <translation>a entrada %1 quedaría nunha ruta de máis de %2 bytes, que o sistema non admite</translation>
     </message>
+    <message>
+        <source>el directorio central del archivo ocupa más de %1 MiB</source>
+        <translation>o directorio central do arquivo ocupa máis de %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

@@ -17,12 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -690,6 +692,89 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"ExportKilledIsSweptByTheNextRun", "export", SIGKILL, false},
                     StopCase{"ImportKilledIsSweptByTheNextRun", "import", SIGKILL, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A real zip of `count` empty folder entries ("Presets/0000000/", ...), stored, with the
+// ZIP64 end records a count beyond 65,535 needs; written as it goes, not held in memory.
+void writeManyFolders(const QString& path, quint32 count) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const auto le = [](QByteArray& bytes, quint64 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xFF));
+    };
+    QByteArray central;
+    quint64 offset = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        const QByteArray name = "Presets/" + QByteArray::number(i).rightJustified(7, '0') + '/';
+        QByteArray local("PK\x03\x04", 4);
+        le(local, 20, 2);
+        local.append(QByteArray(20, '\0'));
+        le(local, quint64(name.size()), 2);
+        le(local, 0, 2);
+        out.write(local + name);
+        central.append("PK\x01\x02", 4);
+        le(central, 0x0314, 2); // made on Unix
+        le(central, 20, 2);
+        central.append(QByteArray(20, '\0'));
+        le(central, quint64(name.size()), 2);
+        central.append(QByteArray(8, '\0'));
+        le(central, (quint64(040755) << 16) | 0x10, 4);
+        le(central, offset, 4);
+        central.append(name);
+        offset += quint64(local.size() + name.size());
+    }
+    out.write(central);
+    QByteArray end("PK\x06\x06", 4);
+    le(end, 44, 8);
+    le(end, 45, 2);
+    le(end, 45, 2);
+    le(end, 0, 8);
+    le(end, count, 8);
+    le(end, count, 8);
+    le(end, quint64(central.size()), 8);
+    le(end, offset, 8);
+    end.append("PK\x06\x07", 4);
+    le(end, 0, 4);
+    le(end, offset + quint64(central.size()), 8);
+    le(end, 1, 4);
+    end.append("PK\x05\x06", 4);
+    le(end, 0, 4);
+    le(end, 0xFFFF, 2);
+    le(end, 0xFFFF, 2);
+    le(end, 0xFFFFFFFF, 4);
+    le(end, 0xFFFFFFFF, 4);
+    le(end, 0, 2);
+    out.write(end);
+}
+
+// The entry cap is read from the end record before libzip parses a directory that would take
+// hundreds of megabytes.
+TEST_F(CommandLineTool, AMillionEntriesAreRefusedInLittleMemory) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    const std::string listed = run({"scenes"}).out;
+    const QString archive = home.filePath("enorme.prs");
+    writeManyFolders(archive, 1000000);
+    const QByteArray program = NORQ_CAMCTL, path = QFile::encodeName(archive);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execl(program.constData(), program.constData(), "import", path.constData(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "peak in KiB";
+    const ToolRun refused = run({"import", archive});
+    EXPECT_EQ(refused.err, "import failed: el archivo tiene más de 100000 entradas\n"
+                           "the scene store is unchanged\n");
+    EXPECT_EQ(run({"scenes"}).out, listed);
+}
 
 TEST_F(CommandLineTool, OneClassroomFileIsCountedInTheSingular) {
     storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});

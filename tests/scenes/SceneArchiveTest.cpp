@@ -661,6 +661,16 @@ INSTANTIATE_TEST_SUITE_P(
                         return archive.bytes();
                     },
                     "el archivo tiene más de 100000 entradas"},
+        // Refused by its end record alone, before libzip would read 33 MiB of directory.
+        HostileCase{"DirectoryOverItsCap",
+                    [] {
+                        QByteArray end = emptyArchive();
+                        end[10] = end[8] = 1;
+                        end[14] = 0x10; // 0x02100000 bytes: 33 MiB
+                        end[15] = 0x02;
+                        return end;
+                    },
+                    "el directorio central del archivo ocupa más de 32 MiB"},
         HostileCase{"SplitIntoParts", [] { return splitArchive(); },
                     "el archivo está dividido en varias partes; únalo con «zip -s 0» y vuelva a "
                     "importarlo"},
