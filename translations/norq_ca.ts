@@ -1273,6 +1273,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>No se ha podido terminar la importación anterior: %1.</source>
         <translation>No s&apos;ha pogut acabar la importació anterior: %1.</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo de escenas: elija un fichero .prs o .zip.</source>
+        <translation>«%1» no és un arxiu d&apos;escenes: trieu un fitxer .prs o .zip.</translation>
+    </message>
 </context>
 <context>
     <name>ScenesMenu</name>

@@ -1270,6 +1270,10 @@ classroom&apos;s scene names, one a line</translation>
         <source>No se ha podido terminar la importación anterior: %1.</source>
         <translation>The previous import could not be finished: %1.</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo de escenas: elija un fichero .prs o .zip.</source>
+        <translation>“%1” is not a scene archive: choose a .prs or .zip file.</translation>
+    </message>
 </context>
 <context>
     <name>ScenesMenu</name>

@@ -1273,6 +1273,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>No se ha podido terminar la importación anterior: %1.</source>
         <translation>Ezin izan da aurreko inportazioa amaitu: %1.</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo de escenas: elija un fichero .prs o .zip.</source>
+        <translation>«%1» ez da eszena-artxibo bat: aukeratu .prs edo .zip fitxategi bat.</translation>
+    </message>
 </context>
 <context>
     <name>ScenesMenu</name>

@@ -1273,6 +1273,10 @@ os nomes das escenas da aula, un por liña</translation>
         <source>No se ha podido terminar la importación anterior: %1.</source>
         <translation>Non se puido rematar a importación anterior: %1.</translation>
     </message>
+    <message>
+        <source>«%1» no es un archivo de escenas: elija un fichero .prs o .zip.</source>
+        <translation>«%1» non é un arquivo de escenas: escolla un ficheiro .prs ou .zip.</translation>
+    </message>
 </context>
 <context>
     <name>ScenesMenu</name>
