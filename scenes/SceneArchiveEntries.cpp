@@ -87,7 +87,7 @@ std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, const ZipD
     entry.index = index;
     const auto name = decodedName(archive, index, raw);
     if (!name)
-        return entryFault(QString::fromUtf8(raw.rawName),
+        return entryFault(printableName(raw.rawName),
                           SceneArchive::tr("la entrada %1 no tiene un nombre UTF-8 válido"));
     entry.name = *name;
 

@@ -54,6 +54,12 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
         reason = SceneArchive::tr("no se puede leer %1: %2")
                      .arg(quoted(archivePath), systemErrorText(systemError));
         break;
+    case ZIP_ER_INCONS:
+        if (auto named = falseUtf8Name(archivePath)) {
+            reason = *named;
+            break;
+        }
+        [[fallthrough]];
     default:
         reason = SceneArchive::tr("el archivo está dañado (%1)").arg(zipErrorText(code));
     }

@@ -34,7 +34,7 @@ QString damaged(const QString& why) {
 }
 
 QString shownName(const QByteArray& raw) {
-    return quoted(QString::fromUtf8(raw));
+    return quoted(printableName(raw));
 }
 
 class Reader {
@@ -250,6 +250,18 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
             return std::nullopt;
         }
     return entries;
+}
+
+std::optional<QString> falseUtf8Name(const QString& archivePath) {
+    QString ignored;
+    const auto entries = readZipDirectory(archivePath, ignored);
+    if (!entries)
+        return std::nullopt;
+    for (const ZipDirectoryEntry& entry : *entries)
+        if ((entry.flags & kZipUtf8Flag) && !QByteArrayView(entry.rawName).isValidUtf8())
+            return damaged(SceneArchive::tr("la entrada %1 no tiene un nombre UTF-8 válido")
+                               .arg(shownName(entry.rawName)));
+    return std::nullopt;
 }
 
 } // namespace scenes

@@ -575,6 +575,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "Presets/\xff\xfe.presets");
             },
             "el archivo está dañado"},
+        // Named in a form the message can carry whole: the bytes that are not UTF-8, the
+        // NUL that would cut it, the escape sequence that would clear the terminal.
+        HostileCase{
+            "NameNotUtf8IsNamed",
+            [] {
+                return withUtf8Flag(
+                    harmlessFirst().file("Presets/Aula \xff.presets", classroom("x")).bytes(),
+                    "Presets/Aula \xff.presets");
+            },
+            "el archivo está dañado (la entrada «Presets/Aula \\xFF.presets» no tiene un nombre "
+            "UTF-8 válido)"},
+        HostileCase{"NulInNameIsShownEscaped",
+                    [] {
+                        return renamed(
+                            harmlessFirst().file("Presets/Zafra_.presets", classroom("x")).bytes(),
+                            "Presets/Zafra_.presets", QByteArray("Presets/Zafra\0.presets", 22),
+                            Headers::Both);
+                    },
+                    "«Presets/Zafra\\x00.presets» tiene caracteres de control en su nombre"},
+        HostileCase{
+            "EscapeSequenceInNameIsShownEscaped",
+            [] {
+                return harmlessFirst().file("Presets/Aula\x1b[2J.presets", classroom("x")).bytes();
+            },
+            "«Presets/Aula\\x1B[2J.presets» tiene caracteres de control en su nombre"},
         HostileCase{"NulInName",
                     [] {
                         return renamed(
