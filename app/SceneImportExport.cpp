@@ -25,6 +25,14 @@ std::string button(const char* source) {
     return QCoreApplication::translate("Dialogs", source).toStdString();
 }
 
+// Another system's name for the same archive: upper case, or ".zip" as Finder and Explorer
+// name a compressed folder. What the file holds is for the import's own checks.
+bool isArchiveName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(kExtension, Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QStringLiteral("zip"), Qt::CaseInsensitive) == 0;
+}
+
 // The panel's question would be about the name as typed, not the one written.
 bool mayWrite(const QString& archive) {
     if (!QFileInfo::exists(archive))
@@ -108,8 +116,14 @@ void importPresets(ContentView* state) {
     if (!chosen || chosen->empty())
         return;
     const QString archive = QString::fromStdString(*chosen);
-    if (QFileInfo(archive).suffix() != kExtension)
+    if (!isArchiveName(archive)) {
+        showWarning(QCoreApplication::translate("SceneImportExport", "Importación"),
+                    QCoreApplication::translate("SceneImportExport",
+                                                "«%1» no es un archivo de escenas: elija un "
+                                                "fichero .prs o .zip.")
+                        .arg(QFileInfo(archive).fileName()));
         return;
+    }
     const QString documents = scenes::documentsFolder();
     if (documents.isEmpty()) {
         scenes::printLine(QStringLiteral("Error 349"));

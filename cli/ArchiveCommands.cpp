@@ -2,6 +2,7 @@
 
 #include "cli/CommandTable.h"
 #include "cli/Messages.h"
+#include "cli/StreamTemporary.h"
 
 #include "scenes/Documents.h"
 #include "scenes/SceneArchive.h"
@@ -11,12 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <unistd.h>
 
 namespace cli {
@@ -91,13 +93,18 @@ int exportScenes(const CommandLine& line) {
                                             "file or a pipe, or give a FILE"))});
         return kArchive;
     }
-    QTemporaryDir temporary;
+    sweepStreamTemporaries();
+    std::optional<StreamTemporary> temporary;
     if (toStdout) {
-        if (!temporary.isValid()) {
-            complain(failed, {reasonText(temporary.errorString())});
+        temporary.emplace();
+        if (!temporary->isValid()) {
+            complain(failed, {reasonText(temporary->errorString())});
             return kArchive;
         }
-        archive = temporary.filePath(QStringLiteral("escenas.prs"));
+        archive = temporary->archivePath();
+        // A reader that stops early (head, a dropped ssh) is a failed write with a message,
+        // not the end of the tool with its temporary left behind.
+        std::signal(SIGPIPE, SIG_IGN);
     }
     const scenes::ArchiveResult result = scenes::exportStore(documents, archive);
     if (!result.ok) {
@@ -133,13 +140,16 @@ int importScenes(const CommandLine& line) {
     const QString failed = Camctl::tr("import failed: %1");
     if (int status = prepare(line, failed, archive, documents); status != kSuccess)
         return status;
-    QTemporaryDir temporary;
+    sweepStreamTemporaries();
+    std::optional<StreamTemporary> temporary;
     if (isStandardStream(line)) {
-        archive = temporary.filePath(QStringLiteral("escenas.prs"));
-        std::FILE* copy = temporary.isValid()
+        temporary.emplace();
+        archive = temporary->isValid() ? temporary->archivePath() : QString();
+        std::FILE* copy = temporary->isValid()
                               ? std::fopen(QFile::encodeName(archive).constData(), "wb")
                               : nullptr;
-        QString reason = temporary.errorString();
+        QString reason =
+            temporary->isValid() ? scenes::systemErrorText(errno) : temporary->errorString();
         const bool copied = copy && copyStream(stdin, copy, kMaxStandardInput, reason);
         if (copy && std::fclose(copy) != 0 && copied)
             reason = scenes::systemErrorText(errno);

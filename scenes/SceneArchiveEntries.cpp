@@ -45,6 +45,17 @@ bool isPlatformMetadata(const QStringList& parts, bool folder) {
            last.compare(QStringLiteral("desktop.ini"), Qt::CaseInsensitive) == 0;
 }
 
+// A root, a UNC path (two backslashes, a server, a share) or a drive letter ("C:" and what
+// follows it, "C:x" being relative to that drive's folder), in either separator.
+bool isAbsolute(const QString& name, const QStringList& anySeparator) {
+    if (name.startsWith(u'/') || name.startsWith(u'\\'))
+        return true;
+    if (anySeparator.isEmpty())
+        return false;
+    const QString& first = anySeparator.front();
+    return first.size() >= 2 && first[1] == u':' && first[0].isLetter() && first[0].unicode() < 128;
+}
+
 bool hasControlCharacter(const QString& name) {
     return std::any_of(name.cbegin(), name.cend(),
                        [](QChar c) { return c.category() == QChar::Other_Control; });
@@ -76,7 +87,7 @@ std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, const ZipD
     entry.index = index;
     const auto name = decodedName(archive, index, raw);
     if (!name)
-        return entryFault(QString::fromUtf8(raw.rawName),
+        return entryFault(printableName(raw.rawName),
                           SceneArchive::tr("la entrada %1 no tiene un nombre UTF-8 válido"));
     entry.name = *name;
 
@@ -85,7 +96,9 @@ std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, const ZipD
     QString path = entry.name;
     if (windows || (path.contains(u'\\') && !path.contains(u'/')))
         path.replace(u'\\', u'/');
-    const mode_t type = raw.system == ZIP_OPSYS_UNIX ? (raw.externalAttributes >> 16) & S_IFMT : 0;
+    // Unix modes sit in the upper half whatever host the writer claims (macOS says 19, 7-Zip
+    // on Windows says NTFS); a host that writes none leaves it zero.
+    const mode_t type = (raw.externalAttributes >> 16) & S_IFMT;
     entry.folder = path.endsWith(u'/') || type == S_IFDIR ||
                    (windows && (raw.externalAttributes & kDosFolderAttribute));
     QStringList& parts = checked.parts;
@@ -105,11 +118,13 @@ std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, const ZipD
         return entryFault(entry.name, SceneArchive::tr("la entrada %1 es un enlace simbólico"));
     if (type != 0 && type != S_IFREG && type != S_IFDIR)
         return entryFault(entry.name, SceneArchive::tr("la entrada %1 es un fichero especial"));
-    const bool driveLetter =
-        windows && !parts.isEmpty() && parts.front().size() == 2 && parts.front()[1] == u':';
-    if (path.startsWith(u'/') || driveLetter)
+    // Whatever the host, a name is judged as every system that unpacks it would split it:
+    // a backslash kept inside a name here is a separator on Windows.
+    const QStringList anySeparator =
+        QString(entry.name).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    if (isAbsolute(entry.name, anySeparator))
         return entryFault(entry.name, SceneArchive::tr("la entrada %1 tiene una ruta absoluta"));
-    if (parts.contains(QStringLiteral("..")))
+    if (parts.contains(QStringLiteral("..")) || anySeparator.contains(QStringLiteral("..")))
         return entryFault(entry.name,
                           SceneArchive::tr("la entrada %1 sale de la carpeta de escenas"));
     if (parts.isEmpty() && !entry.folder)

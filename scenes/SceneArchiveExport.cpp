@@ -2,6 +2,7 @@
 // the target and renames over it when complete, so an archive is complete or absent and
 // memory does not grow with the store.
 
+#include "scenes/ExportTemporaries.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveEntries.h"
@@ -218,6 +219,7 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
         return result;
     }
 
+    const ExportFolderHold hold(archivePath);
     pack(items, archivePath, result);
     if (!result.ok)
         result.files = 0;

@@ -3,15 +3,18 @@
 // full disk, a write error or a killed process leaves the store as it was, or wholly
 // imported.
 
+#include "scenes/ArchivePathLimits.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveEntries.h"
 #include "scenes/SceneArchiveNames.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFile.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreStaging.h"
 #include "scenes/SystemErrorText.h"
+#include "scenes/ZipDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +54,12 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
         reason = SceneArchive::tr("no se puede leer %1: %2")
                      .arg(quoted(archivePath), systemErrorText(systemError));
         break;
+    case ZIP_ER_INCONS:
+        if (auto named = falseUtf8Name(archivePath)) {
+            reason = *named;
+            break;
+        }
+        [[fallthrough]];
     default:
         reason = SceneArchive::tr("el archivo está dañado (%1)").arg(zipErrorText(code));
     }
@@ -58,9 +67,9 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
 }
 
 // Copies one entry's bytes to a new file at `slot`, insisting on exactly the size the
-// archive declared.
+// archive declared; `kept`, when given, gets the bytes too.
 bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::FileSlot& slot,
-                 QString& reason) {
+                 QByteArray* kept, QString& reason) {
     const auto writeFault = [&](const QString& why) {
         reason = SceneArchive::tr("no se puede escribir la entrada %1 en el disco: %2")
                      .arg(quoted(entry.name), why);
@@ -113,10 +122,39 @@ bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::
             }
             done += n;
         }
+        if (kept)
+            kept->append(buffer.data(), qsizetype(got));
         written += zip_uint64_t(got);
     }
     if (written != entry.size)
         return sizeMismatch();
+    return true;
+}
+
+// A classroom file the scan could not read would replace a readable one with no scenes;
+// it is read here as the scan would, before anything is replaced.
+std::optional<QString> unreadableClassroom(const ArchiveEntry& entry, const QByteArray& bytes) {
+    QString error;
+    if (decodeSceneFile(bytes, error))
+        return std::nullopt;
+    return SceneArchive::tr("la entrada %1 no es un fichero de escenas legible (%2)")
+        .arg(quoted(entry.name), error);
+}
+
+// One file of the archive into its staged place, and read back when it is a classroom.
+bool stageFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::FileSlot& slot,
+               QString& reason) {
+    if (!isClassroomFile(entry.path))
+        return extractFile(archive, entry, slot, nullptr, reason);
+    QByteArray bytes;
+    // Within the entry cap, checked before anything is extracted.
+    bytes.reserve(qsizetype(entry.size));
+    if (!extractFile(archive, entry, slot, &bytes, reason))
+        return false;
+    if (auto fault = unreadableClassroom(entry, bytes)) {
+        reason = *fault;
+        return false;
+    }
     return true;
 }
 
@@ -182,6 +220,10 @@ std::optional<QString> placementFault(const Placement& placement, const QString&
 
 ArchiveResult importStore(const QString& archivePath, const QString& documents) {
     ArchiveResult result;
+    if (auto fault = directoryOverCaps(archivePath)) {
+        result.reason = *fault;
+        return result;
+    }
     ZipArchive archive = openArchive(archivePath, result.reason);
     if (!archive)
         return result;
@@ -209,6 +251,10 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
     }
 
     landOnStoreNames(*entries, store);
+    if (auto fault = pathLimitFault(*entries, store)) {
+        result.reason = *fault;
+        return result;
+    }
     const Placement placement = placementOf(*entries);
     if (auto fault = placementFault(placement, store)) {
         result.reason = *fault;
@@ -226,7 +272,7 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
             if (!result.reason.isEmpty())
                 break;
             if (!entry.folder &&
-                extractFile(archive.get(), entry, staging.addFile(entry.path), result.reason))
+                stageFile(archive.get(), entry, staging.addFile(entry.path), result.reason))
                 result.files += isClassroomFile(entry.path);
         }
         if (result.reason.isEmpty()) {

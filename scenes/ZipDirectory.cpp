@@ -1,5 +1,6 @@
 #include "scenes/ZipDirectory.h"
 
+#include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveSupport.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ QString damaged(const QString& why) {
 }
 
 QString shownName(const QByteArray& raw) {
-    return quoted(QString::fromUtf8(raw));
+    return quoted(printableName(raw));
 }
 
 class Reader {
@@ -144,6 +145,20 @@ struct Span {
 
 } // namespace
 
+std::optional<QString> directoryOverCaps(const QString& archivePath) {
+    Reader reader(archivePath);
+    QString ignored;
+    const auto place = reader.open() ? findDirectory(reader, ignored) : std::nullopt;
+    if (!place)
+        return std::nullopt;
+    if (place->entries > uint64_t(kMaxImportEntries))
+        return SceneArchive::tr("el archivo tiene más de %1 entradas").arg(kMaxImportEntries);
+    if (place->size > uint64_t(kMaxDirectorySize))
+        return SceneArchive::tr("el directorio central del archivo ocupa más de %1 MiB")
+            .arg(kMaxDirectorySize >> 20);
+    return std::nullopt;
+}
+
 std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& archivePath,
                                                                QString& fault) {
     Reader reader(archivePath);
@@ -235,6 +250,18 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
             return std::nullopt;
         }
     return entries;
+}
+
+std::optional<QString> falseUtf8Name(const QString& archivePath) {
+    QString ignored;
+    const auto entries = readZipDirectory(archivePath, ignored);
+    if (!entries)
+        return std::nullopt;
+    for (const ZipDirectoryEntry& entry : *entries)
+        if ((entry.flags & kZipUtf8Flag) && !QByteArrayView(entry.rawName).isValidUtf8())
+            return damaged(SceneArchive::tr("la entrada %1 no tiene un nombre UTF-8 válido")
+                               .arg(shownName(entry.rawName)));
+    return std::nullopt;
 }
 
 } // namespace scenes

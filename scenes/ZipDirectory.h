@@ -26,6 +26,15 @@ struct ZipDirectoryEntry {
 
 inline constexpr uint16_t kZipUtf8Flag = 1 << 11;
 
+// What the end record says of the directory, checked against the import's caps before libzip
+// parses and holds the whole directory (hundreds of bytes an entry). Nothing when within
+// them, or when there is no end record to go by: libzip then says what is wrong.
+std::optional<QString> directoryOverCaps(const QString& archivePath);
+
+// The first entry that claims UTF-8 and whose name is not, named: libzip refuses such an
+// archive as inconsistent without saying which entry.
+std::optional<QString> falseUtf8Name(const QString& archivePath);
+
 // The entries in central-directory order (libzip's index order), each checked against its
 // local header: the same name there, and data that no other entry's span overlaps. Nothing,
 // with `fault` in the users' language naming the entry, when the bytes do not hold that.

@@ -1198,6 +1198,22 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>las entradas %1 y %2 comparten sus datos</source>
         <translation>les entrades %1 i %2 comparteixen les dades</translation>
     </message>
+    <message>
+        <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
+        <translation>l&apos;entrada %1 no és un fitxer d&apos;escenes llegible (%2)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene un nombre de más de %2 bytes, que el disco no admite</source>
+        <translation>l&apos;entrada %1 té un nom de més de %2 bytes, que el disc no admet</translation>
+    </message>
+    <message>
+        <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
+        <translation>l&apos;entrada %1 quedaria en un camí de més de %2 bytes, que el sistema no admet</translation>
+    </message>
+    <message>
+        <source>el directorio central del archivo ocupa más de %1 MiB</source>
+        <translation>el directori central de l&apos;arxiu ocupa més de %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>
@@ -1252,6 +1268,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>No se ha podido terminar la importación anterior: %1.</source>
         <translation>No s&apos;ha pogut acabar la importació anterior: %1.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un archivo de escenas: elija un fichero .prs o .zip.</source>
+        <translation>«%1» no és un arxiu d&apos;escenes: trieu un fitxer .prs o .zip.</translation>
     </message>
 </context>
 <context>

@@ -1195,6 +1195,22 @@ classroom&apos;s scene names, one a line</translation>
         <source>las entradas %1 y %2 comparten sus datos</source>
         <translation>the entries %1 and %2 share their data</translation>
     </message>
+    <message>
+        <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
+        <translation>the entry %1 is not a readable scene file (%2)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene un nombre de más de %2 bytes, que el disco no admite</source>
+        <translation>the entry %1 has a name of more than %2 bytes, which the disk does not take</translation>
+    </message>
+    <message>
+        <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
+        <translation>the entry %1 would lie at a path of more than %2 bytes, which the system does not take</translation>
+    </message>
+    <message>
+        <source>el directorio central del archivo ocupa más de %1 MiB</source>
+        <translation>the archive&apos;s central directory takes more than %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>
@@ -1249,6 +1265,10 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>No se ha podido terminar la importación anterior: %1.</source>
         <translation>The previous import could not be finished: %1.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un archivo de escenas: elija un fichero .prs o .zip.</source>
+        <translation>“%1” is not a scene archive: choose a .prs or .zip file.</translation>
     </message>
 </context>
 <context>

@@ -1198,6 +1198,22 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>las entradas %1 y %2 comparten sus datos</source>
         <translation>%1 eta %2 sarrerek datuak partekatzen dituzte</translation>
     </message>
+    <message>
+        <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
+        <translation>%1 sarrera ez da eszena-fitxategi irakurgarria (%2)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene un nombre de más de %2 bytes, que el disco no admite</source>
+        <translation>%1 sarrerak %2 byte baino gehiagoko izena du, eta diskoak ez du onartzen</translation>
+    </message>
+    <message>
+        <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
+        <translation>%1 sarrera %2 byte baino gehiagoko bide batean geratuko litzateke, eta sistemak ez du onartzen</translation>
+    </message>
+    <message>
+        <source>el directorio central del archivo ocupa más de %1 MiB</source>
+        <translation>artxiboaren direktorio zentralak %1 MiB baino gehiago hartzen ditu</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>
@@ -1252,6 +1268,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     <message>
         <source>No se ha podido terminar la importación anterior: %1.</source>
         <translation>Ezin izan da aurreko inportazioa amaitu: %1.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un archivo de escenas: elija un fichero .prs o .zip.</source>
+        <translation>«%1» ez da eszena-artxibo bat: aukeratu .prs edo .zip fitxategi bat.</translation>
     </message>
 </context>
 <context>

@@ -1198,6 +1198,22 @@ os nomes das escenas da aula, un por liña</translation>
         <source>las entradas %1 y %2 comparten sus datos</source>
         <translation>as entradas %1 e %2 comparten os seus datos</translation>
     </message>
+    <message>
+        <source>la entrada %1 no es un fichero de escenas legible (%2)</source>
+        <translation>a entrada %1 non é un ficheiro de escenas lexible (%2)</translation>
+    </message>
+    <message>
+        <source>la entrada %1 tiene un nombre de más de %2 bytes, que el disco no admite</source>
+        <translation>a entrada %1 ten un nome de máis de %2 bytes, que o disco non admite</translation>
+    </message>
+    <message>
+        <source>la entrada %1 quedaría en una ruta de más de %2 bytes, que el sistema no admite</source>
+        <translation>a entrada %1 quedaría nunha ruta de máis de %2 bytes, que o sistema non admite</translation>
+    </message>
+    <message>
+        <source>el directorio central del archivo ocupa más de %1 MiB</source>
+        <translation>o directorio central do arquivo ocupa máis de %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>
@@ -1252,6 +1268,10 @@ os nomes das escenas da aula, un por liña</translation>
     <message>
         <source>No se ha podido terminar la importación anterior: %1.</source>
         <translation>Non se puido rematar a importación anterior: %1.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un archivo de escenas: elija un fichero .prs o .zip.</source>
+        <translation>«%1» non é un arquivo de escenas: escolla un ficheiro .prs ou .zip.</translation>
     </message>
 </context>
 <context>

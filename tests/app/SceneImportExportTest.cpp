@@ -185,6 +185,46 @@ TEST_F(SceneImportExport, TheWindowShowsTheImportedScenesAtOnce) {
     EXPECT_EQ(names, QStringList({"Canasta", "Grada", "Pizarra nueva"}));
 }
 
+// What Finder and Explorer call a compressed folder, and a name typed in upper case, go
+// through the same archive checks as ".prs".
+TEST_F(SceneImportExport, AnyCaseOfPrsAndAZipAreImported) {
+    for (const char* name : {"escenas.PRS", "Presets.zip", "copia.Prs"}) {
+        SCOPED_TRACE(name);
+        store("Sur", "Gimnasio", {scene("Canasta", 4, 5, 6)});
+        const QString archive = exportedArchive(QString::fromUtf8(name));
+        ASSERT_TRUE(QDir(inDocuments("Presets/Sur")).removeRecursively());
+        makeState();
+        toolkit.answerAlert("Aceptar");
+        toolkit.answerOpenPanel(archive.toStdString());
+        toolkit.answerAlert("Aceptar");
+        toolkit.answerAlert("Aceptar");
+        app::importPresets(&*state);
+        EXPECT_EQ(toolkit.alerts().back(), kSuccess);
+        EXPECT_TRUE(state->selection().centreNames().contains("Sur"));
+    }
+}
+
+TEST_F(SceneImportExport, AnotherFileIsNamedInsteadOfPassedOver) {
+    store("Norte", "Aula Magna", {scene("Pizarra", 1, 2, 3)});
+    makeState();
+    makeFolder("../Downloads");
+    writeBytes("../Downloads/escenas.prs.txt", "no es un archivo");
+    const auto before = diskSnapshot();
+    toolkit.answerAlert("Aceptar");
+    toolkit.answerOpenPanel((downloads() + "/escenas.prs.txt").toStdString());
+    toolkit.answerAlert("Aceptar");
+    app::importPresets(&*state);
+    ASSERT_EQ(toolkit.alerts().size(), 2u);
+    const AlertSpec expected{
+        "Importación",
+        "«escenas.prs.txt» no es un archivo de escenas: elija un fichero .prs o .zip.",
+        std::nullopt,
+        {"Aceptar"},
+        std::nullopt};
+    EXPECT_EQ(toolkit.alerts().back(), expected);
+    EXPECT_EQ(diskSnapshot(), before);
+}
+
 struct CancelCase {
     const char* name;
     std::optional<std::string> chosenFile; // "$A" is the archive
@@ -225,7 +265,6 @@ TEST_P(ImportCancelled, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Import, ImportCancelled,
     ::testing::Values(CancelCase{"PanelCancelled", std::nullopt, std::nullopt, 1},
-                      CancelCase{"UpperCaseExtension", "escenas.PRS", std::nullopt, 1},
                       CancelCase{"ConfirmationCancelled", "escenas.prs", "Cancelar", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,17 +10,21 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -584,6 +588,194 @@ TEST_F(CommandLineTool, ExportToStdoutPipesIntoImportFromStdin) {
     EXPECT_EQ(garbage.readAllStandardError().toStdString(),
               "import failed: «-» no es un archivo zip, o está incompleto\nthe scene store is "
               "unchanged\n");
+}
+
+// "export -" and "import -" pass the archive through a folder in $TMPDIR.
+class StreamTemporaries : public CommandLineTool {
+protected:
+    void SetUp() override {
+        CommandLineTool::SetUp();
+        ASSERT_TRUE(QDir().mkpath(temp()));
+        // Larger than a pipe holds, so that the export blocks or meets a closed pipe.
+        ASSERT_TRUE(QDir().mkpath(home.filePath("Documents/Presets")));
+        QFile big(home.filePath("Documents/Presets/Grande.presets"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 1 << 18; ++i) {
+            const quint32 word = QRandomGenerator::global()->generate();
+            big.write(reinterpret_cast<const char*>(&word), sizeof word);
+        }
+    }
+    QString temp() const { return home.filePath("tmp"); }
+    QStringList left() const {
+        return QDir(temp()).entryList({"norq-camctl-*"}, QDir::AllEntries | QDir::Hidden);
+    }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_CONFIG_HOME");
+        env.insert("TMPDIR", temp());
+        env.insert("LANG", "C");
+        env.remove("LC_ALL");
+        env.remove("LANGUAGE");
+        return env;
+    }
+    // Waits until the running tool has its folder and the archive in it.
+    bool folderInUse() const {
+        for (int i = 0; i < 500; ++i) {
+            const QStringList found = left();
+            if (!found.isEmpty() &&
+                QFileInfo(temp() + '/' + found.front() + "/escenas.prs").size() > 0)
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    }
+};
+
+TEST_F(StreamTemporaries, AReaderThatStopsEarlyIsAFailedWriteWithAMessage) {
+    QProcess shell;
+    shell.setProcessEnvironment(environment());
+    shell.start("bash", {"-c", "\"$0\" export - | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}",
+                         NORQ_CAMCTL});
+    ASSERT_TRUE(shell.waitForFinished(20000));
+    EXPECT_EQ(shell.exitCode(), 4) << "141 is the end by SIGPIPE";
+    EXPECT_EQ(shell.readAllStandardError().toStdString(),
+              "export failed: cannot write the standard output: Broken pipe\n");
+    EXPECT_EQ(left(), QStringList());
+}
+
+struct StopCase {
+    const char* name;
+    const char* command; // "export" or "import", with FILE "-"
+    int signal;
+    bool removedAtOnce; // else by the next run
+};
+
+class StreamStopped : public StreamTemporaries, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(StreamStopped, LeavesNoFolderInTmpdir) {
+    const QString archive = home.filePath("escenas.prs");
+    if (std::string(GetParam().command) == "import") {
+        ASSERT_EQ(run({"export", archive}).status, 0);
+    }
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(NORQ_CAMCTL, {GetParam().command, "-"});
+    ASSERT_TRUE(tool.waitForStarted());
+    if (std::string(GetParam().command) == "import") {
+        // Half an archive, and the input left open: the tool waits for the rest.
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        tool.write(file.read(file.size() / 2));
+        tool.waitForBytesWritten();
+    }
+    ASSERT_TRUE(folderInUse());
+    ::kill(pid_t(tool.processId()), GetParam().signal);
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit) << "ended by the signal, as before";
+    if (GetParam().removedAtOnce) {
+        EXPECT_EQ(left(), QStringList());
+        return;
+    }
+    EXPECT_EQ(left().size(), 1);
+    QProcess next;
+    next.setProcessEnvironment(environment());
+    next.start(NORQ_CAMCTL, {"export", home.filePath("otra.prs")});
+    ASSERT_TRUE(next.waitForFinished(20000));
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    EXPECT_EQ(left(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archive, StreamStopped,
+    testing::Values(StopCase{"ExportInterrupted", "export", SIGINT, true},
+                    StopCase{"ExportTerminated", "export", SIGTERM, true},
+                    StopCase{"ImportTerminated", "import", SIGTERM, true},
+                    StopCase{"ExportKilledIsSweptByTheNextRun", "export", SIGKILL, false},
+                    StopCase{"ImportKilledIsSweptByTheNextRun", "import", SIGKILL, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A real zip of `count` empty folder entries ("Presets/0000000/", ...), stored, with the
+// ZIP64 end records a count beyond 65,535 needs; written as it goes, not held in memory.
+void writeManyFolders(const QString& path, quint32 count) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const auto le = [](QByteArray& bytes, quint64 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xFF));
+    };
+    QByteArray central;
+    quint64 offset = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        const QByteArray name = "Presets/" + QByteArray::number(i).rightJustified(7, '0') + '/';
+        QByteArray local("PK\x03\x04", 4);
+        le(local, 20, 2);
+        local.append(QByteArray(20, '\0'));
+        le(local, quint64(name.size()), 2);
+        le(local, 0, 2);
+        out.write(local + name);
+        central.append("PK\x01\x02", 4);
+        le(central, 0x0314, 2); // made on Unix
+        le(central, 20, 2);
+        central.append(QByteArray(20, '\0'));
+        le(central, quint64(name.size()), 2);
+        central.append(QByteArray(8, '\0'));
+        le(central, (quint64(040755) << 16) | 0x10, 4);
+        le(central, offset, 4);
+        central.append(name);
+        offset += quint64(local.size() + name.size());
+    }
+    out.write(central);
+    QByteArray end("PK\x06\x06", 4);
+    le(end, 44, 8);
+    le(end, 45, 2);
+    le(end, 45, 2);
+    le(end, 0, 8);
+    le(end, count, 8);
+    le(end, count, 8);
+    le(end, quint64(central.size()), 8);
+    le(end, offset, 8);
+    end.append("PK\x06\x07", 4);
+    le(end, 0, 4);
+    le(end, offset + quint64(central.size()), 8);
+    le(end, 1, 4);
+    end.append("PK\x05\x06", 4);
+    le(end, 0, 4);
+    le(end, 0xFFFF, 2);
+    le(end, 0xFFFF, 2);
+    le(end, 0xFFFFFFFF, 4);
+    le(end, 0xFFFFFFFF, 4);
+    le(end, 0, 2);
+    out.write(end);
+}
+
+// The entry cap is read from the end record before libzip parses a directory that would take
+// hundreds of megabytes.
+TEST_F(CommandLineTool, AMillionEntriesAreRefusedInLittleMemory) {
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+    const std::string listed = run({"scenes"}).out;
+    const QString archive = home.filePath("enorme.prs");
+    writeManyFolders(archive, 1000000);
+    const QByteArray program = NORQ_CAMCTL, path = QFile::encodeName(archive);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execl(program.constData(), program.constData(), "import", path.constData(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "peak in KiB";
+    const ToolRun refused = run({"import", archive});
+    EXPECT_EQ(refused.err, "import failed: el archivo tiene más de 100000 entradas\n"
+                           "the scene store is unchanged\n");
+    EXPECT_EQ(run({"scenes"}).out, listed);
 }
 
 TEST_F(CommandLineTool, OneClassroomFileIsCountedInTheSingular) {

@@ -1,5 +1,8 @@
 #include "ArchiveBuilder.h"
 
+#include "scenes/ManualPresetJson.h"
+#include "scenes/SceneFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +13,14 @@
 
 #include <functional>
 #include <zip.h>
+
+QByteArray classroom(const QByteArray& label) {
+    QString error;
+    const auto text = scenes::encipherSceneJson(
+        presetsToJsonText({{QString::fromUtf8(label), "", "", "", 0, 0, 0}}), error);
+    EXPECT_TRUE(text) << error.toStdString();
+    return text.value_or(QString()).toUtf8();
+}
 
 ArchiveBuilder& ArchiveBuilder::file(const QByteArray& name, const QByteArray& content,
                                      uint32_t unixMode) {
@@ -81,11 +92,13 @@ void write16(QByteArray& bytes, qsizetype at, uint16_t value) {
     bytes[at + 1] = char(value >> 8);
 }
 
-enum class Field { Flags, CompressedSize, UncompressedSize, Name };
+enum class Field { MadeByHost, Flags, CompressedSize, UncompressedSize, Name };
 
 // Where a field lies in a local header (signature PK\3\4) and a central one (PK\1\2).
 qsizetype offsetOf(Field field, bool central) {
     switch (field) {
+    case Field::MadeByHost:
+        return central ? 5 : -1;
     case Field::Flags:
         return central ? 8 : 6;
     case Field::CompressedSize:
@@ -124,6 +137,11 @@ QByteArray patched(QByteArray archive, const QByteArray& name, Headers headers, 
 QByteArray withDeclaredSize(QByteArray archive, const QByteArray& name, uint32_t size) {
     return patched(std::move(archive), name, Headers::Both, Field::UncompressedSize,
                    [&](QByteArray& bytes, qsizetype at) { write32(bytes, at, size); });
+}
+
+QByteArray withMadeBy(QByteArray archive, const QByteArray& name, uint8_t system) {
+    return patched(std::move(archive), name, Headers::Central, Field::MadeByHost,
+                   [&](QByteArray& bytes, qsizetype at) { bytes[at] = char(system); });
 }
 
 QByteArray withUtf8Flag(QByteArray archive, const QByteArray& name) {

@@ -40,9 +40,15 @@ QByteArray withUtf8Flag(QByteArray archive, const QByteArray& name);
 enum class Headers { Local, Central, Both };
 QByteArray renamed(QByteArray archive, const QByteArray& name, const QByteArray& to,
                    Headers headers);
+// Sets the host system that made `name` (the upper byte of "version made by").
+QByteArray withMadeBy(QByteArray archive, const QByteArray& name, uint8_t system);
 // Rewrites the compressed size in the central header only: the entry then claims the bytes
 // that follow its own, up to `size`.
 QByteArray withCentralCompressedSize(QByteArray archive, const QByteArray& name, uint32_t size);
+
+// A classroom file that reads as one scene named `label`: the import takes only files that
+// read as scenes. The same label gives the same bytes.
+QByteArray classroom(const QByteArray& label);
 
 // SHA-256 of the bytes, in hexadecimal.
 std::string checksum(const QByteArray& bytes);

@@ -5,9 +5,11 @@
 #include "SceneStoreFixture.h"
 
 #include "scenes/ImportJournal.h"
+#include "scenes/ManualPresetJson.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
+#include "scenes/SceneFileSettings.h"
 #include "scenes/StoreLock.h"
 
 #include <QDir>
@@ -21,13 +23,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <zip.h>
 
@@ -179,15 +184,16 @@ TEST_F(SceneArchiveTest, ExportLeavesOutTemporariesAndTheLockFile) {
 
 TEST_F(SceneArchiveTest, ImportReplacesFilesOfTheSameNameAndKeepsTheOthers) {
     fillStore();
-    const QString archive = archiveAt(ArchiveBuilder()
-                                          .folder("Presets/")
-                                          .file("Presets/Aula 1.presets", "nuevo")
-                                          .file("Presets/Centro 3/Gimnasio.presets", "nuevo 2")
-                                          .bytes());
+    const QString archive =
+        archiveAt(ArchiveBuilder()
+                      .folder("Presets/")
+                      .file("Presets/Aula 1.presets", classroom("nuevo"))
+                      .file("Presets/Centro 3/Gimnasio.presets", classroom("nuevo 2"))
+                      .bytes());
     Tree expected = storeTree();
-    expected["Aula 1.presets"] = checksum("nuevo");
+    expected["Aula 1.presets"] = checksum(classroom("nuevo"));
     expected["Centro 3"] = "/";
-    expected["Centro 3/Gimnasio.presets"] = checksum("nuevo 2");
+    expected["Centro 3/Gimnasio.presets"] = checksum(classroom("nuevo 2"));
 
     const scenes::ArchiveResult result = scenes::importStore(archive, documents());
     ASSERT_TRUE(result.ok) << result.reason.toStdString();
@@ -198,7 +204,7 @@ TEST_F(SceneArchiveTest, ImportReplacesFilesOfTheSameNameAndKeepsTheOthers) {
 
 // What make_interop_archive.py and the zip cases below put in a classroom file.
 QByteArray classroomContent(const QString& storePath) {
-    return "escenas de " + storePath.normalized(QString::NormalizationForm_C).toUtf8();
+    return classroom("escenas de " + storePath.normalized(QString::NormalizationForm_C).toUtf8());
 }
 
 struct InteropCase {
@@ -211,7 +217,8 @@ struct InteropCase {
 QString interopArchive(const char* kind, const QString& folder) {
     const QString path = folder + "/" + kind + ".prs";
     QProcess python;
-    python.start("python3", {NORQ_INTEROP_ARCHIVE, kind, path});
+    python.start("python3", {NORQ_INTEROP_ARCHIVE, kind, path, QString::fromLatin1(defaultKeyHex()),
+                             QString::number(scenes::settings::kShift)});
     EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0)
         << python.readAllStandardError().toStdString();
     return path;
@@ -307,7 +314,8 @@ TEST_P(ArchiveLayout, LandsInTheStore) {
     ASSERT_TRUE(result.ok) << result.reason.toStdString();
     Tree expected;
     for (const auto& [path, content] : GetParam().store)
-        expected[path] = content == "/" ? "/" : checksum(QByteArray::fromStdString(content));
+        expected[path] =
+            content == "/" ? "/" : checksum(classroom(QByteArray::fromStdString(content)));
     EXPECT_EQ(storeTree(), expected);
 }
 
@@ -317,20 +325,23 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"AllUnderPresetsLosesThatFolder",
                    [] {
                        return ArchiveBuilder()
-                           .file("Presets/Aula.presets", "a")
-                           .file("Presets/Centro/Sala.presets", "b");
+                           .file("Presets/Aula.presets", classroom("a"))
+                           .file("Presets/Centro/Sala.presets", classroom("b"));
                    },
                    {{"Aula.presets", "a"}, {"Centro", "/"}, {"Centro/Sala.presets", "b"}}},
         LayoutCase{"CentresAtTheTopUnpackAsTheyStand",
                    [] {
                        return ArchiveBuilder()
                            .folder("Centro/")
-                           .file("Centro/Sala.presets", "b")
-                           .file("Aula.presets", "a");
+                           .file("Centro/Sala.presets", classroom("b"))
+                           .file("Aula.presets", classroom("a"));
                    },
                    {{"Aula.presets", "a"}, {"Centro", "/"}, {"Centro/Sala.presets", "b"}}},
         LayoutCase{"DotAndDoubledSlashesAreDropped",
-                   [] { return ArchiveBuilder().file("./Presets//Centro/./Sala.presets", "b"); },
+                   [] {
+                       return ArchiveBuilder().file("./Presets//Centro/./Sala.presets",
+                                                    classroom("b"));
+                   },
                    {{"Centro", "/"}, {"Centro/Sala.presets", "b"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -339,14 +350,15 @@ QByteArray nfd(const char* text) {
     return QString::fromUtf8(text).normalized(QString::NormalizationForm_D).toUtf8();
 }
 
-using Files = QList<std::pair<QByteArray, QByteArray>>; // path in the store, content
+// Path in the store, and the label of the one scene its classroom file holds.
+using Files = QList<std::pair<QByteArray, QByteArray>>;
 
 Tree treeOf(const Files& files) {
     Tree tree;
     for (const auto& [path, content] : files) {
         for (qsizetype slash = path.indexOf('/'); slash >= 0; slash = path.indexOf('/', slash + 1))
             tree[path.left(slash).toStdString()] = "/";
-        tree[path.toStdString()] = checksum(content);
+        tree[path.toStdString()] = checksum(classroom(content));
     }
     return tree;
 }
@@ -363,7 +375,7 @@ class NameComposition : public SceneArchiveTest,
 
 TEST_P(NameComposition, EntriesLandOnTheStoresOwnSpelling) {
     for (const auto& [path, content] : GetParam().store)
-        writeFile(store() + '/' + QString::fromUtf8(path), content);
+        writeFile(store() + '/' + QString::fromUtf8(path), classroom(content));
     const QString archive = archiveAt(GetParam().archive().bytes());
 
     const scenes::ArchiveResult result = scenes::importStore(archive, documents());
@@ -381,35 +393,43 @@ INSTANTIATE_TEST_SUITE_P(
                             return ArchiveBuilder()
                                 .folder("Presets/")
                                 .folder(nfd("Presets/Colegio Público/"))
-                                .file(nfd("Presets/Colegio Público/Aula María.presets"), "nuevo")
-                                .file(nfd("Presets/Colegio Público/Sala Ñ.presets"), "otra");
+                                .file(nfd("Presets/Colegio Público/Aula María.presets"),
+                                      classroom("nuevo"))
+                                .file(nfd("Presets/Colegio Público/Sala Ñ.presets"),
+                                      classroom("otra"));
                         },
                         {{"Colegio Público/Aula María.presets", "nuevo"},
                          {"Colegio Público/Sala Ñ.presets", "otra"}}},
-        CompositionCase{"DecomposedClassroomReplacesTheComposedFile",
-                        {{"Aula Música.presets", "viejo"}},
-                        [] { return ArchiveBuilder().file(nfd("Aula Música.presets"), "nuevo"); },
-                        {{"Aula Música.presets", "nuevo"}}},
+        CompositionCase{
+            "DecomposedClassroomReplacesTheComposedFile",
+            {{"Aula Música.presets", "viejo"}},
+            [] { return ArchiveBuilder().file(nfd("Aula Música.presets"), classroom("nuevo")); },
+            {{"Aula Música.presets", "nuevo"}}},
         CompositionCase{"UnmatchedNamesAreWrittenComposed",
                         {},
                         [] {
                             return ArchiveBuilder().file(
-                                nfd("Presets/Escuela Ñandú/Aula María.presets"), "nueva");
+                                nfd("Presets/Escuela Ñandú/Aula María.presets"),
+                                classroom("nueva"));
                         },
                         {{"Escuela Ñandú/Aula María.presets", "nueva"}}},
-        CompositionCase{
-            "ComposedArchiveLandsOnADecomposedStore",
-            {{nfd("Colegio Público/Aula María.presets"), "viejo"}},
-            [] { return ArchiveBuilder().file("Colegio Público/Aula María.presets", "nuevo"); },
-            {{nfd("Colegio Público/Aula María.presets"), "nuevo"}}},
+        CompositionCase{"ComposedArchiveLandsOnADecomposedStore",
+                        {{nfd("Colegio Público/Aula María.presets"), "viejo"}},
+                        [] {
+                            return ArchiveBuilder().file("Colegio Público/Aula María.presets",
+                                                         classroom("nuevo"));
+                        },
+                        {{nfd("Colegio Público/Aula María.presets"), "nuevo"}}},
         // A store that already holds both spellings (copied together from two disks).
-        CompositionCase{
-            "TheByteIdenticalNameWinsOverAnotherSpelling",
-            {{"Colegio Público/Aula.presets", "compuesto"},
-             {nfd("Colegio Público/Aula.presets"), "descompuesto"}},
-            [] { return ArchiveBuilder().file(nfd("Colegio Público/Aula.presets"), "nuevo"); },
-            {{"Colegio Público/Aula.presets", "compuesto"},
-             {nfd("Colegio Público/Aula.presets"), "nuevo"}}}),
+        CompositionCase{"TheByteIdenticalNameWinsOverAnotherSpelling",
+                        {{"Colegio Público/Aula.presets", "compuesto"},
+                         {nfd("Colegio Público/Aula.presets"), "descompuesto"}},
+                        [] {
+                            return ArchiveBuilder().file(nfd("Colegio Público/Aula.presets"),
+                                                         classroom("nuevo"));
+                        },
+                        {{"Colegio Público/Aula.presets", "compuesto"},
+                         {nfd("Colegio Público/Aula.presets"), "nuevo"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HostileCase {
@@ -421,7 +441,8 @@ struct HostileCase {
 // Every hostile archive begins with a harmless new classroom, which must not appear either:
 // the archive is refused as a whole.
 ArchiveBuilder harmlessFirst() {
-    return std::move(ArchiveBuilder().folder("Presets/").file("Presets/Nueva.presets", "nueva"));
+    return std::move(
+        ArchiveBuilder().folder("Presets/").file("Presets/Nueva.presets", classroom("nueva")));
 }
 
 // A classroom file of `holds` bytes whose headers say `declares`.
@@ -431,11 +452,18 @@ QByteArray sizeLie(qsizetype holds, uint32_t declares) {
                             declares);
 }
 
+// A harmless classroom, then `content` over the store's readable "Aula 1".
+QByteArray overAula1(const QByteArray& content) {
+    return harmlessFirst().file("Presets/Aula 1.presets", content).bytes();
+}
+
 // Two entries whose headers are honest but the first one's data runs into the second's:
 // the shape of an archive that unpacks one stream many times.
 QByteArray overlapping() {
-    const QByteArray bytes =
-        harmlessFirst().file("Presets/A.presets", "a").file("Presets/B.presets", "b").bytes();
+    const QByteArray bytes = harmlessFirst()
+                                 .file("Presets/A.presets", classroom("a"))
+                                 .file("Presets/B.presets", classroom("b"))
+                                 .bytes();
     const qsizetype a = bytes.lastIndexOf("PK\x03\x04", bytes.indexOf("Presets/A.presets"));
     const qsizetype b = bytes.lastIndexOf("PK\x03\x04", bytes.indexOf("Presets/B.presets"));
     EXPECT_GT(a, 0);
@@ -477,10 +505,10 @@ INSTANTIATE_TEST_SUITE_P(
     Import, HostileArchive,
     ::testing::Values(
         HostileCase{"ParentAtTheStart",
-                    [] { return harmlessFirst().file("../x.presets", "x").bytes(); },
+                    [] { return harmlessFirst().file("../x.presets", classroom("x")).bytes(); },
                     "«../x.presets» sale de la carpeta de escenas"},
         HostileCase{"AbsolutePath",
-                    [] { return harmlessFirst().file("/abs.presets", "x").bytes(); },
+                    [] { return harmlessFirst().file("/abs.presets", classroom("x")).bytes(); },
                     "«/abs.presets» tiene una ruta absoluta"},
         HostileCase{"ParentInside",
                     [] { return harmlessFirst().file("Presets/../../x", "x").bytes(); },
@@ -488,52 +516,128 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"SymbolicLink",
                     [] {
                         return harmlessFirst()
-                            .file("Presets/Enlace.presets", "/etc/passwd", S_IFLNK | 0777)
+                            .file("Presets/Enlace.presets", classroom("/etc/passwd"),
+                                  S_IFLNK | 0777)
                             .bytes();
                     },
                     "«Presets/Enlace.presets» es un enlace simbólico"},
+        // Judged by every separator and every host's modes, whatever host the entry claims.
+        HostileCase{"BackslashParentFromAUnixHost",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/..\\x.presets", classroom("x"), S_IFREG | 0644)
+                            .bytes();
+                    },
+                    "«Presets/..\\x.presets» sale de la carpeta de escenas"},
+        HostileCase{"DriveLetterFromAUnixHost",
+                    [] {
+                        return harmlessFirst()
+                            .file("C:\\x.presets", classroom("x"), S_IFREG | 0644)
+                            .bytes();
+                    },
+                    "«C:\\x.presets» tiene una ruta absoluta"},
+        HostileCase{
+            "DriveRelativeWithASlash",
+            [] { return harmlessFirst().file("c:Presets/x.presets", classroom("x")).bytes(); },
+            "tiene una ruta absoluta"},
+        HostileCase{"UncPath",
+                    [] {
+                        return harmlessFirst()
+                            .file("\\\\servidor\\aulas\\x.presets", classroom("x"))
+                            .bytes();
+                    },
+                    "tiene una ruta absoluta"},
+        HostileCase{"SymbolicLinkFromMacOs",
+                    [] {
+                        return withMadeBy(
+                            harmlessFirst()
+                                .file("Presets/Enlace.presets", "/etc/passwd", S_IFLNK | 0777)
+                                .bytes(),
+                            "Presets/Enlace.presets", ZIP_OPSYS_OS_X);
+                    },
+                    "«Presets/Enlace.presets» es un enlace simbólico"},
+        HostileCase{"FifoFromAWindowsHost",
+                    [] {
+                        return withMadeBy(
+                            harmlessFirst().file("Presets/tubo", "", S_IFIFO | 0644).bytes(),
+                            "Presets/tubo", ZIP_OPSYS_WINDOWS_NTFS);
+                    },
+                    "«Presets/tubo» es un fichero especial"},
         HostileCase{"DeviceFile",
                     [] { return harmlessFirst().file("Presets/tty", "", S_IFCHR | 0666).bytes(); },
                     "«Presets/tty» es un fichero especial"},
         // Claims UTF-8 and is not: no other reading of the bytes is the one meant, and libzip
         // refuses the whole archive before its entries can be named.
-        HostileCase{"NameNotUtf8",
+        HostileCase{
+            "NameNotUtf8",
+            [] {
+                return withUtf8Flag(
+                    harmlessFirst().file("Presets/\xff\xfe.presets", classroom("x")).bytes(),
+                    "Presets/\xff\xfe.presets");
+            },
+            "el archivo está dañado"},
+        // Named in a form the message can carry whole: the bytes that are not UTF-8, the
+        // NUL that would cut it, the escape sequence that would clear the terminal.
+        HostileCase{
+            "NameNotUtf8IsNamed",
+            [] {
+                return withUtf8Flag(
+                    harmlessFirst().file("Presets/Aula \xff.presets", classroom("x")).bytes(),
+                    "Presets/Aula \xff.presets");
+            },
+            "el archivo está dañado (la entrada «Presets/Aula \\xFF.presets» no tiene un nombre "
+            "UTF-8 válido)"},
+        HostileCase{"NulInNameIsShownEscaped",
                     [] {
-                        return withUtf8Flag(
-                            harmlessFirst().file("Presets/\xff\xfe.presets", "x").bytes(),
-                            "Presets/\xff\xfe.presets");
+                        return renamed(
+                            harmlessFirst().file("Presets/Zafra_.presets", classroom("x")).bytes(),
+                            "Presets/Zafra_.presets", QByteArray("Presets/Zafra\0.presets", 22),
+                            Headers::Both);
                     },
-                    "el archivo está dañado"},
+                    "«Presets/Zafra\\x00.presets» tiene caracteres de control en su nombre"},
+        HostileCase{
+            "EscapeSequenceInNameIsShownEscaped",
+            [] {
+                return harmlessFirst().file("Presets/Aula\x1b[2J.presets", classroom("x")).bytes();
+            },
+            "«Presets/Aula\\x1B[2J.presets» tiene caracteres de control en su nombre"},
         HostileCase{"NulInName",
                     [] {
-                        return renamed(harmlessFirst().file("Presets/Zafra_.presets", "x").bytes(),
-                                       "Presets/Zafra_.presets",
-                                       QByteArray("Presets/Zafra\0.presets", 22), Headers::Both);
+                        return renamed(
+                            harmlessFirst().file("Presets/Zafra_.presets", classroom("x")).bytes(),
+                            "Presets/Zafra_.presets", QByteArray("Presets/Zafra\0.presets", 22),
+                            Headers::Both);
                     },
                     "tiene caracteres de control en su nombre"},
-        HostileCase{"ControlCharacterInName",
-                    [] { return harmlessFirst().file("Presets/Aula\t1.presets", "x").bytes(); },
-                    "«Presets/Aula\t1.presets» tiene caracteres de control en su nombre"},
+        HostileCase{
+            "ControlCharacterInName",
+            [] { return harmlessFirst().file("Presets/Aula\t1.presets", classroom("x")).bytes(); },
+            "«Presets/Aula\t1.presets» tiene caracteres de control en su nombre"},
         HostileCase{
             "ComponentBeginsWithASpace",
-            [] { return harmlessFirst().file("Presets/ Zafra/Aula.presets", "x").bytes(); },
+            [] {
+                return harmlessFirst().file("Presets/ Zafra/Aula.presets", classroom("x")).bytes();
+            },
             "«Presets/ Zafra/Aula.presets» tiene un nombre que empieza o acaba en un espacio"},
         HostileCase{"ComponentEndsWithASpace",
                     [] { return harmlessFirst().file("Presets/Aula 2 .presets ", "x").bytes(); },
                     "tiene un nombre que empieza o acaba en un espacio"},
         HostileCase{"LocalNameDiffersFromTheCentralOne",
                     [] {
-                        return renamed(harmlessFirst().file("Presets/Aula 1.presets", "x").bytes(),
-                                       "Presets/Aula 1.presets", "Presets/../../.profile",
-                                       Headers::Local);
+                        return renamed(
+                            harmlessFirst().file("Presets/Aula 1.presets", classroom("x")).bytes(),
+                            "Presets/Aula 1.presets", "Presets/../../.profile", Headers::Local);
                     },
                     "«Presets/Aula 1.presets» tiene otro nombre en su cabecera local"},
         HostileCase{"EntriesSharingTheirData", [] { return overlapping(); },
                     "las entradas «Presets/A.presets» y «Presets/B.presets» comparten sus datos"},
-        HostileCase{
-            "DeeperThanAClassroomFile",
-            [] { return harmlessFirst().file("Presets/Centro/Aula/x.presets", "x").bytes(); },
-            "«Presets/Centro/Aula/x.presets» está más honda que un aula de un centro"},
+        HostileCase{"DeeperThanAClassroomFile",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/Centro/Aula/x.presets", classroom("x"))
+                            .bytes();
+                    },
+                    "«Presets/Centro/Aula/x.presets» está más honda que un aula de un centro"},
         HostileCase{"TwoHundredNestedFolders",
                     [] {
                         QByteArray name = "Presets/";
@@ -545,8 +649,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"NfcAndNfdCopiesOfOneName",
                     [] {
                         return harmlessFirst()
-                            .file(nfd("Presets/Aula María.presets"), "primera")
-                            .file("Presets/Aula María.presets", "segunda")
+                            .file(nfd("Presets/Aula María.presets"), classroom("primera"))
+                            .file("Presets/Aula María.presets", classroom("segunda"))
                             .bytes();
                     },
                     "y «Presets/Aula María.presets» son el mismo nombre"},
@@ -559,7 +663,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "son el mismo nombre"},
         HostileCase{"PresetsBesideOtherClassroomContent",
-                    [] { return harmlessFirst().file("Aula.presets", "a").bytes(); },
+                    [] { return harmlessFirst().file("Aula.presets", classroom("a")).bytes(); },
                     "la entrada «Aula.presets» está fuera de la carpeta «Presets» que tienen las "
                     "demás"},
         HostileCase{"OverTheTotalCap",
@@ -583,6 +687,16 @@ INSTANTIATE_TEST_SUITE_P(
                         return archive.bytes();
                     },
                     "el archivo tiene más de 100000 entradas"},
+        // Refused by its end record alone, before libzip would read 33 MiB of directory.
+        HostileCase{"DirectoryOverItsCap",
+                    [] {
+                        QByteArray end = emptyArchive();
+                        end[10] = end[8] = 1;
+                        end[14] = 0x10; // 0x02100000 bytes: 33 MiB
+                        end[15] = 0x02;
+                        return end;
+                    },
+                    "el directorio central del archivo ocupa más de 32 MiB"},
         HostileCase{"SplitIntoParts", [] { return splitArchive(); },
                     "el archivo está dividido en varias partes; únalo con «zip -s 0» y vuelva a "
                     "importarlo"},
@@ -590,7 +704,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                         return ArchiveBuilder()
                             .folder("__MACOSX/")
-                            .file("__MACOSX/._Aula.presets", "x")
+                            .file("__MACOSX/._Aula.presets", classroom("x"))
                             .file(".DS_Store", "x")
                             .bytes();
                     },
@@ -610,7 +724,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"HugeDeclaredSize",
                     [] {
                         return withDeclaredSize(
-                            harmlessFirst().file("Presets/Grande.presets", "x").bytes(),
+                            harmlessFirst().file("Presets/Grande.presets", classroom("x")).bytes(),
                             "Presets/Grande.presets", 0xFFFFFF00u);
                     },
                     "«Presets/Grande.presets» ocuparía más de 8 MiB al descomprimirla"},
@@ -635,6 +749,38 @@ INSTANTIATE_TEST_SUITE_P(
                 return archive;
             },
             "«Presets/Aula 1.presets» está dañada"},
+        // A classroom file the scan cannot read would replace a good one with no scenes.
+        HostileCase{"ClassroomOfRandomBytes", [] { return overAula1(incompressible(3000)); },
+                    "la entrada «Presets/Aula 1.presets» no es un fichero de escenas legible"},
+        HostileCase{"ClassroomUnderAnotherKey",
+                    [] {
+                        return overAula1(referenceSceneFile(
+                            presetsToJsonText({{"Pizarra", "", "", "", 1, 2, 3}}),
+                            QByteArray(48, 'a')));
+                    },
+                    "«Presets/Aula 1.presets» no es un fichero de escenas legible"},
+        HostileCase{"ClassroomThatIsAZip", [] { return overAula1(harmlessFirst().bytes()); },
+                    "«Presets/Aula 1.presets» no es un fichero de escenas legible"},
+        // The scan reads an empty file as damaged, not as an empty classroom.
+        HostileCase{"EmptyClassroomFile", [] { return overAula1(""); },
+                    "«Presets/Aula 1.presets» no es un fichero de escenas legible"},
+        // Longer than the file system takes, after a classroom that would already be in place.
+        HostileCase{"ClassroomNameOverTheFileSystemLimit",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/Centro 2/" + QByteArray(250, 'a') + ".presets",
+                                  classroom("larga"))
+                            .bytes();
+                    },
+                    "tiene un nombre de más de 255 bytes, que el disco no admite"},
+        HostileCase{"CentreNameOverTheFileSystemLimit",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/" + QByteArray(300, 'c') + "/Aula.presets",
+                                  classroom("larga"))
+                            .bytes();
+                    },
+                    "tiene un nombre de más de 255 bytes, que el disco no admite"},
         HostileCase{"Truncated",
                     [] {
                         const QByteArray archive = harmlessFirst().bytes();
@@ -648,11 +794,39 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"FileWhereTheStoreHasAFolder",
                     [] { return harmlessFirst().file("Presets/Centro 2", "x").bytes(); },
                     "«Centro 2» ya existe en la carpeta de escenas como carpeta"},
-        HostileCase{
-            "FolderWhereTheStoreHasAFile",
-            [] { return harmlessFirst().file("Presets/Aula 1.presets/x.presets", "x").bytes(); },
-            "«Aula 1.presets» ya existe en la carpeta de escenas y no es una carpeta"}),
+        HostileCase{"FolderWhereTheStoreHasAFile",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/Aula 1.presets/x.presets", classroom("x"))
+                            .bytes();
+                    },
+                    "«Aula 1.presets» ya existe en la carpeta de escenas y no es una carpeta"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A documents folder deep enough that a centre and a classroom of long names pass the
+// system's path length; the classroom before them must not be in place either.
+TEST_F(SceneArchiveTest, APathOverTheSystemsLimitIsRefusedBeforeAnythingMoves) {
+    QString deep = home();
+    while (QFile::encodeName(deep).size() < 3600)
+        deep += '/' + QString(200, 'd');
+    const QString deepStore = deep + '/' + PresetsFolder;
+    ASSERT_TRUE(QDir().mkpath(deepStore));
+    writeFile(deepStore + "/Nueva.presets", classroom("vieja"));
+    const Tree before = treeChecksums(deepStore);
+    const QString archive = archiveAt(
+        harmlessFirst()
+            .file("Presets/" + QByteArray(250, 'c') + '/' + QByteArray(240, 'a') + ".presets",
+                  classroom("larga"))
+            .bytes());
+    const scenes::ArchiveResult result = scenes::importStore(archive, deep);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.storeChanged);
+    EXPECT_TRUE(result.reason.contains("quedaría en una ruta de más de 4096 bytes"))
+        << result.reason.toStdString();
+    Tree after = treeChecksums(deepStore);
+    after.erase(scenes::kStoreLockFileName);
+    EXPECT_EQ(after, before);
+}
 
 mode_t modeOf(const QString& path) {
     struct stat status {};
@@ -664,16 +838,17 @@ TEST_F(SceneArchiveTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
     fillStore();
     const QString replaced = inDocuments("Presets/Centro 2/Laboratorio.presets");
     ASSERT_EQ(chmod(QFile::encodeName(replaced).constData(), 0600), 0);
-    const QString archive = archiveAt(ArchiveBuilder()
-                                          .file("Centro 2/Laboratorio.presets", "nuevo", 0100644)
-                                          .file("Centro 2/Nueva.presets", "nueva", 0100600)
-                                          .file("Centro 4/Otra.presets", "otra")
-                                          .bytes());
+    const QString archive =
+        archiveAt(ArchiveBuilder()
+                      .file("Centro 2/Laboratorio.presets", classroom("nuevo"), 0100644)
+                      .file("Centro 2/Nueva.presets", classroom("nueva"), 0100600)
+                      .file("Centro 4/Otra.presets", classroom("otra"))
+                      .bytes());
     const mode_t saved = umask(022);
     const scenes::ArchiveResult result = scenes::importStore(archive, documents());
     umask(saved);
     ASSERT_TRUE(result.ok) << result.reason.toStdString();
-    EXPECT_EQ(readBytes("Presets/Centro 2/Laboratorio.presets"), "nuevo");
+    EXPECT_EQ(readBytes("Presets/Centro 2/Laboratorio.presets"), classroom("nuevo"));
     EXPECT_EQ(modeOf(replaced), 0600u);
     EXPECT_EQ(modeOf(inDocuments("Presets/Centro 2/Nueva.presets")), 0644u);
     EXPECT_EQ(modeOf(inDocuments("Presets/Centro 4")), 0755u);
@@ -727,7 +902,7 @@ TEST_F(SceneArchiveTest, AJournalThatPointsOutOfTheStoreIsNotFollowed) {
     EXPECT_EQ(readBytes("fuera.txt"), "no se toca");
     EXPECT_EQ(storeTree(), before);
     const scenes::ArchiveResult refused = scenes::importStore(
-        archiveAt(ArchiveBuilder().file("Aula 1.presets", "x").bytes()), documents());
+        archiveAt(ArchiveBuilder().file("Aula 1.presets", classroom("x")).bytes()), documents());
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(storeTree(), before);
 }
@@ -757,7 +932,7 @@ TEST_F(SceneArchiveTest, AStoreSpreadOverFileSystemsGetsAllOrNothing) {
         Tree before = storeTree();
         const scenes::ArchiveResult tooBig = scenes::importStore(
             archiveAt(ArchiveBuilder()
-                          .file("Aula 1.presets", "aula nueva")
+                          .file("Aula 1.presets", classroom("aula nueva"))
                           .file("Centro 2/Grande.presets", incompressible(512 << 10))
                           .bytes()),
             documents());
@@ -770,16 +945,16 @@ TEST_F(SceneArchiveTest, AStoreSpreadOverFileSystemsGetsAllOrNothing) {
 
         const scenes::ArchiveResult result = scenes::importStore(
             archiveAt(ArchiveBuilder()
-                          .file("Aula 1.presets", "aula nueva")
-                          .file("Centro 2/Laboratorio.presets", "laboratorio nuevo")
-                          .file("Centro 3/Gimnasio.presets", "gimnasio")
+                          .file("Aula 1.presets", classroom("aula nueva"))
+                          .file("Centro 2/Laboratorio.presets", classroom("laboratorio nuevo"))
+                          .file("Centro 3/Gimnasio.presets", classroom("gimnasio"))
                           .bytes()),
             documents());
         EXPECT_TRUE(result.ok) << result.reason.toStdString();
-        before["Aula 1.presets"] = checksum("aula nueva");
-        before["Centro 2/Laboratorio.presets"] = checksum("laboratorio nuevo");
+        before["Aula 1.presets"] = checksum(classroom("aula nueva"));
+        before["Centro 2/Laboratorio.presets"] = checksum(classroom("laboratorio nuevo"));
         before["Centro 3"] = "/";
-        before["Centro 3/Gimnasio.presets"] = checksum("gimnasio");
+        before["Centro 3/Gimnasio.presets"] = checksum(classroom("gimnasio"));
         EXPECT_EQ(storeTree(), before);
         expectNoLeftovers();
         _exit(HasFailure() ? 1 : 0);
@@ -806,7 +981,7 @@ TEST_F(SceneArchiveTest, AWriteFailingDuringExtractionChangesNothing) {
     fillStore();
     const Tree before = storeTree();
     const QString archive = archiveAt(harmlessFirst()
-                                          .file("Presets/Aula 1.presets", "reemplazo")
+                                          .file("Presets/Aula 1.presets", classroom("reemplazo"))
                                           .file("Presets/Grande.presets", incompressible(256 << 10))
                                           .bytes());
     scenes::ArchiveResult result;
@@ -828,7 +1003,7 @@ TEST_F(SceneArchiveTest, AReadOnlyStoreFolderIsFoundBeforeAnythingMoves) {
     fillStore();
     const Tree before = storeTree();
     const QString archive =
-        archiveAt(harmlessFirst().file("Presets/Centro 2/Nueva.presets", "x").bytes());
+        archiveAt(harmlessFirst().file("Presets/Centro 2/Nueva.presets", classroom("x")).bytes());
     ASSERT_EQ(chmod(QFile::encodeName(inDocuments("Presets/Centro 2")).constData(), 0555), 0);
     const scenes::ArchiveResult result = scenes::importStore(archive, documents());
     chmod(QFile::encodeName(inDocuments("Presets/Centro 2")).constData(), 0755);
@@ -879,6 +1054,50 @@ TEST_F(SceneArchiveTest, AFailedExportLeavesTheOlderArchiveAndNoTemporaryFile) {
     QFile kept(archive);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "la copia de ayer");
+}
+
+// An export killed at any moment leaves libzip's partial "copia.prs.XXXXXX" beside the
+// target; the next export into that folder removes it, and never a file of the user's that
+// only looks like one.
+TEST_F(SceneArchiveTest, TheNextExportRemovesWhatKilledOnesLeft) {
+    fillStore();
+    for (int i = 0; i < 4; ++i)
+        writeFile(inDocuments("Presets/Grande " + QString::number(i) + ".presets"),
+                  incompressible(4 << 20));
+    const QString folder = home() + "/copias";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString archive = folder + "/copia.prs";
+    writeFile(folder + "/copia.prs.backup", "una copia del usuario");
+    const auto exportKilledAfter = [&](std::optional<std::chrono::microseconds> delay) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(scenes::exportStore(documents(), archive).ok ? 0 : 1);
+        if (delay) {
+            std::this_thread::sleep_for(*delay);
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+    };
+    const auto started = std::chrono::steady_clock::now();
+    exportKilledAfter(std::nullopt);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    QFile::remove(archive);
+
+    int leftBehind = 0;
+    QRandomGenerator delays(11);
+    for (int round = 0; round < 12; ++round) {
+        exportKilledAfter(std::chrono::microseconds(delays.bounded(qint64(whole.count()))));
+        const QStringList found = QDir(folder).entryList({"copia.prs.??????"}, QDir::Files);
+        leftBehind += int(found.size()) - int(found.contains("copia.prs.backup"));
+    }
+    EXPECT_GT(leftBehind, 0) << "no kill landed while the archive was being written";
+    const scenes::ArchiveResult last = scenes::exportStore(documents(), archive);
+    ASSERT_TRUE(last.ok) << last.reason.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"copia.prs", "copia.prs.backup"}));
 }
 
 // A link inside the store is packed as what it shows (the scan shows a linked centre too); a

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes a .prs archive the way another desktop would, with Python's zipfile (no libzip):
 
-    make_interop_archive.py KIND OUT
+    make_interop_archive.py KIND OUT KEY_HEX SHIFT
 
-Every classroom file holds b"escenas de " + its path in the store (NFC, "/"-separated), so
-the test knows what each one must hold wherever its name came from. KIND is one of:
+Every classroom file is a scene file (enciphered with KEY_HEX and SHIFT) of one scene named
+"escenas de " + its path in the store (NFC, "/"-separated), so the test knows what each one
+must hold wherever its name came from. KIND is one of:
 
   macos-finder   Finder's "Compress" of the Presets folder: decomposed (NFD) UTF-8 names
                  without the UTF-8 flag, .DS_Store files, a __MACOSX tree of AppleDouble files
@@ -20,11 +21,14 @@ the test knows what each one must hold wherever its name came from. KIND is one 
                  each entry's data, zeros in its local header
 """
 
+import json
 import struct
 import sys
 import unicodedata
 import zipfile
 import zlib
+
+from scene_file_reference import encipher
 
 MSDOS, UNIX = 0, 3
 FOLDER_ATTRIBUTE = 0x10
@@ -46,8 +50,15 @@ class RawName(zipfile.ZipInfo):
         return self.raw, flags
 
 
+SCENE_KEY = {}
+
+
 def content(store_path):
-    return b"escenas de " + unicodedata.normalize("NFC", store_path).encode()
+    name = "escenas de " + unicodedata.normalize("NFC", store_path)
+    # The members in the order, and the spacing, the program writes them.
+    scenes = ('[{"Name":' + json.dumps(name, ensure_ascii=False) +
+              ',"DS_Path":"","HID_Path":"","HID_SerialNumber":"","Tilt":0,"Pan":0,"Zoom":0}]')
+    return encipher(scenes.encode(), SCENE_KEY["hex"], SCENE_KEY["shift"])
 
 
 def nfd(text):
@@ -135,6 +146,7 @@ class Pipe:
 
 def main():
     kind, out = sys.argv[1], sys.argv[2]
+    SCENE_KEY.update(hex=sys.argv[3], shift=int(sys.argv[4]))
     if kind == "streamed":
         pipe = Pipe(out)
         with zipfile.ZipFile(pipe, "w", zipfile.ZIP_DEFLATED) as archive:

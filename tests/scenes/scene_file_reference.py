@@ -9,10 +9,15 @@ import base64
 import subprocess
 import sys
 
-key_hex, shift = sys.argv[1], int(sys.argv[2])
-inner = base64.b64encode(sys.stdin.buffer.read())
-shifted = bytes(b + shift for b in inner)
-marked = b"".join(bytes([0xC2, b]) if b >= 0x80 else bytes([b]) for b in shifted)
-cipher = subprocess.run(["openssl", "enc", "-des-ede3", "-K", key_hex, "-nosalt"],
-                        input=marked, capture_output=True, check=True).stdout
-sys.stdout.buffer.write(base64.b64encode(cipher))
+
+def encipher(json, key_hex, shift):
+    inner = base64.b64encode(json)
+    shifted = bytes(b + shift for b in inner)
+    marked = b"".join(bytes([0xC2, b]) if b >= 0x80 else bytes([b]) for b in shifted)
+    cipher = subprocess.run(["openssl", "enc", "-des-ede3", "-K", key_hex, "-nosalt"],
+                            input=marked, capture_output=True, check=True).stdout
+    return base64.b64encode(cipher)
+
+
+if __name__ == "__main__":
+    sys.stdout.buffer.write(encipher(sys.stdin.buffer.read(), sys.argv[1], int(sys.argv[2])))
