@@ -1,8 +1,8 @@
 #include "app/InformationPages.h"
 
 #include "app/InformationSettings.h"
+#include "base/ConsoleLine.h"
 #include "norq_version.h"
-#include "scenes/ConsoleLine.h"
 #include "toolkit/Toolkit.h"
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ void showInformation() {
 
 // Whether a browser could show the page is the browser's business; nothing is reported.
 void openRemoteTeachingPage() {
-    scenes::printLine(QStringLiteral("Menú!"));
+    base::printLine(QStringLiteral("Menú!"));
     toolkit::current().openUrl(settings::kRemoteTeachingPage);
 }
 

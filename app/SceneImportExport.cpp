@@ -1,6 +1,6 @@
 #include "app/SceneImportExport.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
@@ -52,7 +52,7 @@ bool mayWrite(const QString& archive) {
 }
 
 void exportTo(const QString& chosen) {
-    scenes::printLine(chosen);
+    base::printLine(chosen);
     const QString documents = scenes::documentsFolder();
     if (documents.isEmpty())
         return;
@@ -60,7 +60,7 @@ void exportTo(const QString& chosen) {
         chosen.endsWith(u'.' + kExtension) ? chosen : chosen + u'.' + kExtension;
     if (!mayWrite(archive))
         return;
-    scenes::printLine(
+    base::printLine(
         QStringLiteral("Exportando: %1 -> %2").arg(documents + u'/' + PresetsFolder, archive));
     const scenes::ArchiveResult result = scenes::exportStore(documents, archive);
     if (!result.ok)
@@ -126,7 +126,7 @@ void importPresets(ContentView* state) {
     }
     const QString documents = scenes::documentsFolder();
     if (documents.isEmpty()) {
-        scenes::printLine(QStringLiteral("Error 349"));
+        base::printLine(QStringLiteral("Error 349"));
         return;
     }
     const QString store = documents + u'/' + PresetsFolder;
@@ -141,7 +141,7 @@ void importPresets(ContentView* state) {
          {}});
     if (answer.response != toolkit::AlertResponse::FirstButton)
         return;
-    scenes::printLine(QStringLiteral("Ejecutando: %1 -> %2").arg(archive, store));
+    base::printLine(QStringLiteral("Ejecutando: %1 -> %2").arg(archive, store));
 
     const scenes::ArchiveResult result = scenes::importStore(archive, documents);
     // Whatever reached the disk must reach the catalogue too, or the next edit of a

@@ -8,11 +8,11 @@
 #include "bench/SceneStoreGenerator.h"
 #include "bench/Spread.h"
 
+#include "base/UsableCores.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
 #include "scenes/SceneFileSettings.h"
 #include "scenes/StoreScan.h"
-#include "scenes/UsableCores.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
     std::vector<char*> args = bench::withDefaultFlags(int(own.size()), own.data());
     int count = int(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
-    const int cores = scenes::usableCores();
+    const int cores = base::usableCores();
     for (const int size : kStoreSizes) {
         const std::string n = std::to_string(size);
         // Real time: the parallel scan's work is on other threads.

@@ -4,10 +4,10 @@
 #include "cli/Messages.h"
 #include "cli/StreamTemporary.h"
 
+#include "base/SystemErrorText.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneCatalogue.h"
-#include "scenes/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,12 +69,12 @@ bool copyStream(std::FILE* from, std::FILE* to, qint64 limit, QString& reason) {
             return false;
         }
         if (std::fwrite(buffer.data(), 1, got, to) != got) {
-            reason = scenes::systemErrorText(errno);
+            reason = base::systemErrorText(errno);
             return false;
         }
     }
     if (std::ferror(from) || std::fflush(to) != 0) {
-        reason = scenes::systemErrorText(errno);
+        reason = base::systemErrorText(errno);
         return false;
     }
     return true;
@@ -149,10 +149,10 @@ int importScenes(const CommandLine& line) {
                               ? std::fopen(QFile::encodeName(archive).constData(), "wb")
                               : nullptr;
         QString reason =
-            temporary->isValid() ? scenes::systemErrorText(errno) : temporary->errorString();
+            temporary->isValid() ? base::systemErrorText(errno) : temporary->errorString();
         const bool copied = copy && copyStream(stdin, copy, kMaxStandardInput, reason);
         if (copy && std::fclose(copy) != 0 && copied)
-            reason = scenes::systemErrorText(errno);
+            reason = base::systemErrorText(errno);
         if (!copied) {
             complain(failed, {filled(Camctl::tr("cannot read the standard input: %1"),
                                      {reasonText(reason)})});

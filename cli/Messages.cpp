@@ -1,6 +1,6 @@
 #include "cli/Messages.h"
 
-#include "scenes/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 #include <cstdio>
 #include <vector>
@@ -30,7 +30,7 @@ void complain(const QString& form, std::initializer_list<std::string_view> value
 }
 
 std::string reasonText(const QString& reason) {
-    return scenes::translatedSystemError(reason).toUtf8().toStdString();
+    return base::translatedSystemError(reason).toUtf8().toStdString();
 }
 
 } // namespace cli

@@ -4,12 +4,12 @@
 #include "cli/CommandTable.h"
 #include "cli/StoreLookup.h"
 
+#include "base/ConsoleLine.h"
 #include "bridge/PositionService.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
 #include "cli/RowOutput.h"
 #include "cli/WindowCommands.h"
-#include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SceneCapture.h"
@@ -44,7 +44,7 @@ QJsonObject namedRequest(const char* name, const CommandLine& line) {
 } // namespace
 
 int listScenes(const CommandLine& line) {
-    scenes::ScopedLineSink toStderr(printToStderr);
+    base::ScopedLineSink toStderr(printToStderr);
     const auto plan = scenes::planCreatedStore();
     if (!plan)
         return kNoStoreFolder;
@@ -93,7 +93,7 @@ int listScenes(const CommandLine& line) {
 int recallScene(const CommandLine& line) {
     if (const auto status = throughWindow(namedRequest("recall", line)))
         return *status;
-    scenes::ScopedLineSink toStderr(printToStderr);
+    base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     const auto found = findClassroom(line, failure);
     if (!found)
@@ -117,7 +117,7 @@ int saveScene(const CommandLine& line) {
     }
     if (const auto status = throughWindow(namedRequest("save", line)))
         return *status;
-    scenes::ScopedLineSink toStderr(printToStderr);
+    base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     const auto found = findClassroom(line, failure);
     if (!found)

@@ -1,5 +1,6 @@
 #include "cli/ServeCommand.h"
 
+#include "base/ConsoleLine.h"
 #include "bridge/MovementCommands.h"
 #include "bridge/PositionService.h"
 #include "camera/camera_access.h"
@@ -10,7 +11,6 @@
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
 #include "remote/PanelToken.h"
-#include "scenes/ConsoleLine.h"
 #include "scenes/SameName.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
@@ -83,7 +83,7 @@ PanelReply doneOrRefused(const CameraOutcome& outcome) {
 }
 
 PanelReply storedScenes() {
-    scenes::ScopedLineSink toStderr(printToStderr);
+    base::ScopedLineSink toStderr(printToStderr);
     const auto plan = scenes::planCreatedStore();
     if (!plan)
         return error(503, QStringLiteral("the scene store cannot be listed"));
@@ -109,7 +109,7 @@ PanelReply position() {
 
 // Names are looked up among what the store lists, never joined into a path.
 PanelReply recallNamed(const QString& centre, const QString& classroom, const QString& name) {
-    scenes::ScopedLineSink toStderr(printToStderr);
+    base::ScopedLineSink toStderr(printToStderr);
     const auto plan = scenes::planCentreOnly(centre);
     const scenes::StorePlan::Step* step =
         plan ? scenes::classroomStep(*plan, centre, classroom) : nullptr;

@@ -1,8 +1,8 @@
 #include "cli/StoreLookup.h"
 
+#include "base/ConsoleLine.h"
 #include "cli/Messages.h"
 #include "cli/RowOutput.h"
-#include "scenes/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SameName.h"
 #include "scenes/SceneCatalogue.h"
@@ -49,7 +49,7 @@ std::optional<scenes::StorePlan> planNamedCentre(const QString& centre, int& fai
     if (!plan && crearDirectorioSiNoExiste(PresetsFolder))
         plan = planned();
     if (!plan) {
-        scenes::printLine(QStringLiteral("No folder"));
+        base::printLine(QStringLiteral("No folder"));
         failure = kNoStoreFolder;
     }
     return plan;

@@ -1,6 +1,6 @@
 #include "cli/StreamTemporary.h"
 
-#include "scenes/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +111,7 @@ StreamTemporary::StreamTemporary() {
         const QByteArray path = QFile::encodeName(folder->path());
         const int opened = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (opened < 0) {
-            error = scenes::systemErrorText(errno);
+            error = base::systemErrorText(errno);
             return;
         }
         struct stat status {};
@@ -124,7 +124,7 @@ StreamTemporary::StreamTemporary() {
         }
     }
     if (fd < 0 && error.isEmpty())
-        error = scenes::systemErrorText(EBUSY);
+        error = base::systemErrorText(EBUSY);
 }
 
 StreamTemporary::~StreamTemporary() {

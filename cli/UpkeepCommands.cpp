@@ -2,11 +2,11 @@
 
 #include "cli/WindowCommands.h"
 
+#include "base/ConsoleLine.h"
 #include "cli/CameraCommands.h"
 #include "cli/CommandTable.h"
 #include "cli/Messages.h"
 #include "cli/StoreLookup.h"
-#include "scenes/ConsoleLine.h"
 #include "scenes/SceneCapture.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreUpkeep.h"
@@ -55,7 +55,7 @@ int updateScene(const CommandLine& line) {
                               {"scene", QString::fromStdString(line.arguments[2])}};
     if (const auto status = throughWindow(request))
         return *status;
-    scenes::ScopedLineSink toStderr(printToStderr);
+    base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     auto found = findNamedScene(line, failure);
     if (!found)
@@ -74,7 +74,7 @@ int renameEntry(const CommandLine& line) {
     if (count < 2 || count > 4)
         return usageError(line.command);
     const QString newName = QString::fromStdString(line.arguments.back());
-    scenes::ScopedLineSink toStderr(printToStderr);
+    base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     if (count == 2) {
         const auto centre = findCentre(line, failure);
@@ -103,7 +103,7 @@ int renameEntry(const CommandLine& line) {
 }
 
 int reorderScene(const CommandLine& line) {
-    scenes::ScopedLineSink toStderr(printToStderr);
+    base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     auto found = findNamedScene(line, failure);
     if (!found)

@@ -1,8 +1,8 @@
 #include "scenes/ClassroomReads.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
+#include "base/UsableCores.h"
 #include "scenes/SceneFile.h"
-#include "scenes/UsableCores.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kAheadPerReader = 8;
 
 ClassroomRead readOne(const QByteArray& file) {
-    ThreadLineCapture capture;
+    base::ThreadLineCapture capture;
     ClassroomRead read;
     read.scenes = readClassroomFile(file);
     read.lines = std::move(capture.lines);
@@ -31,7 +31,7 @@ void readClassroomFiles(const std::vector<const QByteArray*>& files, int threads
                         const std::function<void(size_t index, ClassroomRead& read)>& take) {
     const size_t count = files.size();
     if (threads <= 0)
-        threads = usableCores();
+        threads = base::usableCores();
     const size_t readers = count <= size_t(kSerialScanFiles) ? 1 : std::min(size_t(threads), count);
     if (readers == 1) {
         for (size_t i = 0; i < count; ++i) {

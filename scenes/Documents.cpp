@@ -1,6 +1,6 @@
 #include "scenes/Documents.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,7 +39,7 @@ QString documentsPath(const QString& relativePath) {
 std::optional<QString> storeTarget(const QString& relativePath) {
     QString target = documentsPath(relativePath);
     if (target.isEmpty()) {
-        printLine(QStringLiteral("Error 348"));
+        base::printLine(QStringLiteral("Error 348"));
         return std::nullopt;
     }
     return target;

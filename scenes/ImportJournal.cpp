@@ -1,11 +1,11 @@
 #include "scenes/ImportJournal.h"
 
-#include "scenes/FileSync.h"
+#include "base/FileSync.h"
+#include "base/SystemErrorText.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFileWrite.h"
 #include "scenes/StoreLock.h"
-#include "scenes/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,8 +64,8 @@ std::optional<QList<Replacement>> readJournal(const QString& path, QString& reas
         const int error = errno;
         if (fd >= 0)
             ::close(fd); // not adopted
-        reason =
-            SceneArchive::tr("no se puede leer %1: %2").arg(quoted(path), systemErrorText(error));
+        reason = SceneArchive::tr("no se puede leer %1: %2")
+                     .arg(quoted(path), base::systemErrorText(error));
         return std::nullopt;
     }
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
@@ -103,12 +103,12 @@ std::optional<QString> finishJournal(const QString& store) {
                         QFile::encodeName(inStore(store, replacement.target)).constData()) != 0) {
             const int error = errno;
             return SceneArchive::tr("no se puede terminar la importación anterior en %1: %2")
-                .arg(quoted(inStore(store, replacement.target)), systemErrorText(error));
+                .arg(quoted(inStore(store, replacement.target)), base::systemErrorText(error));
         }
         folders.insert(inStore(store, parentOf(replacement.target)));
     }
     for (const QString& folder : folders)
-        syncToDisk(folder);
+        base::syncToDisk(folder);
     return removeJournal(store);
 }
 
@@ -161,11 +161,11 @@ std::optional<QString> writeJournal(const QString& store, const QList<Replacemen
     int code = 0;
     if (!writeFileAtomically(QFile::encodeName(path), text, 0666, ExistingFile::Replace, why, code))
         return SceneArchive::tr("no se puede escribir %1: %2")
-            .arg(quoted(path), systemErrorText(code));
-    if (!syncToDisk(store)) {
+            .arg(quoted(path), base::systemErrorText(code));
+    if (!base::syncToDisk(store)) {
         const int error = errno;
         return SceneArchive::tr("no se puede escribir en la carpeta %1: %2")
-            .arg(quoted(store), systemErrorText(error));
+            .arg(quoted(store), base::systemErrorText(error));
     }
     return std::nullopt;
 }
@@ -174,7 +174,7 @@ std::optional<QString> removeJournal(const QString& store) {
     const QString path = store + u'/' + kJournalName;
     if (!QFile::remove(path) && QFileInfo::exists(path))
         return SceneArchive::tr("no se puede borrar %1").arg(quoted(path));
-    syncToDisk(store);
+    base::syncToDisk(store);
     return std::nullopt;
 }
 

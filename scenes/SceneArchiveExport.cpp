@@ -2,6 +2,7 @@
 // the target and renames over it when complete, so an archive is complete or absent and
 // memory does not grow with the store.
 
+#include "base/SystemErrorText.h"
 #include "scenes/ExportTemporaries.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
@@ -12,7 +13,6 @@
 #include "scenes/StoreLock.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreTrash.h"
-#include "scenes/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,13 +123,13 @@ std::optional<QString> unreadable(const QList<StoreItem>& items) {
         if (!item.folder)
             if (const int error = readThrough(item.path))
                 return SceneArchive::tr("no se puede leer %1: %2")
-                    .arg(quoted(item.path), systemErrorText(error));
+                    .arg(quoted(item.path), base::systemErrorText(error));
     return std::nullopt;
 }
 
 QString systemReason(zip_error_t* error) {
     if (zip_error_system_type(error) == ZIP_ET_SYS)
-        return systemErrorText(zip_error_code_system(error));
+        return base::systemErrorText(zip_error_code_system(error));
     return zipErrorText(error);
 }
 

@@ -3,6 +3,7 @@
 // full disk, a write error or a killed process leaves the store as it was, or wholly
 // imported.
 
+#include "base/SystemErrorText.h"
 #include "scenes/ArchivePathLimits.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
@@ -13,7 +14,6 @@
 #include "scenes/SceneFile.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreStaging.h"
-#include "scenes/SystemErrorText.h"
 #include "scenes/ZipDirectory.h"
 
 #include <QDir>
@@ -52,7 +52,7 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
     case ZIP_ER_NOENT:
     case ZIP_ER_READ:
         reason = SceneArchive::tr("no se puede leer %1: %2")
-                     .arg(quoted(archivePath), systemErrorText(systemError));
+                     .arg(quoted(archivePath), base::systemErrorText(systemError));
         break;
     case ZIP_ER_INCONS:
         if (auto named = falseUtf8Name(archivePath)) {
@@ -89,7 +89,7 @@ bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::
         return damaged(zipErrorText(zip_get_error(archive)));
     // The system's own calls, so that a full disk or a size limit shows at the write that meets
     // it, under the system's own name for the cause.
-    const auto systemFault = [&] { return writeFault(systemErrorText(errno)); };
+    const auto systemFault = [&] { return writeFault(base::systemErrorText(errno)); };
     const int fd = ::open(QFile::encodeName(slot.path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)

@@ -1,12 +1,12 @@
 #include "scenes/SceneFile.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
+#include "base/SystemErrorText.h"
 #include "scenes/Documents.h"
 #include "scenes/ManualPresetJson.h"
 #include "scenes/SceneCipher.h"
 #include "scenes/SceneFileSettings.h"
 #include "scenes/SceneFileWrite.h"
-#include "scenes/SystemErrorText.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -113,7 +113,7 @@ scenes::StoreResult PresetToFile(const QString& Path, const QList<ManualPreset>&
     QString error;
     const auto text = scenes::encipherSceneJson(presetsToJsonText(arrayPresets), error);
     if (!text) {
-        scenes::printLine(QStringLiteral("Error tr ") + error);
+        base::printLine(QStringLiteral("Error tr ") + error);
         return scenes::StoreResult::failure(error);
     }
     const auto target = scenes::storeTarget(Path);
@@ -126,8 +126,8 @@ scenes::StoreResult PresetToFile(const QString& Path, const QList<ManualPreset>&
     if (scenes::writeFileAtomically(native, text->toUtf8(), 0666, scenes::ExistingFile::Replace,
                                     reason, code))
         return {};
-    scenes::printLine(QStringLiteral("cant write..."));
-    scenes::printLine(reason);
+    base::printLine(QStringLiteral("cant write..."));
+    base::printLine(reason);
     return scenes::StoreResult::failure(reason, std::error_code(code, std::generic_category()));
 }
 
@@ -159,12 +159,12 @@ QString refusal(const QByteArray& nativePath, mode_t mode) {
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, QString& reason) {
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        reason = scenes::errnoText();
+        reason = base::errnoText();
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        reason = scenes::errnoText();
+        reason = base::errnoText();
     else if (const QString refused = refusal(nativePath, info.st_mode); !refused.isEmpty())
         reason = refused;
     else if (info.st_size > scenes::kMaxSceneFileBytes)
@@ -186,7 +186,7 @@ bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, QString& r
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            reason = scenes::errnoText();
+            reason = base::errnoText();
             ok = false;
         }
         if (n <= 0)
@@ -209,7 +209,7 @@ bool exists(const QByteArray& nativePath) {
 // the copy.
 void reportDamagedFile(const QByteArray& source, const QString& error, const QByteArray& bytes) {
     if (bytes.isEmpty()) {
-        scenes::printLine(kCantRead + error);
+        base::printLine(kCantRead + error);
         return;
     }
     constexpr int kCopies = 99;
@@ -220,12 +220,12 @@ void reportDamagedFile(const QByteArray& source, const QString& error, const QBy
             QByteArray kept;
             QString ignored;
             if (readRegularFile(copy, kept, ignored) && kept == bytes) {
-                scenes::printLine(kCantRead + error);
+                base::printLine(kCantRead + error);
                 return;
             }
             continue;
         }
-        scenes::printLine(kCantRead + error);
+        base::printLine(kCantRead + error);
         // As readable as the file it keeps.
         struct stat info {};
         const mode_t mode = ::stat(source.constData(), &info) == 0 ? info.st_mode & 0777 : 0600;
@@ -233,16 +233,16 @@ void reportDamagedFile(const QByteArray& source, const QString& error, const QBy
         int error = 0;
         if (scenes::writeFileAtomically(copy, bytes, mode, scenes::ExistingFile::Keep, reason,
                                         error))
-            scenes::printLine(QStringLiteral("copy kept in ") + QFile::decodeName(copy));
+            base::printLine(QStringLiteral("copy kept in ") + QFile::decodeName(copy));
         else
-            scenes::printLine(QStringLiteral("cant keep a copy in ") + QFile::decodeName(copy) +
-                              ": " + reason);
+            base::printLine(QStringLiteral("cant keep a copy in ") + QFile::decodeName(copy) +
+                            ": " + reason);
         return;
     }
     // Every name is taken by other damaged versions; the file itself is still left as it is.
-    scenes::printLine(kCantRead + error + QStringLiteral("; no copy kept: ") +
-                      QFile::decodeName(source) +
-                      QStringLiteral(".damaged to .damaged-%1 are all taken").arg(kCopies));
+    base::printLine(kCantRead + error + QStringLiteral("; no copy kept: ") +
+                    QFile::decodeName(source) +
+                    QStringLiteral(".damaged to .damaged-%1 are all taken").arg(kCopies));
 }
 
 } // namespace
@@ -253,7 +253,7 @@ QList<ManualPreset> readClassroomFile(const QByteArray& nativePath) {
     QByteArray bytes;
     QString reason;
     if (!readRegularFile(nativePath, bytes, reason)) {
-        printLine(kCantRead + reason);
+        base::printLine(kCantRead + reason);
         return {};
     }
     QString error;

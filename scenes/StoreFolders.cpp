@@ -1,6 +1,6 @@
 #include "scenes/StoreFolders.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneCatalogue.h"
 
@@ -29,7 +29,7 @@ bool strictlyInsideStore(const QString& target) {
 }
 
 void printUrl(const QString& path) {
-    scenes::printLine(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+    base::printLine(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
 }
 
 } // namespace
@@ -77,7 +77,7 @@ scenes::StoreResult crearDirectorioSiNoExiste(const QString& newPath) {
     if (!error)
         return {};
     const QString reason = QString::fromStdString(error.message());
-    scenes::printLine(QStringLiteral("Unable to create directory ") + reason);
+    base::printLine(QStringLiteral("Unable to create directory ") + reason);
     return scenes::StoreResult::failure(reason, error);
 }
 
@@ -98,6 +98,6 @@ scenes::StoreResult eliminarDirectorio(const QString& newPath) {
     if (!error)
         return {};
     const QString reason = QString::fromStdString(error.message());
-    scenes::printLine(reason);
+    base::printLine(reason);
     return scenes::StoreResult::failure(reason, error);
 }

@@ -1,9 +1,9 @@
 #include "scenes/StoreLock.h"
 
+#include "base/SystemErrorText.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreFolders.h"
-#include "scenes/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,7 +27,7 @@ thread_local int heldByThisThread = 0;
 
 QString systemError(const QByteArray& path) {
     const int error = errno;
-    return QFile::decodeName(path) + QStringLiteral(": ") + systemErrorText(error);
+    return QFile::decodeName(path) + QStringLiteral(": ") + base::systemErrorText(error);
 }
 
 int openLockFile(const QByteArray& path) {

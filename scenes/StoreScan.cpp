@@ -1,7 +1,7 @@
 #include "scenes/StoreScan.h"
 
+#include "base/ConsoleLine.h"
 #include "scenes/ClassroomReads.h"
-#include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/SameName.h"
 #include "scenes/SceneFile.h"
@@ -228,10 +228,10 @@ void PlanLines::flush() {
     while (printed < plan.steps.size()) {
         const StorePlan::Step& next = plan.steps[printed];
         if (next.file.isEmpty()) {
-            printLine(next.line);
+            base::printLine(next.line);
         } else if (read[printed]) {
             for (const QString& line : *read[printed])
-                printLine(line);
+                base::printLine(line);
             read[printed].reset();
         } else {
             return;
@@ -270,7 +270,7 @@ std::optional<StorePlan> planCreatedStore() {
     crearDirectorioSiNoExiste(PresetsFolder);
     auto plan = planStore();
     if (!plan)
-        printLine(QStringLiteral("No folder"));
+        base::printLine(QStringLiteral("No folder"));
     return plan;
 }
 

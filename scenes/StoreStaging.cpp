@@ -1,8 +1,8 @@
 #include "scenes/StoreStaging.h"
 
-#include "scenes/FileSync.h"
+#include "base/FileSync.h"
+#include "base/SystemErrorText.h"
 #include "scenes/SceneArchiveSupport.h"
-#include "scenes/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,7 @@ std::optional<QString> StoreStaging::addFolder(const QString& path) {
     if (::mkdir(QFile::encodeName(built).constData(), 0777) != 0) {
         const int error = errno;
         return SceneArchive::tr("no se puede crear la carpeta %1: %2")
-            .arg(quoted(store + u'/' + path), systemErrorText(error));
+            .arg(quoted(store + u'/' + path), base::systemErrorText(error));
     }
     newFolders.insert(path, built);
     touchedFolders.insert(built);
@@ -86,10 +86,10 @@ std::optional<QString> StoreStaging::commit(int& replaced) {
     replaced = 0;
     // Every staged file and folder is on the disk before the journal says to rename them.
     const QStringList folders(touchedFolders.cbegin(), touchedFolders.cend());
-    if (!syncFileSystems(folders)) {
+    if (!base::syncFileSystems(folders)) {
         const int error = errno;
         return SceneArchive::tr("no se pueden escribir en el disco los ficheros importados: %1")
-            .arg(systemErrorText(error));
+            .arg(base::systemErrorText(error));
     }
     if (auto fault = writeJournal(store, replacements))
         return fault;
@@ -100,7 +100,7 @@ std::optional<QString> StoreStaging::commit(int& replaced) {
                         QFile::encodeName(store + u'/' + replacement.target).constData()) != 0) {
             const int error = errno;
             fault = SceneArchive::tr("no se puede poner %1 en la carpeta de escenas: %2")
-                        .arg(quoted(replacement.target), systemErrorText(error));
+                        .arg(quoted(replacement.target), base::systemErrorText(error));
             break;
         }
         ++replaced;
@@ -110,7 +110,7 @@ std::optional<QString> StoreStaging::commit(int& replaced) {
     QSet<QString> renamedIn;
     for (const Replacement& done : replacements.first(committed))
         renamedIn.insert(store + u'/' + parentOf(done.target));
-    syncFileSystems(QStringList(renamedIn.cbegin(), renamedIn.cend()));
+    base::syncFileSystems(QStringList(renamedIn.cbegin(), renamedIn.cend()));
     // A failed rename is not retried at the next start: what stopped it would stop it again.
     if (auto removed = removeJournal(store); removed && !fault)
         fault = removed;

@@ -1,6 +1,6 @@
 #include "ui/EditingSteps.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 #include "scenes/StoreEditing.h"
 #include "ui/Dialogs.h"
 
@@ -9,7 +9,7 @@
 std::optional<QString> askName(const QString& question, bool becomesFolderName,
                                const QString& defaultText) {
     const QString name = askStringDialog(question, {}, defaultText);
-    scenes::printLine(name);
+    base::printLine(name);
     if (!scenes::isSceneName(name))
         return std::nullopt;
     if (becomesFolderName && !scenes::isFolderName(name)) {

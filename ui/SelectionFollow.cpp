@@ -3,7 +3,7 @@
 
 #include "ui/SelectionModel.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 
 #include <utility>
 #include <vector>
@@ -51,7 +51,7 @@ bool SelectionModel::followStore() {
     scenes::UnreadFiles freshUnread;
     QStringList lines;
     {
-        scenes::ThreadLineCapture capture;
+        base::ThreadLineCapture capture;
         fresh = scenes::catalogueOfNames(freshUnread);
         std::vector<std::pair<QString, QString>> wasRead;
         for (auto centre = fresh.cbegin(); centre != fresh.cend(); ++centre)
@@ -70,7 +70,7 @@ bool SelectionModel::followStore() {
     // A damaged file says so once, not again at every change of its neighbours.
     for (const QString& line : lines)
         if (!followLines_.contains(line))
-            scenes::printLine(line);
+            base::printLine(line);
     followLines_ = QSet<QString>(lines.cbegin(), lines.cend());
 
     const Names selected = selectedNames();

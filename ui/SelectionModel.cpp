@@ -1,6 +1,6 @@
 #include "ui/SelectionModel.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 
 #include <algorithm>
@@ -62,13 +62,13 @@ const QList<ManualPreset>* SelectionModel::scenesOf(const QString& centre,
     if (scenes::isUnread(unread_, centre, classroom)) {
         QStringList lines;
         {
-            scenes::ThreadLineCapture capture;
+            base::ThreadLineCapture capture;
             scenes::readIfUnread(Gruposss, unread_, centre, classroom);
             lines = std::move(capture.lines);
         }
         // Said now, so following the disk does not say it again.
         for (const QString& line : lines) {
-            scenes::printLine(line);
+            base::printLine(line);
             followLines_.insert(line);
         }
     }
@@ -93,7 +93,7 @@ void SelectionModel::actualizarGrupos() {
 }
 
 void SelectionModel::rebuildGrupos(const QString& select) {
-    scenes::printLine(QStringLiteral("Actualizando grupos"));
+    base::printLine(QStringLiteral("Actualizando grupos"));
     QStringList names = Gruposss.keys();
     scenes::sortCentreNames(names);
     ListaGrupos = names;
@@ -107,7 +107,7 @@ void SelectionModel::actualizarSubgrupos() {
 }
 
 void SelectionModel::rebuildSubgrupos(const QString& select) {
-    scenes::printLine(QStringLiteral("Actualizando subgrupos"));
+    base::printLine(QStringLiteral("Actualizando subgrupos"));
     ListaSubgrupos.clear();
     const QString* centre = selectedCentreName();
     const ClassroomMap classrooms = centre ? Gruposss.value(*centre) : ClassroomMap();
@@ -121,7 +121,7 @@ void SelectionModel::rebuildSubgrupos(const QString& select) {
     ListaSubgrupoDisabled_ = buttonRemoveSubgrupoDisabled_ = buttonAddEscenaDisabled_ = false;
     for (auto classroom = classrooms.cbegin(); classroom != classrooms.cend(); ++classroom) {
         ListaSubgrupos.append(classroom.key());
-        scenes::printLine(classroom.key());
+        base::printLine(classroom.key());
     }
     scenes::sortClassroomNames(ListaSubgrupos);
     selectedSubgrupo_ = std::max<qsizetype>(0, ListaSubgrupos.indexOf(select));

@@ -1,6 +1,6 @@
 #include "SceneStoreFixture.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
 
@@ -86,7 +86,7 @@ TEST_P(SceneScan, ReadsTheTree) {
     EXPECT_EQ(shapeOf(catalogue), GetParam().catalogue);
 }
 
-const std::string kSinGrupo = " Sin grupo";
+const std::string kSinGrupo = UngroupedCentre.toStdString();
 const QString kCantRead = QString::fromUtf8("cant read\u2026 ");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +321,7 @@ TEST_F(SceneStoreTest, LinesGoToTheInstalledSink) {
     QStringList seen;
     startCapture();
     {
-        scenes::ScopedLineSink sink([&](const QString& line) { seen.append(line); });
+        base::ScopedLineSink sink([&](const QString& line) { seen.append(line); });
         eliminarDirectorio("Presets/nada");
     }
     eliminarDirectorio("Presets/nada");

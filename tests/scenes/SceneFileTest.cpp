@@ -1,6 +1,6 @@
 #include "SceneStoreFixture.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 #include "scenes/ManualPresetJson.h"
 #include "scenes/SceneCipher.h"
 #include "scenes/SceneFile.h"
@@ -298,7 +298,7 @@ TEST_F(SceneFile, CopyThatCannotBeWrittenIsSaid) {
     writeBytes(kClassroom, damaged);
     QStringList lines; // kept in memory: captured standard output is a file, and limited too
     {
-        scenes::ScopedLineSink keep([&](const QString& line) { lines.append(line); });
+        base::ScopedLineSink keep([&](const QString& line) { lines.append(line); });
         FileSizeLimit full(10);
         EXPECT_EQ(FileToPreset(kClassroom), QList<ManualPreset>());
     }

@@ -3,7 +3,7 @@
 
 #include "SceneStoreFixture.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
@@ -61,7 +61,7 @@ TEST_F(StoreStream, HandsOverWhatTheScanHoldsInPickerOrder) {
     writeBytes("Presets/notas", "x");
     writeBytes("Presets/C3/aula 7.presets", "");
 
-    scenes::setLineSink({});
+    base::setLineSink({});
     startCapture();
     const SceneCatalogue catalogue = scenes::scanStore(1);
     const QStringList scanLines = capturedLines();

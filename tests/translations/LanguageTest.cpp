@@ -1,7 +1,7 @@
 #include "translations/Language.h"
 
+#include "base/SystemErrorText.h"
 #include "scenes/SceneArchive.h"
-#include "scenes/SystemErrorText.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestApplication.h"
 
@@ -106,7 +106,7 @@ TEST_F(Catalogues, SpanishKeepsTheSourceTextsAndSpeaksSpanishInQtsPanels) {
     EXPECT_NE(QKeySequence(Qt::CTRL | Qt::Key_Left).toString(QKeySequence::NativeText),
               QStringLiteral("Ctrl+Left"));
     EXPECT_EQ(QLocale().language(), QLocale::Spanish);
-    EXPECT_EQ(scenes::systemErrorText(ENOSPC),
+    EXPECT_EQ(base::systemErrorText(ENOSPC),
               QString::fromUtf8("No queda espacio en el dispositivo"));
     expectFailedExport("no se puede escribir «%1»: No existe el fichero o la carpeta");
 }
@@ -128,9 +128,9 @@ TEST_P(EachCatalogue, ReplacesTheProgramsAndQtsTextsAndRemovesTheLanguageBefore)
     EXPECT_EQ(camera("Error en la comunicación con la cámara"), QString::fromUtf8(c.cameraError));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QString::fromUtf8(c.qtCancel));
-    EXPECT_EQ(scenes::systemErrorText(ENOSPC), QString::fromUtf8(c.noSpace));
+    EXPECT_EQ(base::systemErrorText(ENOSPC), QString::fromUtf8(c.noSpace));
     // Not one of the common causes: the C library's own words.
-    EXPECT_EQ(scenes::systemErrorText(ENOTSOCK), QString::fromLocal8Bit(std::strerror(ENOTSOCK)));
+    EXPECT_EQ(base::systemErrorText(ENOTSOCK), QString::fromLocal8Bit(std::strerror(ENOTSOCK)));
     expectFailedExport(c.failedExport);
 }
 

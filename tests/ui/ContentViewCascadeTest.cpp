@@ -8,11 +8,10 @@
 namespace {
 
 // Not UngroupedCentre: a global of another file may not be made yet when this one is.
-const QString kSinGrupo = QStringLiteral(" Sin grupo");
 
 TEST_F(ContentViewTest, EmptyStoreDisablesEverythingAndLeavesTheCamera) {
     makeState();
-    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre}));
     EXPECT_TRUE(state->selection().classroomNames().isEmpty());
     EXPECT_TRUE(state->selection().sceneNames().isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
@@ -34,10 +33,10 @@ class Sorting : public ContentViewTest, public ::testing::WithParamInterface<Sor
 TEST_P(Sorting, CentresByCodePointsClassroomsIgnoringCase) {
     for (const QString& name : GetParam().names) {
         makeFolder("Presets/" + name);
-        store(kSinGrupo, name, {});
+        store(UngroupedCentre, name, {});
     }
     makeState();
-    EXPECT_EQ(state->selection().centreNames(), QStringList{kSinGrupo} + GetParam().sorted);
+    EXPECT_EQ(state->selection().centreNames(), QStringList{UngroupedCentre} + GetParam().sorted);
     EXPECT_EQ(state->selection().classroomNames(), GetParam().classrooms);
 }
 
@@ -60,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentViewTest, FirstClassroomWithoutScenesLeavesOnlySceneAddingOn) {
-    store(kSinGrupo, "b", {scene("Pizarra", 10, 5, 100)});
-    store(kSinGrupo, "A", {});
+    store(UngroupedCentre, "b", {scene("Pizarra", 10, 5, 100)});
+    store(UngroupedCentre, "A", {});
     makeState();
     EXPECT_EQ(state->selection().classroomNames(), QStringList({"A", "b"}));
     EXPECT_TRUE(state->selection().sceneNames().isEmpty());
@@ -75,7 +74,7 @@ TEST_F(ContentViewTest, FirstClassroomWithoutScenesLeavesOnlySceneAddingOn) {
 }
 
 TEST_F(ContentViewTest, ScenesNamedAlikeStayApartInStoredOrder) {
-    store(kSinGrupo, "Aula",
+    store(UngroupedCentre, "Aula",
           {scene("Pizarra", 10, -5, 300), scene("Pizarra", -20, 7, 50), scene("Mesa", 0, 0, 0)});
     makeState();
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Pizarra", "Pizarra", "Mesa"}));
@@ -95,13 +94,13 @@ TEST_F(ContentViewTest, ScenesNamedAlikeStayApartInStoredOrder) {
 // with classrooms then selects its first classroom, and its first scene only when that
 // classroom holds scenes.
 TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
-    store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1)});
-    store(kSinGrupo, "Zeta", {scene("Uno", 2, 2, 2), scene("Dos", 3, 3, 3)});
+    store(UngroupedCentre, "Aula", {scene("Vista", 1, 1, 1)});
+    store(UngroupedCentre, "Zeta", {scene("Uno", 2, 2, 2), scene("Dos", 3, 3, 3)});
     makeFolder("Presets/B vacio");
     store("C", "X", {});
     store("C", "Y", {scene("Y1", 4, 4, 4)});
     makeState();
-    ASSERT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "B vacio", "C"}));
+    ASSERT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "B vacio", "C"}));
     state->selection().subgrupoChosen(1);
     state->selection().escenaChosen(1);
     EXPECT_EQ(takeWrites(),
@@ -110,7 +109,7 @@ TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
     takeLines();
 
     state->selection().grupoChosen(1);
-    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "B vacio", "C"}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "B vacio", "C"}));
     EXPECT_EQ(state->selection().selectedGrupo(), 1);
     EXPECT_EQ(state->selection().selectedSubgrupo(), 1);
     EXPECT_EQ(state->selection().selectedEscena(), 1);
@@ -140,7 +139,7 @@ TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
 // The camera alert once; then the state stays, waiting for the camera, and a choice only
 // selects.
 TEST_F(ContentViewTest, RecallWithoutCameraShowsTheCameraAlertAndWaits) {
-    store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1), scene("Puerta", 2, 2, 2)});
+    store(UngroupedCentre, "Aula", {scene("Vista", 1, 1, 1), scene("Puerta", 2, 2, 2)});
     camera->unplug();
     toolkit.answerAlert("Aceptar");
     makeState();
@@ -161,7 +160,7 @@ TEST_F(ContentViewTest, ReloadReadsTheStoreAfresh) {
     makeState();
     store("Nuevo", "Aula", {scene("Vista", 1, 1, 1)});
     state->selection().reloadStore();
-    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "Nuevo"}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "Nuevo"}));
     EXPECT_EQ(state->selection().selectedGrupo(), 0);
 }
 

@@ -15,7 +15,6 @@
 namespace {
 
 // Not UngroupedCentre: a global of another file may not be made yet when this one is.
-const QString kSinGrupo = QStringLiteral(" Sin grupo");
 using Action = void (StoreActions::*)();
 
 // " Sin grupo" with "Aula" (one scene), and "Norte" with "Aula 1" (one scene); the state
@@ -24,7 +23,7 @@ class Editing : public ContentViewTest {
 protected:
     void SetUp() override {
         ContentViewTest::SetUp();
-        store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1)});
+        store(UngroupedCentre, "Aula", {scene("Vista", 1, 1, 1)});
         store("Norte", "Aula 1", {scene("Pizarra", 2, 2, 2)});
         makeState();
         takeWrites();
@@ -165,7 +164,7 @@ TEST_F(Editing, ExistingNamesAreRefusedExactlyAndSilently) {
         state->store().anadirGrupo();
         EXPECT_FALSE(QFileInfo::exists(inDocuments(QStringLiteral("Presets/") + blanks)));
     }
-    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "Norte", "norte"}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "Norte", "norte"}));
 }
 
 // Adding selects what was added, so the camera stays where it is: a new centre or classroom
@@ -174,7 +173,8 @@ TEST_F(Editing, AddingACentreCreatesItsFolderAndSelectsIt) {
     toolkit.answerAlert("OK", "Centro Norte");
     state->store().anadirGrupo();
     EXPECT_TRUE(QFileInfo(inDocuments("Presets/Centro Norte")).isDir());
-    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "Centro Norte", "Norte"}));
+    EXPECT_EQ(state->selection().centreNames(),
+              QStringList({UngroupedCentre, "Centro Norte", "Norte"}));
     EXPECT_EQ(state->selection().selectedGrupo(), 1);
     EXPECT_TRUE(state->selection().classroomNames().isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
@@ -203,7 +203,7 @@ TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLivesAndSelectsI
     EXPECT_EQ(state->selection().selectedSubgrupo(), 0);
     EXPECT_TRUE(takeWrites().empty());
     const SceneCatalogue reread = obtenerPresets();
-    EXPECT_EQ(reread.value(kSinGrupo).value("Aula 2"), QList<ManualPreset>());
+    EXPECT_EQ(reread.value(UngroupedCentre).value("Aula 2"), QList<ManualPreset>());
     EXPECT_TRUE(reread.value("Norte").contains("Aula 0"));
 }
 
@@ -218,7 +218,7 @@ TEST_F(Editing, RemovingACentreRemovesItsFolderWithItsClassrooms) {
     state->store().eliminarGrupo();
     EXPECT_FALSE(exists("Presets/Norte"));
     EXPECT_TRUE(exists("Presets/Aula.presets"));
-    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre}));
     EXPECT_EQ(state->selection().selectedGrupo(), 0);
 }
 
@@ -239,7 +239,7 @@ TEST_F(Editing, RemovingAClassroomRemovesTheFileItWasReadFrom) {
     state->store().eliminarSubgrupo();
     EXPECT_FALSE(exists("Presets/Aula.copia.presets"));
     EXPECT_TRUE(exists("Presets/Norte/Aula 1.presets"));
-    EXPECT_TRUE(obtenerPresets().value(kSinGrupo).isEmpty());
+    EXPECT_TRUE(obtenerPresets().value(UngroupedCentre).isEmpty());
 }
 
 // Removed from outside meanwhile: the disk already holds what the user asked for, so the
@@ -280,7 +280,7 @@ TEST_F(Editing, AddingASceneWithoutCameraStoresNothing) {
     EXPECT_EQ(toolkit.alerts().back().messageText, "Error en la comunicación con la cámara");
     EXPECT_TRUE(toolkit.processEnds().empty());
     EXPECT_TRUE(state->camera().cameraMissing());
-    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"].size(), 1);
+    EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula"].size(), 1);
     EXPECT_EQ(readBytes("Presets/Aula.presets"), before);
 }
 
@@ -310,7 +310,7 @@ class OutsideEdit : public Editing, public ::testing::WithParamInterface<Outside
 
 TEST_P(OutsideEdit, RemovesTheSceneFromTheFileAsTheDiskHoldsIt) {
     const OutsideCase& c = GetParam();
-    store(kSinGrupo, "Aula", c.onDisk);
+    store(UngroupedCentre, "Aula", c.onDisk);
     toolkit.answerAlert("Confirmar");
     if (c.warned)
         toolkit.answerAlert("Aceptar");
@@ -356,14 +356,14 @@ TEST_F(Editing, AddingASceneKeepsTheScenesStoredFromOutside) {
     pointCamera(30, -12);
     testsupport::setZoomOf(*camera, 77);
     const QList<ManualPreset> outside = {scene("Vista", 1, 1, 1), scene("Desde script", 5, 5, 5)};
-    store(kSinGrupo, "Aula", outside);
+    store(UngroupedCentre, "Aula", outside);
 
     toolkit.answerAlert("OK", "Nueva");
     state->store().anadirEscena();
     EXPECT_EQ(toolkit.alerts().size(), 1u) << "only the name dialog";
     const QList<ManualPreset> expected = outside + QList<ManualPreset>{scene("Nueva", 30, -12, 77)};
     EXPECT_EQ(FileToPreset("Presets/Aula.presets"), expected);
-    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"], expected);
+    EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula"], expected);
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "Desde script", "Nueva"}));
 }
 
@@ -375,7 +375,7 @@ TEST_F(Editing, AddingASceneToAClassroomRemovedFromOutsideWritesNothing) {
     toolkit.answerAlert("Aceptar");
     state->store().anadirEscena();
     EXPECT_FALSE(exists("Presets/Aula.presets"));
-    EXPECT_FALSE(state->selection().catalogue()[kSinGrupo].contains("Aula"));
+    EXPECT_FALSE(state->selection().catalogue()[UngroupedCentre].contains("Aula"));
     EXPECT_TRUE(state->selection().classroomNames().isEmpty());
     EXPECT_EQ(flags(), kAllDisabled);
     EXPECT_EQ(lastAlert().messageText,
@@ -385,14 +385,14 @@ TEST_F(Editing, AddingASceneToAClassroomRemovedFromOutsideWritesNothing) {
 // Made from outside under the name typed: writing the new classroom's empty file would
 // replace the stored one.
 TEST_F(Editing, AddingAClassroomMadeFromOutsideLoadsItInsteadOfEmptyingIt) {
-    store(kSinGrupo, "Aula 2", {scene("Importada", 3, 3, 3)});
+    store(UngroupedCentre, "Aula 2", {scene("Importada", 3, 3, 3)});
     const auto disk = diskSnapshot();
     toolkit.answerAlert("OK", "Aula 2");
     toolkit.answerAlert("Aceptar");
     state->store().anadirSubgrupo();
     EXPECT_EQ(diskSnapshot(), disk);
     EXPECT_EQ(state->selection().classroomNames(), QStringList({"Aula", "Aula 2"}));
-    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula 2"],
+    EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula 2"],
               QList<ManualPreset>({scene("Importada", 3, 3, 3)}));
     EXPECT_EQ(lastAlert().messageText,
               "El aula o espacio «Aula 2» se ha modificado fuera de la aplicación");
@@ -425,8 +425,8 @@ TEST_F(Editing, FailedWritesAreShownAndUndone) {
     full.reset();
 
     EXPECT_EQ(readBytes("Presets/Aula.presets"), before);
-    EXPECT_EQ(state->selection().catalogue()[kSinGrupo].keys(), QStringList({"Aula"}));
-    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"],
+    EXPECT_EQ(state->selection().catalogue()[UngroupedCentre].keys(), QStringList({"Aula"}));
+    EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula"],
               QList<ManualPreset>({scene("Vista", 1, 1, 1)}));
     EXPECT_FALSE(exists("Presets/Aula 9.presets"));
 }

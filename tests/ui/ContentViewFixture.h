@@ -9,7 +9,7 @@
 #include "tests/support/SimulatedBus.h"
 #include "ui/ContentView.h"
 
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 
 #include <array>
 #include <map>
@@ -49,7 +49,7 @@ protected:
 
 private:
     QStringList lines;
-    std::optional<scenes::ScopedLineSink> sink;
+    std::optional<base::ScopedLineSink> sink;
 };
 
 // A scene whose camera position reads back as the numbers given.

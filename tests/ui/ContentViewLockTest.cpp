@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kSinGrupo = QStringLiteral(" Sin grupo");
 using Writes = std::vector<std::string>;
 
 // " Sin grupo" with "Aula" (two scenes), "Norte" with "Aula 1" (one scene).
@@ -18,7 +17,7 @@ class Lock : public ContentViewTest {
 protected:
     void SetUp() override {
         ContentViewTest::SetUp();
-        store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1), scene("Pizarra", 2, 2, 2)});
+        store(UngroupedCentre, "Aula", {scene("Vista", 1, 1, 1), scene("Pizarra", 2, 2, 2)});
         store("Norte", "Aula 1", {scene("Puerta", 3, 3, 3)});
     }
     // Nothing at all reached the camera since the last look: no write, no read, no open.
@@ -99,8 +98,8 @@ TEST_F(Lock, AddingASceneStillReadsThePosition) {
     camera->clearLog();
     toolkit.answerAlert("OK", "Nueva");
     state->store().anadirEscena();
-    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"].size(), 3);
-    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"].last().Zoom, 120);
+    EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula"].size(), 3);
+    EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula"].last().Zoom, 120);
     EXPECT_TRUE(takeWrites().empty()) << "only reads while locked";
 }
 

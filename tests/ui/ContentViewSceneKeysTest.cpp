@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kSinGrupo = QStringLiteral(" Sin grupo");
 using Writes = std::vector<std::string>;
 
 // " Sin grupo" with "Aula" (three scenes) and "Vacía" (none).
@@ -18,9 +17,9 @@ class SceneKeys : public ContentViewTest {
 protected:
     void SetUp() override {
         ContentViewTest::SetUp();
-        store(kSinGrupo, "Aula",
+        store(UngroupedCentre, "Aula",
               {scene("Vista", 1, 1, 1), scene("Pizarra", 2, 2, 2), scene("Mesa", 3, 3, 3)});
-        store(kSinGrupo, QString::fromUtf8("Vacía"), {});
+        store(UngroupedCentre, QString::fromUtf8("Vacía"), {});
         makeState();
         takeWrites();
     }

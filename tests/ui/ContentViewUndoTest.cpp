@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString kSinGrupo = QStringLiteral(" Sin grupo");
 using Action = void (StoreActions::*)();
 
 // " Sin grupo" with "Aula" (two scenes), "Norte" with "Aula 1" (three scenes) and "Aula 2"
@@ -25,7 +24,7 @@ class Undo : public ContentViewTest {
 protected:
     void SetUp() override {
         ContentViewTest::SetUp();
-        store(kSinGrupo, "Aula", {scene("Vista", 1, 1, 1), scene("Mesa", 2, 2, 2)});
+        store(UngroupedCentre, "Aula", {scene("Vista", 1, 1, 1), scene("Mesa", 2, 2, 2)});
         store("Norte", "Aula 1", {scene("A", 3, 3, 3), scene("B", 4, 4, 4), scene("C", 5, 5, 5)});
         store("Norte", "Aula 2", {});
         makeState();
@@ -115,8 +114,8 @@ TEST_F(Undo, UndoesTheLastRemovalFirstAndRefusesWhatChangedSince) {
     state->store().eliminarEscena(); // "Mesa"
     ASSERT_TRUE(state->selection().sceneNames().isEmpty());
     state->store().undoRemoval();
-    EXPECT_EQ(obtenerPresets().value(kSinGrupo).value("Aula").size(), 1);
-    EXPECT_EQ(obtenerPresets().value(kSinGrupo).value("Aula")[0].Name, "Mesa");
+    EXPECT_EQ(obtenerPresets().value(UngroupedCentre).value("Aula").size(), 1);
+    EXPECT_EQ(obtenerPresets().value(UngroupedCentre).value("Aula")[0].Name, "Mesa");
 
     // A scene added since: putting the old file back would lose it, so nothing is done.
     toolkit.answerAlert("OK", "Nueva");

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kSinGrupo = QStringLiteral(" Sin grupo");
 using Action = void (StoreActions::*)();
 using Scenes = QList<ManualPreset>;
 
@@ -27,7 +26,7 @@ class Upkeep : public ContentViewTest {
 protected:
     void SetUp() override {
         ContentViewTest::SetUp();
-        store(kSinGrupo, "Aula",
+        store(UngroupedCentre, "Aula",
               {scene("Vista", 1, 1, 1), scene("Pizarra", 2, 2, 2), scene("Mesa", 3, 3, 3)});
         store("Norte", "Aula 1", {scene("Puerta", 4, 4, 4)});
         store("Norte", "Aula 2", {});
@@ -76,7 +75,7 @@ TEST_F(Upkeep, UpdateAsksOnceNamingTheSceneAndStoresThePositionInPlace) {
     toolkit.answerAlert("Confirmar");
     state->store().updateScene();
     EXPECT_EQ(
-        storedScenes(kSinGrupo, "Aula"),
+        storedScenes(UngroupedCentre, "Aula"),
         Scenes({scene("Vista", 1, 1, 1), scene("Pizarra", 30, -12, 77), scene("Mesa", 3, 3, 3)}));
     EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_TRUE(takeWrites().empty()) << "the camera is already there";
@@ -87,7 +86,7 @@ TEST_F(Upkeep, UpdateAsksOnceNamingTheSceneAndStoresThePositionInPlace) {
     testsupport::setZoomOf(*camera, 90);
     toolkit.answerAlert("Confirmar");
     state->store().updateScene();
-    EXPECT_EQ(storedScenes(kSinGrupo, "Aula")[1].Zoom, 90);
+    EXPECT_EQ(storedScenes(UngroupedCentre, "Aula")[1].Zoom, 90);
     EXPECT_TRUE(takeWrites().empty());
 }
 
@@ -101,7 +100,7 @@ TEST_F(Upkeep, RenameSceneOffersTheCurrentNameAndKeepsThePlace) {
 
     toolkit.answerAlert("OK", "Pizarra / digital");
     state->store().renameScene();
-    EXPECT_EQ(storedScenes(kSinGrupo, "Aula"),
+    EXPECT_EQ(storedScenes(UngroupedCentre, "Aula"),
               Scenes({scene("Vista", 1, 1, 1), scene("Pizarra / digital", 2, 2, 2),
                       scene("Mesa", 3, 3, 3)}));
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "Pizarra / digital", "Mesa"}));
@@ -127,11 +126,11 @@ TEST_F(Upkeep, UpAndDownMoveTheSceneOnePlaceAndTheSelectionWithIt) {
         EXPECT_EQ(state->selection().selectedEscena(), step.selected);
         EXPECT_EQ(state->selection().sceneNames(), step.order);
         QStringList onDisk;
-        for (const ManualPreset& each : storedScenes(kSinGrupo, "Aula"))
+        for (const ManualPreset& each : storedScenes(UngroupedCentre, "Aula"))
             onDisk.append(each.Name);
         EXPECT_EQ(onDisk, step.order);
     }
-    EXPECT_EQ(storedScenes(kSinGrupo, "Aula").last(), scene("Pizarra", 2, 2, 2));
+    EXPECT_EQ(storedScenes(UngroupedCentre, "Aula").last(), scene("Pizarra", 2, 2, 2));
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_TRUE(toolkit.alerts().empty());
 }
@@ -147,7 +146,7 @@ TEST_F(Upkeep, RenameClassroomRenamesItsFileOnce) {
     EXPECT_EQ(state->selection().classroomNames(), QStringList({"Sala Azul"}));
     EXPECT_EQ(state->selection().selectedEscena(), 1) << "the same scene stays selected";
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(obtenerPresets().value(kSinGrupo).keys(), QStringList({"Sala Azul"}));
+    EXPECT_EQ(obtenerPresets().value(UngroupedCentre).keys(), QStringList({"Sala Azul"}));
 }
 
 TEST_F(Upkeep, RenameCentreRenamesItsFolderWithEverythingInIt) {
@@ -161,7 +160,7 @@ TEST_F(Upkeep, RenameCentreRenamesItsFolderWithEverythingInIt) {
     EXPECT_EQ(FileToPreset("Presets/Campus Norte/Aula 1.presets"),
               Scenes({scene("Puerta", 4, 4, 4)}));
     EXPECT_TRUE(exists("Presets/Campus Norte/Aula 2.presets"));
-    EXPECT_EQ(state->selection().centreNames(), QStringList({kSinGrupo, "Campus Norte"}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "Campus Norte"}));
     EXPECT_EQ(state->selection().selectedGrupo(), 1);
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Puerta"}));
     EXPECT_TRUE(takeWrites().empty());
@@ -228,7 +227,8 @@ TEST_F(Upkeep, FailedWritesAreShownAndUndone) {
     EXPECT_EQ(diskSnapshot(), disk);
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "Pizarra", "Mesa"}));
     EXPECT_EQ(state->selection().classroomNames(), QStringList({"Aula"}));
-    EXPECT_EQ(state->selection().catalogue()[kSinGrupo]["Aula"][1], scene("Pizarra", 2, 2, 2));
+    EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula"][1],
+              scene("Pizarra", 2, 2, 2));
 }
 
 // A centre removed from outside meanwhile: the rename fails and says so, nothing is made.

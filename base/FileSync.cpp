@@ -1,4 +1,4 @@
-#include "scenes/FileSync.h"
+#include "base/FileSync.h"
 
 #include <QFile>
 
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace scenes {
+namespace base {
 
 bool syncToDisk(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -44,4 +44,4 @@ bool syncFileSystems(const QStringList& folders) {
     return true;
 }
 
-} // namespace scenes
+} // namespace base

@@ -1,4 +1,4 @@
-#include "scenes/SystemErrorText.h"
+#include "base/SystemErrorText.h"
 
 #include <QCoreApplication>
 
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace scenes {
+namespace base {
 
 QString errnoText() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -58,4 +58,4 @@ QString translatedSystemError(const QString& text) {
     return text;
 }
 
-} // namespace scenes
+} // namespace base

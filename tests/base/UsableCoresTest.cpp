@@ -1,4 +1,4 @@
-#include "scenes/UsableCores.h"
+#include "base/UsableCores.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(UsableCores, FollowTheAffinityMask) {
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         if (CPU_ISSET(cpu, &saved))
             allowed.push_back(cpu);
-    EXPECT_EQ(scenes::usableCores(), int(allowed.size()));
+    EXPECT_EQ(base::usableCores(), int(allowed.size()));
 
     for (size_t count : {size_t(1), size_t(2)}) {
         if (allowed.size() < count)
@@ -27,7 +27,7 @@ TEST(UsableCores, FollowTheAffinityMask) {
         for (size_t i = 0; i < count; ++i)
             CPU_SET(allowed[i], &narrow);
         ASSERT_EQ(sched_setaffinity(0, sizeof narrow, &narrow), 0);
-        EXPECT_EQ(scenes::usableCores(), int(count));
+        EXPECT_EQ(base::usableCores(), int(count));
     }
     ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
 }

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace scenes {
+namespace base {
 
 using LineSink = std::function<void(const QString& line)>;
 
@@ -47,4 +47,4 @@ private:
     ThreadLineCapture* previous;
 };
 
-} // namespace scenes
+} // namespace base

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace scenes {
+namespace base {
 
 // fsync() of the file or folder at `path`; false (with errno set) when it fails.
 bool syncToDisk(const QString& path);
@@ -16,4 +16,4 @@ bool syncToDisk(const QString& path);
 // which waits for the disk. False (with errno set) when one fails.
 bool syncFileSystems(const QStringList& folders);
 
-} // namespace scenes
+} // namespace base

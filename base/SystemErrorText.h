@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace scenes {
+namespace base {
 
 // errno's text now, as the C library words it: what a stored reason carries, translated
 // (translatedSystemError) where a teacher reads it.
@@ -20,4 +20,4 @@ QString systemErrorText(int errorNumber);
 // anything else unchanged.
 QString translatedSystemError(const QString& text);
 
-} // namespace scenes
+} // namespace base

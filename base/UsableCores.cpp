@@ -1,4 +1,4 @@
-#include "scenes/UsableCores.h"
+#include "base/UsableCores.h"
 
 #include <sched.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-namespace scenes {
+namespace base {
 
 int usableCores() {
     // The mask may be wider than cpu_set_t's 1024 CPUs; grow it until the kernel takes it.
@@ -27,4 +27,4 @@ int usableCores() {
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-} // namespace scenes
+} // namespace base

@@ -1,9 +1,9 @@
-#include "scenes/ConsoleLine.h"
+#include "base/ConsoleLine.h"
 
 #include <cstdio>
 #include <utility>
 
-namespace scenes {
+namespace base {
 namespace {
 
 LineSink& installedSink() {
@@ -46,4 +46,4 @@ ThreadLineCapture::~ThreadLineCapture() {
     threadCapture = previous;
 }
 
-} // namespace scenes
+} // namespace base
