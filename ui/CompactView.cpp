@@ -72,7 +72,7 @@ void CompactView::rebuildSceneButtons() {
         button->setCheckable(true);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, &state, [this, i] {
-            state.selection().escenaChosen(i);
+            state.selection().sceneChosen(i);
             redraw(); // a click on the scene already chosen keeps it checked
         });
         sceneColumn->addWidget(button);

@@ -144,9 +144,11 @@ QWidget* MainWindowView::makePickerColumn() {
     classroomRow = new PickerRow(PickerRow::Classroom, column);
     sceneRow = new PickerRow(PickerRow::Scene, column);
 
-    centreRow->chosen = [this](int64_t position) { state.selection().grupoChosen(position); };
-    classroomRow->chosen = [this](int64_t position) { state.selection().subgrupoChosen(position); };
-    sceneRow->chosen = [this](int64_t position) { state.selection().escenaChosen(position); };
+    centreRow->chosen = [this](int64_t position) { state.selection().centreChosen(position); };
+    classroomRow->chosen = [this](int64_t position) {
+        state.selection().classroomChosen(position);
+    };
+    sceneRow->chosen = [this](int64_t position) { state.selection().sceneChosen(position); };
     centreRow->addClicked = [this] { state.store().anadirGrupo(); };
     centreRow->removeClicked = [this] { state.store().eliminarGrupo(); };
     classroomRow->addClicked = [this] { state.store().anadirSubgrupo(); };

@@ -78,12 +78,12 @@ void RemoteRequests::selectNamed(const QString& centre, const QString& classroom
         SelectionModel::HeldRecalls held(selection_);
         const int64_t centreAt = selection_.centreNames().indexOf(place.centre);
         if (centreAt != selection_.selectedGrupo() || selection_.ListaSubgrupoDisabled())
-            selection_.grupoChosen(centreAt);
+            selection_.centreChosen(centreAt);
         const int64_t classroomAt = selection_.classroomNames().indexOf(place.classroom);
         if (classroomAt != selection_.selectedSubgrupo())
-            selection_.subgrupoChosen(classroomAt);
+            selection_.classroomChosen(classroomAt);
         if (sceneAt && !recall)
-            selection_.escenaChosen(*sceneAt);
+            selection_.sceneChosen(*sceneAt);
     }
     if (sceneAt && recall)
         return recallChosen(*sceneAt, std::move(reply));
@@ -92,7 +92,7 @@ void RemoteRequests::selectNamed(const QString& centre, const QString& classroom
 
 void RemoteRequests::recallChosen(int64_t position, Reply reply) {
     camera_.answerNextRecall([reply](const CameraOutcome& outcome) { reply(answerOf(outcome)); });
-    selection_.escenaChosen(position);
+    selection_.sceneChosen(position);
     // Nothing was sent (only selected): the answer is that it is selected.
     if (camera_.takeUnsentRecall())
         reply(just(Outcome::Done));

@@ -84,13 +84,13 @@ void SelectionModel::reselect(const QString& centre, const QString& classroom, i
     HeldRecalls held(*this);
     actualizarGrupos();
     if (const auto at = positionOf(ListaGrupos, centre); at && *at != selectedGrupo_)
-        grupoChosen(*at);
+        centreChosen(*at);
     if (const auto at = positionOf(ListaSubgrupos, classroom);
         at && !ListaSubgrupoDisabled_ && *at != selectedSubgrupo_)
-        subgrupoChosen(*at);
+        classroomChosen(*at);
     // The same place when it still holds that name, else the first scene of that name.
     if (!ListaEscenasDisabled_ && !sceneName.isEmpty() && ListaEscenas.value(scene) != sceneName)
         scene = positionOf(ListaEscenas, sceneName).value_or(0);
     if (!ListaEscenasDisabled_ && scene != selectedEscena_ && scene < ListaEscenas.size())
-        escenaChosen(scene);
+        sceneChosen(scene);
 }

@@ -89,10 +89,10 @@ void SelectionModel::forgetCentre(const QString& centre) {
 }
 
 void SelectionModel::actualizarGrupos() {
-    rebuildGrupos({});
+    rebuildCentres({});
 }
 
-void SelectionModel::rebuildGrupos(const QString& select) {
+void SelectionModel::rebuildCentres(const QString& select) {
     base::printLine(QStringLiteral("Actualizando grupos"));
     QStringList names = Gruposss.keys();
     scenes::sortCentreNames(names);
@@ -103,10 +103,10 @@ void SelectionModel::rebuildGrupos(const QString& select) {
 }
 
 void SelectionModel::actualizarSubgrupos() {
-    rebuildSubgrupos({});
+    rebuildClassrooms({});
 }
 
-void SelectionModel::rebuildSubgrupos(const QString& select) {
+void SelectionModel::rebuildClassrooms(const QString& select) {
     base::printLine(QStringLiteral("Actualizando subgrupos"));
     ListaSubgrupos.clear();
     const QString* centre = selectedCentreName();
@@ -130,10 +130,10 @@ void SelectionModel::rebuildSubgrupos(const QString& select) {
 }
 
 void SelectionModel::actualizarEscenas() {
-    rebuildEscenas(std::nullopt);
+    rebuildScenes(std::nullopt);
 }
 
-void SelectionModel::rebuildEscenas(std::optional<int64_t> keep) {
+void SelectionModel::rebuildScenes(std::optional<int64_t> keep) {
     ListaEscenas.clear();
     const QList<ManualPreset>* scenes = selectedScenes();
     if (!scenes || scenes->isEmpty()) {
@@ -164,19 +164,19 @@ void SelectionModel::PickerEscenaChanged() {
     emit sceneToRecall(scene);
 }
 
-void SelectionModel::grupoChosen(int64_t position) {
+void SelectionModel::centreChosen(int64_t position) {
     selectedGrupo_ = position;
     emit changed();
     actualizarSubgrupos();
 }
 
-void SelectionModel::subgrupoChosen(int64_t position) {
+void SelectionModel::classroomChosen(int64_t position) {
     selectedSubgrupo_ = position;
     emit changed();
     actualizarEscenas();
 }
 
-void SelectionModel::escenaChosen(int64_t position) {
+void SelectionModel::sceneChosen(int64_t position) {
     selectedEscena_ = position;
     emit changed();
     PickerEscenaChanged();
@@ -185,7 +185,7 @@ void SelectionModel::escenaChosen(int64_t position) {
 void SelectionModel::sceneKey(int number) {
     if (ListaEscenasDisabled_ || number < 1 || number > ListaEscenas.size())
         return;
-    escenaChosen(number - 1);
+    sceneChosen(number - 1);
 }
 
 void SelectionModel::nextScene() {
@@ -194,7 +194,7 @@ void SelectionModel::nextScene() {
     const int64_t count = ListaEscenas.size();
     // From no valid selection, the first scene.
     const int64_t from = selectedEscena_ >= 0 && selectedEscena_ < count ? selectedEscena_ : -1;
-    escenaChosen((from + 1) % count);
+    sceneChosen((from + 1) % count);
 }
 
 void SelectionModel::previousScene() {
@@ -202,7 +202,7 @@ void SelectionModel::previousScene() {
         return;
     const int64_t count = ListaEscenas.size();
     const int64_t from = selectedEscena_ >= 0 && selectedEscena_ < count ? selectedEscena_ : 0;
-    escenaChosen((from + count - 1) % count);
+    sceneChosen((from + count - 1) % count);
 }
 
 void SelectionModel::rereadNames(const QString& centre, const QString& classroom, int64_t scene,

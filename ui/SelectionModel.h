@@ -48,9 +48,9 @@ public:
     void PickerEscenaChanged();
 
     // What the user chose in a picker, by position.
-    void grupoChosen(int64_t position);
-    void subgrupoChosen(int64_t position);
-    void escenaChosen(int64_t position);
+    void centreChosen(int64_t position);
+    void classroomChosen(int64_t position);
+    void sceneChosen(int64_t position);
 
     // Scene keys: the Nth scene of the selected classroom (1-based; nothing past the last),
     // and the next and previous scene, wrapping round. Each is a choice in the scene picker.
@@ -91,9 +91,9 @@ public:
 
     // The cascade steps, selecting the entry named `select` (the first when there is none),
     // and for the scenes keeping position `keep` selected without handing it on.
-    void rebuildGrupos(const QString& select);
-    void rebuildSubgrupos(const QString& select);
-    void rebuildEscenas(std::optional<int64_t> keep);
+    void rebuildCentres(const QString& select);
+    void rebuildClassrooms(const QString& select);
+    void rebuildScenes(std::optional<int64_t> keep);
     // Selects by name, as far as the names are still listed, handing nothing on.
     void reselect(const QString& centre, const QString& classroom, int64_t scene,
                   const QString& sceneName);

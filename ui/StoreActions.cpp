@@ -70,7 +70,7 @@ void StoreActions::anadirGrupo() {
     // The new centre is selected, not the first: the user sees what was added.
     if (stored(selection_.change([&](SceneCatalogue& c) { return scenes::addCentre(c, *name); }),
                window(QT_TRANSLATE_NOOP("ContentView", "No se pudo crear el centro «%1»")), *name))
-        selection_.rebuildGrupos(*name);
+        selection_.rebuildCentres(*name);
 }
 
 void StoreActions::eliminarGrupo() {
@@ -103,7 +103,7 @@ void StoreActions::anadirSubgrupo() {
                 [&](SceneCatalogue& c) { return scenes::addClassroom(c, centreName, *name); }),
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo guardar el aula o espacio «%1»")),
             *name, centreName, *name))
-        selection_.rebuildSubgrupos(*name);
+        selection_.rebuildClassrooms(*name);
 }
 
 void StoreActions::eliminarSubgrupo() {
@@ -161,7 +161,7 @@ void StoreActions::sceneStored(const QString& centre, const QString& classroom, 
         return;
     }
     // The stored scene is selected where the camera already points.
-    selection_.rebuildEscenas(position);
+    selection_.rebuildScenes(position);
     camera_.atScene(name);
 }
 

@@ -57,7 +57,7 @@ void StoreActions::renameScene() {
             }),
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo renombrar la escena «%1»")),
             at->name, at->centre, at->classroom))
-        selection_.rebuildEscenas(at->position);
+        selection_.rebuildScenes(at->position);
 }
 
 void StoreActions::moveSceneUp() {
@@ -77,7 +77,7 @@ void StoreActions::moveScene(int64_t by) {
         }),
                       window(QT_TRANSLATE_NOOP("ContentView", "No se pudo mover la escena «%1»")),
                       at->name, at->centre, at->classroom))
-        selection_.rebuildEscenas(at->position + by);
+        selection_.rebuildScenes(at->position + by);
 }
 
 void StoreActions::renameClassroom() {

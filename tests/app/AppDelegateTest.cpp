@@ -317,7 +317,7 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
     delegate.myContentView->camera().settleCamera();
     EXPECT_EQ(testsupport::zoomOf(*camera), 9);
 
-    delegate.myContentView->selection().grupoChosen(1);
+    delegate.myContentView->selection().centreChosen(1);
     EXPECT_EQ(items(), QStringList({"1 Puerta", "Escena &siguiente", "Escena &anterior"}));
 }
 

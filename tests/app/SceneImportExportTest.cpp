@@ -172,7 +172,7 @@ TEST_F(SceneImportExport, TheWindowShowsTheImportedScenesAtOnce) {
     EXPECT_TRUE(lines.contains("Actualizando grupos")) << "the cascade ran again";
 
     EXPECT_TRUE(state->selection().centreNames().contains("Sur"));
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Sur"));
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Sur"));
     EXPECT_EQ(state->selection().classroomNames(), QStringList{"Gimnasio"});
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Canasta", "Grada"}));
 

@@ -34,7 +34,7 @@ protected:
         // The first centre holds no classroom; the second one's scene shows in the rows.
         QAccessibleInterface* centre = find(QAccessible::ComboBox, "Centro");
         ASSERT_NE(centre, nullptr);
-        state->selection().grupoChosen(1);
+        state->selection().centreChosen(1);
     }
 
     // Depth first through the accessible tree, as a reader walks it.
@@ -125,7 +125,7 @@ TEST_F(AccessibleTree, LogosArePicturesWithNamesAndTheStatusLineIsAStatusBar) {
             << "an unnamed filler";
 
     // A recall is announced on the status line.
-    state->selection().escenaChosen(0);
+    state->selection().sceneChosen(0);
     bool found = false;
     for (QAccessibleInterface* node : tree())
         if (node->role() == QAccessible::StatusBar) {

@@ -69,7 +69,7 @@ TEST_F(CompactViewTest, SceneButtonsRecallAndFollowTheState) {
     EXPECT_EQ(labels()[1], "2 Pizarra & tiza *");
 
     // A choice in the main window shows here too.
-    state->selection().subgrupoChosen(1);
+    state->selection().classroomChosen(1);
     EXPECT_EQ(labels(), QStringList{"1 Puerta *"});
     takeWrites();
     QTest::keyClick(view.operator->(), Qt::Key_1);

@@ -45,7 +45,7 @@ protected:
         qputenv("NORQ_USB_BACKEND", "simulated");
         store("Centro", "Aula", {});
         makeState();
-        state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+        state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
         takeLines();
     }
     void TearDown() override {

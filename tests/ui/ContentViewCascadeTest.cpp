@@ -83,7 +83,7 @@ TEST_F(ContentViewTest, ScenesNamedAlikeStayApartInStoredOrder) {
 
     takeLines();
     const int before = changes;
-    state->selection().escenaChosen(1);
+    state->selection().sceneChosen(1);
     EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_GT(changes, before);
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(-20, 7), "zoom 50"}));
@@ -101,14 +101,14 @@ TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
     store("C", "Y", {scene("Y1", 4, 4, 4)});
     makeState();
     ASSERT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "B vacio", "C"}));
-    state->selection().subgrupoChosen(1);
-    state->selection().escenaChosen(1);
+    state->selection().classroomChosen(1);
+    state->selection().sceneChosen(1);
     EXPECT_EQ(takeWrites(),
               (std::vector<std::string>{panTiltWrite(1, 1), "zoom 1", panTiltWrite(2, 2), "zoom 2",
                                         panTiltWrite(3, 3), "zoom 3"}));
     takeLines();
 
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "B vacio", "C"}));
     EXPECT_EQ(state->selection().selectedGrupo(), 1);
     EXPECT_EQ(state->selection().selectedSubgrupo(), 1);
@@ -118,18 +118,18 @@ TEST_F(ContentViewTest, ChoosingCentresMovesTheSelectionsAsTheCascadeSays) {
     EXPECT_EQ(flags(), kAllDisabled);
     EXPECT_EQ(takeLines(), QStringList({"Actualizando subgrupos"}));
 
-    state->selection().grupoChosen(2);
+    state->selection().centreChosen(2);
     EXPECT_EQ(state->selection().classroomNames(), QStringList({"X", "Y"}));
     EXPECT_EQ(state->selection().selectedSubgrupo(), 0);
     EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
 
-    state->selection().subgrupoChosen(1);
+    state->selection().classroomChosen(1);
     EXPECT_EQ(state->selection().selectedGrupo(), 2);
     EXPECT_EQ(state->selection().selectedEscena(), 0);
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Y1"}));
 
-    state->selection().grupoChosen(0);
+    state->selection().centreChosen(0);
     EXPECT_EQ(state->selection().selectedSubgrupo(), 0);
     EXPECT_EQ(state->selection().selectedEscena(), 0);
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(4, 4), "zoom 4",
@@ -151,7 +151,7 @@ TEST_F(ContentViewTest, RecallWithoutCameraShowsTheCameraAlertAndWaits) {
     EXPECT_TRUE(toolkit.processEnds().empty());
     EXPECT_TRUE(state->camera().cameraMissing());
     EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara no detectada"));
-    state->selection().escenaChosen(1);
+    state->selection().sceneChosen(1);
     EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 }

@@ -194,7 +194,7 @@ TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLivesAndSelectsI
     EXPECT_EQ(flags(), (std::array<bool, 5>{false, true, false, false, true}));
     EXPECT_TRUE(takeWrites().empty());
 
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     takeWrites();
     toolkit.answerAlert("OK", "Aula 0");
     state->store().anadirSubgrupo();
@@ -213,7 +213,7 @@ TEST_F(Editing, RemovingTheUngroupedCentreAsksAndDoesNothing) {
 }
 
 TEST_F(Editing, RemovingACentreRemovesItsFolderWithItsClassrooms) {
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     toolkit.answerAlert("Confirmar");
     state->store().eliminarGrupo();
     EXPECT_FALSE(exists("Presets/Norte"));

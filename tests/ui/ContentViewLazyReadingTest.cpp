@@ -25,10 +25,10 @@ protected:
 
     void choose(const QString& centre, const QString& classroom) {
         if (state->selection().centreNames().value(state->selection().selectedGrupo()) != centre)
-            state->selection().grupoChosen(state->selection().centreNames().indexOf(centre));
+            state->selection().centreChosen(state->selection().centreNames().indexOf(centre));
         if (state->selection().classroomNames().value(state->selection().selectedSubgrupo()) !=
             classroom)
-            state->selection().subgrupoChosen(
+            state->selection().classroomChosen(
                 state->selection().classroomNames().indexOf(classroom));
     }
 };

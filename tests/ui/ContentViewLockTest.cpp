@@ -30,7 +30,7 @@ protected:
 TEST_F(Lock, StatusLineSaysWhatTheCameraLastDid) {
     makeState();
     EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara en «Vista»"));
-    state->selection().escenaChosen(1);
+    state->selection().sceneChosen(1);
     EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara en «Pizarra»"));
     const int before = changes;
     state->camera().manualMove(Move::Left, MoveSize::Button);
@@ -55,11 +55,11 @@ TEST_F(Lock, WhileLockedEveryPathOnlySelects) {
     state->camera().setLocked(true);
     expectCameraUntouched();
 
-    state->selection().escenaChosen(1);
+    state->selection().sceneChosen(1);
     EXPECT_EQ(state->selection().selectedEscena(), 1);
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Puerta"}));
-    state->selection().subgrupoChosen(0);
+    state->selection().classroomChosen(0);
     for (Move move : {Move::Left, Move::Right, Move::Up, Move::Down, Move::ZoomIn, Move::ZoomOut})
         for (MoveSize size : {MoveSize::Button, MoveSize::Menu})
             state->camera().manualMove(move, size);
@@ -70,7 +70,7 @@ TEST_F(Lock, WhileLockedEveryPathOnlySelects) {
     // Unlocking moves nothing; the next choice does.
     state->camera().setLocked(false);
     expectCameraUntouched();
-    state->selection().escenaChosen(1);
+    state->selection().sceneChosen(1);
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(2, 2), "zoom 2"}));
 }
 
@@ -115,7 +115,7 @@ TEST_F(Lock, MovesAndRecallsAfterStartUpUseTheKeptControls) {
     state->camera().manualMove(Move::Left, MoveSize::Button);
     EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x81, 0x01}));
     camera->clearLog();
-    state->selection().escenaChosen(1);
+    state->selection().sceneChosen(1);
     EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x01, 0x01}));
     camera->clearLog();
     state->camera().manualMove(Move::ZoomIn, MoveSize::Menu);

@@ -28,9 +28,9 @@ protected:
 TEST_F(SceneKeys, DigitSendsWhatChoosingThatSceneSends) {
     for (int number : {3, 1, 2, 2}) {
         SCOPED_TRACE(number);
-        state->selection().escenaChosen(number - 1);
+        state->selection().sceneChosen(number - 1);
         const Writes chosen = takeWrites();
-        state->selection().escenaChosen(0);
+        state->selection().sceneChosen(0);
         takeWrites();
         state->selection().sceneKey(number);
         EXPECT_EQ(takeWrites(), chosen);
@@ -39,13 +39,13 @@ TEST_F(SceneKeys, DigitSendsWhatChoosingThatSceneSends) {
 }
 
 TEST_F(SceneKeys, DigitWithoutSuchSceneDoesNothing) {
-    state->selection().escenaChosen(1);
+    state->selection().sceneChosen(1);
     takeWrites();
     for (int number : {4, 9, 0}) {
         state->selection().sceneKey(number);
         EXPECT_EQ(state->selection().selectedEscena(), 1) << number;
     }
-    state->selection().subgrupoChosen(1);
+    state->selection().classroomChosen(1);
     for (int number : {1, 2}) {
         state->selection().sceneKey(number);
         state->selection().nextScene();

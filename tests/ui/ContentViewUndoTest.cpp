@@ -88,23 +88,22 @@ TEST_P(UndoEachRemoval, PutsTheFilesBackByteIdentical) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UndoEachRemoval,
-    ::testing::Values(RemovalCase{"centre", [](ContentView& s) { s.selection().grupoChosen(1); },
-                                  &StoreActions::eliminarGrupo,
-                                  "El centro «Norte», sus 2 aulas o espacios y sus 3 escenas",
-                                  "Norte", "Aula 1"},
-                      RemovalCase{"classroom", [](ContentView& s) { s.selection().grupoChosen(1); },
-                                  &StoreActions::eliminarSubgrupo,
-                                  "El aula o espacio «Aula 1» y sus 3 escenas", "Norte", "Aula 1"},
-                      RemovalCase{"ungrouped_classroom", [](ContentView&) {},
-                                  &StoreActions::eliminarSubgrupo,
-                                  "El aula o espacio «Aula» y sus 2 escenas", " Sin grupo", "Aula"},
-                      RemovalCase{"scene",
-                                  [](ContentView& s) {
-                                      s.selection().grupoChosen(1);
-                                      s.selection().escenaChosen(1);
-                                  },
-                                  &StoreActions::eliminarEscena,
-                                  "La escena «B» del aula o espacio «Aula 1»", "Norte", "Aula 1"}),
+    ::testing::Values(
+        RemovalCase{"centre", [](ContentView& s) { s.selection().centreChosen(1); },
+                    &StoreActions::eliminarGrupo,
+                    "El centro «Norte», sus 2 aulas o espacios y sus 3 escenas", "Norte", "Aula 1"},
+        RemovalCase{"classroom", [](ContentView& s) { s.selection().centreChosen(1); },
+                    &StoreActions::eliminarSubgrupo, "El aula o espacio «Aula 1» y sus 3 escenas",
+                    "Norte", "Aula 1"},
+        RemovalCase{"ungrouped_classroom", [](ContentView&) {}, &StoreActions::eliminarSubgrupo,
+                    "El aula o espacio «Aula» y sus 2 escenas", " Sin grupo", "Aula"},
+        RemovalCase{"scene",
+                    [](ContentView& s) {
+                        s.selection().centreChosen(1);
+                        s.selection().sceneChosen(1);
+                    },
+                    &StoreActions::eliminarEscena, "La escena «B» del aula o espacio «Aula 1»",
+                    "Norte", "Aula 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undo, UndoesTheLastRemovalFirstAndRefusesWhatChangedSince) {

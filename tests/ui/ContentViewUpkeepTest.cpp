@@ -31,7 +31,7 @@ protected:
         store("Norte", "Aula 1", {scene("Puerta", 4, 4, 4)});
         store("Norte", "Aula 2", {});
         makeState();
-        state->selection().escenaChosen(1);
+        state->selection().sceneChosen(1);
         takeWrites();
         takeLines();
     }
@@ -152,7 +152,7 @@ TEST_F(Upkeep, RenameClassroomRenamesItsFileOnce) {
 TEST_F(Upkeep, RenameCentreRenamesItsFolderWithEverythingInIt) {
     store("Norte", "Aula 3", {scene("Ventana", 5, 5, 5)});
     state->selection().reloadStore();
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     takeWrites();
     toolkit.answerAlert("OK", "Campus Norte");
     state->store().renameCentre();
@@ -165,7 +165,7 @@ TEST_F(Upkeep, RenameCentreRenamesItsFolderWithEverythingInIt) {
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Puerta"}));
     EXPECT_TRUE(takeWrites().empty());
     // A classroom not read before the rename is read from where it is now.
-    state->selection().subgrupoChosen(2);
+    state->selection().classroomChosen(2);
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Ventana"}));
 }
 
@@ -185,7 +185,7 @@ TEST_F(Upkeep, RenamesRefuseTakenAndInvalidNames) {
     state->store().renameCentre();
     EXPECT_EQ(toolkit.alerts().size(), alerts);
 
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     takeWrites();
     ASSERT_EQ(state->selection().centreNames().value(1), "Norte");
     expectRefused(&StoreActions::renameCentre, "OK", "Sur", "Ya existe un centro «Sur»");
@@ -233,7 +233,7 @@ TEST_F(Upkeep, FailedWritesAreShownAndUndone) {
 
 // A centre removed from outside meanwhile: the rename fails and says so, nothing is made.
 TEST_F(Upkeep, RenamingACentreGoneFromOutsideChangesNothing) {
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     ASSERT_TRUE(QDir(inDocuments("Presets/Norte")).removeRecursively());
     toolkit.answerAlert("OK", "Campus");
     toolkit.answerAlert("Aceptar");

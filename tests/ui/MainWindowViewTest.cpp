@@ -273,7 +273,7 @@ TEST_F(MainWindowViewTest, LockGreysTheMovesAndTheStatusLineSaysSo) {
     auto* status = view->findChild<QLabel*>(QStringLiteral("status"));
     ASSERT_TRUE(status);
     picker("Centro")->setCurrentIndex(1);
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     EXPECT_EQ(status->text(), QString::fromUtf8("Cámara en «Pizarra»"));
     button("Derecha")->click();
     EXPECT_EQ(status->text(), QString::fromUtf8("Cámara movida desde «Pizarra»"));
@@ -308,14 +308,14 @@ TEST_F(MainWindowViewTest, RowsOfferTheirUpkeepCommands) {
               (QStringList{QString::fromUtf8("&Actualizar con la posición actual (off)"),
                            QString::fromUtf8("&Renombrar escena… (off)"), "S&ubir (off)",
                            "&Bajar (off)"}));
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     EXPECT_EQ(enabled(rowOf("Centro")), QStringList{QString::fromUtf8("Renombrar &centro…")});
     EXPECT_EQ(enabled(rowOf("Aula/Espacio")),
               QStringList{QString::fromUtf8("Renombrar a&ula o espacio…")});
     EXPECT_EQ(enabled(rowOf("Escena")),
               (QStringList{QString::fromUtf8("&Actualizar con la posición actual"),
                            QString::fromUtf8("&Renombrar escena…"), "S&ubir (off)", "&Bajar"}));
-    state->selection().escenaChosen(2);
+    state->selection().sceneChosen(2);
     takeWrites();
     rowOf("Escena")->actions().at(2)->trigger();
     EXPECT_EQ(entries(picker("Escena")),
@@ -406,7 +406,7 @@ TEST_F(MainWindowViewTest, AHangingCameraLeavesTheWindowRunningAndQueuesNoMoves)
 TEST_F(MainWindowViewTest, AHangingCameraDuringAddOrUpdateLeavesTheWindowRunning) {
     writeSmallStore();
     open();
-    state->selection().grupoChosen(1);
+    state->selection().centreChosen(1);
     state->camera().startCameraThread();
     state->camera().settleCamera();
     const auto aim = [&] {
@@ -431,7 +431,7 @@ TEST_F(MainWindowViewTest, AHangingCameraDuringAddOrUpdateLeavesTheWindowRunning
           scene("Puerta  de  entrada", 5, 5, 150), scene("Nueva", 12, -3, 77)}},
         {"update",
          [&] {
-             state->selection().escenaChosen(0);
+             state->selection().sceneChosen(0);
              state->camera().settleCamera();
              aim();
          },
@@ -476,9 +476,9 @@ TEST_F(MainWindowViewTest, AnUnpluggedCameraLeavesTheWindowWaitingForIt) {
     state->camera().startCameraThread();
     camera->unplug();
     toolkit.answerAlert("Aceptar");
-    state->selection().grupoChosen(1);
-    state->selection().escenaChosen(1);
-    state->selection().escenaChosen(2);
+    state->selection().centreChosen(1);
+    state->selection().sceneChosen(1);
+    state->selection().sceneChosen(2);
     state->camera().settleCamera();
     ASSERT_EQ(toolkit.alerts().size(), 1u);
     EXPECT_EQ(toolkit.alerts()[0].messageText, "Error en la comunicación con la cámara");
@@ -490,7 +490,7 @@ TEST_F(MainWindowViewTest, AnUnpluggedCameraLeavesTheWindowWaitingForIt) {
     EXPECT_EQ(status->text(), QString::fromUtf8("Cámara no detectada"));
     // A move or a choice while it is missing sends nothing and asks nothing.
     state->camera().manualMove(Move::Right, MoveSize::Menu);
-    state->selection().escenaChosen(0);
+    state->selection().sceneChosen(0);
     state->camera().settleCamera();
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 

@@ -66,8 +66,8 @@ protected:
 TEST_F(Following, ASceneSavedByTheToolShowsWithinTwoSecondsWithoutMovingTheCamera) {
     store("Centro", "Aula", {scene("Pizarra", 1, 2, 3), scene("Mesa", 4, 5, 6)});
     start();
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
-    state->selection().escenaChosen(1);
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().sceneChosen(1);
     takeWrites();
 
     ASSERT_EQ(camctl({"save", "Centro", "Aula", "Puerta"}), 0);
@@ -82,9 +82,9 @@ TEST_F(Following, NewCentresAndClassroomsShowAndTheSelectionStays) {
     store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
     store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6), scene("Puerta", 7, 8, 9)});
     start();
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
-    state->selection().subgrupoChosen(1);
-    state->selection().escenaChosen(1);
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().classroomChosen(1);
+    state->selection().sceneChosen(1);
     takeWrites();
 
     makeFolder("Presets/Biblioteca");
@@ -103,8 +103,8 @@ TEST_F(Following, ARemovedSelectionFallsBackToTheFirstEntriesWithoutMovingTheCam
     store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
     store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6)});
     start();
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
-    state->selection().subgrupoChosen(1);
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().classroomChosen(1);
     takeWrites();
 
     ASSERT_TRUE(QFile::remove(inDocuments("Presets/Centro/Aula 2.presets")));
@@ -124,7 +124,7 @@ TEST_F(Following, ARemovedSelectionFallsBackToTheFirstEntriesWithoutMovingTheCam
 TEST_F(Following, TheWindowsOwnWritesChangeNothingVisible) {
     store("Centro", "Aula", {scene("Pizarra", 1, 2, 3)});
     start();
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
     toolkit.answerAlert("OK", "Nueva");
     state->store().anadirEscena();
     takeWrites();
@@ -142,16 +142,16 @@ TEST_F(Following, TheWindowsOwnWritesChangeNothingVisible) {
 TEST_F(Following, ADamagedFileSaysSoOnceAndNotAtEveryLaterChange) {
     store("Centro", "Aula", {scene("Pizarra", 1, 2, 3)});
     start();
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
     writeBytes("Presets/Centro/Rota.presets", "not a scene file");
     EXPECT_TRUE(waitUntil([&] { return state->selection().classroomNames().contains("Rota"); }));
     // A classroom's file is read when it is chosen, and says then that it is damaged.
     EXPECT_FALSE(takeLines().join('\n').contains("cant read"));
-    state->selection().subgrupoChosen(state->selection().classroomNames().indexOf("Rota"));
+    state->selection().classroomChosen(state->selection().classroomNames().indexOf("Rota"));
     const QStringList first = takeLines();
     EXPECT_TRUE(first.join('\n').contains("cant read")) << first.join('\n').toStdString();
     EXPECT_TRUE(exists("Presets/Centro/Rota.presets.damaged"));
-    state->selection().subgrupoChosen(state->selection().classroomNames().indexOf("Aula"));
+    state->selection().classroomChosen(state->selection().classroomNames().indexOf("Aula"));
 
     ASSERT_TRUE(PresetToFile("Presets/Centro/Aula.presets", {scene("Otra", 1, 2, 3)}));
     EXPECT_TRUE(waitUntil([&] { return state->selection().sceneNames().contains("Otra"); }));
@@ -163,7 +163,7 @@ TEST_F(Following, AChangeWaitsWhileADialogIsOpen) {
     makeState();
     bool dialogOpen = true;
     watcher.emplace(*state, [&] { return dialogOpen; });
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
     ASSERT_TRUE(PresetToFile("Presets/Centro/Aula 2.presets", {}));
 
     EXPECT_FALSE(watcher->check());

@@ -126,8 +126,8 @@ TEST_F(WindowControl, ALockedWindowRefusesMovesAndRecallsWithStatusSeven) {
 }
 
 TEST_F(WindowControl, MovePositionAndSaveGoThroughTheWindowsCamera) {
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
-    state->selection().escenaChosen(1);
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().sceneChosen(1);
     pointCamera(10, -4);
     testsupport::setZoomOf(*camera, 50);
     EXPECT_EQ(camctl({"move", "pan", "3"}).status, 0);
@@ -243,7 +243,7 @@ TEST_F(WindowControl, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
         return QString::fromUtf8(client.readAllStandardOutput()).trimmed().toStdString();
     };
 
-    state->selection().grupoChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
     takeWrites();
     EXPECT_EQ(http("POST", "/v1/recall", "{\"index\":1}").substr(0, 3), "200");
     EXPECT_EQ(selection(), "Centro / Aula / Mesa");
