@@ -7,6 +7,7 @@
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
 #include "cli/WindowCommands.h"
+#include "scenes/ClassroomBeforeChange.h"
 #include "scenes/ConsoleLine.h"
 #include "scenes/Documents.h"
 #include "scenes/NameOrder.h"
@@ -118,10 +119,15 @@ int saveScene(const CommandLine& line) {
     const auto found = findClassroom(line, failure);
     if (!found)
         return failure;
+    // The file is read as the change will read it, so that one that cannot be read is
+    // refused before the camera is asked.
+    scenes::StoreResult result;
+    const auto held = scenes::scenesBeforeChange(found->file, result);
     SceneCatalogue catalogue;
-    catalogue[found->centre][found->classroom] = scenes::readClassroomFile(found->file);
-    const scenes::StoreResult result =
-        storeCurrentPosition(catalogue, found->centre, found->classroom, name);
+    if (held) {
+        catalogue[found->centre][found->classroom] = *held;
+        result = storeCurrentPosition(catalogue, found->centre, found->classroom, name);
+    }
     if (!result) {
         complain(Camctl::tr("the scene could not be saved: %1"), {reasonText(result.reason)});
         return kNotSaved;

@@ -3,12 +3,15 @@
 // full disk, a write error or a killed process leaves the store as it was, or wholly
 // imported.
 
+#include "scenes/ClassroomBeforeChange.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveEntries.h"
 #include "scenes/SceneArchiveNames.h"
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFile.h"
+#include "scenes/StoreFileRead.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreStaging.h"
 #include "scenes/SystemErrorText.h"
@@ -170,6 +173,17 @@ std::optional<QString> placementFault(const Placement& placement, const QString&
         if (placement.folders.contains(file) || QFileInfo(store + u'/' + file).isDir())
             return SceneArchive::tr("%1 ya existe en la carpeta de escenas como carpeta")
                 .arg(quoted(file));
+    // A classroom file it would replace must be one the user can read: the import replaces
+    // what it holds by design, but not a file the user has never seen, nor what stands in a
+    // file's place (a FIFO, a link to a device).
+    for (const QString& file : placement.files) {
+        if (!isClassroomFile(file))
+            continue;
+        const QByteArray path = QFile::encodeName(store + u'/' + file);
+        const StoreFileRead read = readStoreFile(path, kMaxSceneFileBytes);
+        if (!read.ok && !read.missing())
+            return unreadableClassroom(path, read.reason, read.error).reason;
+    }
     for (const QString& folder : writableFolders) {
         const QFileInfo info(folder);
         if (info.exists() && !info.isWritable())

@@ -1287,6 +1287,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>l&apos;escena «%1» ja no és al magatzem d&apos;escenes</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>no es pot llegir %1, així que es deixa tal com és: %2</translation>
+    </message>
 </context>
 <context>
     <name>StoreLock</name>

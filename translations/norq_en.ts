@@ -1284,6 +1284,10 @@ classroom&apos;s scene names, one a line</translation>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>the scene &quot;%1&quot; is no longer in the store</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>%1 cannot be read, so it is left as it is: %2</translation>
+    </message>
 </context>
 <context>
     <name>StoreLock</name>

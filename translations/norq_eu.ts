@@ -1287,6 +1287,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>«%1» eszena ez dago jada eszenen biltegian</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>%1 ezin da irakurri, eta dagoen bezala uzten da: %2</translation>
+    </message>
 </context>
 <context>
     <name>StoreLock</name>

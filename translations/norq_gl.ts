@@ -1287,6 +1287,10 @@ os nomes das escenas da aula, un por liña</translation>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>a escena «%1» xa non está no almacén de escenas</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>non se pode ler %1, así que se deixa como está: %2</translation>
+    </message>
 </context>
 <context>
     <name>StoreLock</name>

@@ -15,12 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <map>
 #include <set>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -1226,6 +1229,98 @@ TEST_F(Upkeep, RefusalsAndFailuresLeaveTheStoreAsItWas) {
         EXPECT_TRUE(contains(locked.err, "locked for 5 s")) << locked.err;
     }
     EXPECT_EQ(storeSnapshot(home.path()), before);
+}
+
+} // namespace
+
+namespace {
+
+// What stands where "Aula Magna" was; `otherOwner` is a private file of another user (root's,
+// with the tool run as nobody, when the test runs as root; else one of mode 0000).
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const QByteArray& path)> make;
+    bool otherOwner = false;
+};
+
+constexpr uid_t kNobody = 65534;
+
+std::string entryState(const QByteArray& path) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return "missing";
+    std::string state = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) + " " +
+                        std::to_string(info.st_size);
+    QFile file(QFile::decodeName(path));
+    if (S_ISREG(info.st_mode) && info.st_size < 4096 && file.open(QIODevice::ReadOnly))
+        state += " " + file.readAll().toHex().toStdString();
+    return state;
+}
+
+TEST_F(Upkeep, AClassroomThatCannotBeReadIsNeverWrittenOver) {
+    const QString folder = home.filePath("Documents/Presets/Norte");
+    const QByteArray path = QFile::encodeName(folder + "/Aula Magna.presets");
+    const bool root = ::geteuid() == 0;
+    const UnreadableCase cases[] = {
+        {"a FIFO", [](const QByteArray& p) { ASSERT_EQ(::mkfifo(p.constData(), 0644), 0); }},
+        {"a link to /dev/zero",
+         [](const QByteArray& p) { ASSERT_EQ(::symlink("/dev/zero", p.constData()), 0); }},
+        {"a 100 MB file",
+         [](const QByteArray& p) {
+             QFile file(QFile::decodeName(p));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(100 << 20)); // sparse
+         }},
+        {"a folder", [](const QByteArray& p) { ASSERT_EQ(::mkdir(p.constData(), 0755), 0); }},
+        {"another owner's file",
+         [root](const QByteArray& p) { ASSERT_EQ(::chmod(p.constData(), root ? 0600 : 0), 0); },
+         true},
+    };
+    const std::pair<QStringList, std::string> commands[] = {
+        {{"save", "Norte", "Aula Magna", "Nueva"}, "the scene could not be saved: "},
+        {{"update", "Norte", "Aula Magna", "Mesa"}, "the scene could not be updated: "},
+        {{"rename", "Norte", "Aula Magna", "Mesa", "Otra"}, "the scene could not be renamed: "},
+        {{"reorder", "Norte", "Aula Magna", "Mesa", "1"}, "the scene could not be moved: "},
+    };
+    const QByteArray original = [&] {
+        QFile file(QFile::decodeName(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    for (const UnreadableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QFile::decodeName(path));
+        if (c.otherOwner) {
+            QFile file(QFile::decodeName(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        c.make(path);
+        std::function<void()> asOther;
+        if (c.otherOwner && root) {
+            // nobody may write the store, so only the refusal keeps the file as it is.
+            for (const QString& each : {home.path(), home.filePath("Documents"),
+                                        home.filePath("Documents/Presets"), folder})
+                ASSERT_EQ(::chmod(QFile::encodeName(each).constData(), 0777), 0);
+            asOther = [] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                    ::setuid(kNobody) != 0)
+                    ::_exit(99);
+            };
+        }
+        const std::string before = entryState(path);
+        for (const auto& [arguments, what] : commands) {
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            ToolRun r = run(arguments, {}, asOther);
+            EXPECT_EQ(r.status, 5) << r.err;
+            EXPECT_EQ(r.err, what + path.toStdString() +
+                                 " cannot be read, so it is left as it is: " +
+                                 r.err.substr(r.err.rfind(": ") + 2))
+                << "one line that names the file";
+            EXPECT_EQ(entryState(path), before);
+            EXPECT_TRUE(r.packets.empty()) << "the camera is not asked";
+        }
+        ::chmod(path.constData(), 0600);
+        std::filesystem::remove_all(path.toStdString());
+    }
 }
 
 } // namespace
