@@ -652,6 +652,22 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>the window&apos;s answer is not JSON</source>
         <translation>la resposta de la finestra no és JSON</translation>
     </message>
+    <message>
+        <source>the window was not asked: %1</source>
+        <translation>no s&apos;ha preguntat a la finestra: %1</translation>
+    </message>
+    <message>
+        <source>the control socket is not this user&apos;s window&apos;s</source>
+        <translation>el sòcol de control no és de la finestra d&apos;aquest usuari</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>no es pot comprovar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a private folder of this user</source>
+        <translation>%1 no és una carpeta privada d&apos;aquest usuari</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIdentity</name>

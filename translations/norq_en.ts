@@ -649,6 +649,22 @@ classroom&apos;s scene names, one a line</translation>
         <source>the window&apos;s answer is not JSON</source>
         <translation>the window&apos;s answer is not JSON</translation>
     </message>
+    <message>
+        <source>the window was not asked: %1</source>
+        <translation>the window was not asked: %1</translation>
+    </message>
+    <message>
+        <source>the control socket is not this user&apos;s window&apos;s</source>
+        <translation>the control socket is not this user&apos;s window&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>%1 cannot be checked: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a private folder of this user</source>
+        <translation>%1 is not a private folder of this user</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIdentity</name>

@@ -652,6 +652,22 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>the window&apos;s answer is not JSON</source>
         <translation>leihoaren erantzuna ez da JSON</translation>
     </message>
+    <message>
+        <source>the window was not asked: %1</source>
+        <translation>ez zaio leihoari galdetu: %1</translation>
+    </message>
+    <message>
+        <source>the control socket is not this user&apos;s window&apos;s</source>
+        <translation>kontrol-socketa ez da erabiltzaile honen leihoarena</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>ezin da %1 egiaztatu: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a private folder of this user</source>
+        <translation>%1 ez da erabiltzaile honen karpeta pribatua</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIdentity</name>

@@ -652,6 +652,22 @@ os nomes das escenas da aula, un por liña</translation>
         <source>the window&apos;s answer is not JSON</source>
         <translation>a resposta da xanela non é JSON</translation>
     </message>
+    <message>
+        <source>the window was not asked: %1</source>
+        <translation>non se lle preguntou á xanela: %1</translation>
+    </message>
+    <message>
+        <source>the control socket is not this user&apos;s window&apos;s</source>
+        <translation>o socket de control non é da xanela deste usuario</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>non se pode comprobar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a private folder of this user</source>
+        <translation>%1 non é un cartafol privado deste usuario</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIdentity</name>

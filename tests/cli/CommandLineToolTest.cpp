@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -1309,7 +1311,8 @@ TEST_F(Upkeep, AClassroomThatCannotBeReadIsNeverWrittenOver) {
         const std::string before = entryState(path);
         for (const auto& [arguments, what] : commands) {
             SCOPED_TRACE(arguments.join(' ').toStdString());
-            ToolRun r = run(arguments, {}, asOther);
+            // nobody's own control folder: the test's one is not nobody's to trust.
+            ToolRun r = run(arguments, {"XDG_RUNTIME_DIR="}, asOther);
             EXPECT_EQ(r.status, 5) << r.err;
             EXPECT_EQ(r.err, what + path.toStdString() +
                                  " cannot be read, so it is left as it is: " +
@@ -1321,6 +1324,87 @@ TEST_F(Upkeep, AClassroomThatCannotBeReadIsNeverWrittenOver) {
         ::chmod(path.constData(), 0600);
         std::filesystem::remove_all(path.toStdString());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A stand-in for the window that answers every line with {"ok":true} and records what it got:
+// what another user could put in a folder the tool would trust.
+class FakeWindow {
+public:
+    FakeWindow(const QString& socket, const QString& received, const QStringList& wrapper = {}) {
+        const QString script =
+            "import os, socket, sys\n"
+            "s = socket.socket(socket.AF_UNIX)\n"
+            "s.bind(sys.argv[1]); s.listen(8)\n"
+            "while True:\n"
+            "    c, _ = s.accept()\n"
+            "    data = c.recv(65536)\n"
+            "    open(sys.argv[2], 'ab').write(data)\n"
+            "    c.sendall(b'{\"ok\":true,\"pan\":1,\"tilt\":2,\"zoom\":3}\\n')\n"
+            "    c.close()\n";
+        QStringList arguments = wrapper;
+        arguments << (wrapper.isEmpty() ? "python3" : "/usr/bin/python3") << "-c" << script
+                  << socket << received;
+        process.start(arguments.takeFirst(), arguments);
+        for (int i = 0; i < 200 && !QFileInfo::exists(socket); ++i)
+            QThread::msleep(10);
+        ready = QFileInfo::exists(socket);
+    }
+    ~FakeWindow() {
+        process.kill();
+        process.waitForFinished();
+    }
+    bool ready = false;
+
+private:
+    QProcess process;
+};
+
+TEST_F(CommandLineTool, TheToolTalksOnlyToItsOwnUsersWindow) {
+    QTemporaryDir runtime;
+    const QString folder = runtime.filePath("norq-control");
+    const QString received = home.filePath("received");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+
+    // A folder others may look into (or write into): the socket in it may be anyone's.
+    ASSERT_EQ(::chmod(nativeFolder.constData(), 0755), 0);
+    {
+        FakeWindow fake(folder + "/control", received);
+        ASSERT_TRUE(fake.ready);
+        for (const QStringList& arguments :
+             {QStringList{"position"}, QStringList{"save", "Norte", "Aula", "X"},
+              QStringList{"recall", "Norte", "Aula", "X"}}) {
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            ToolRun r = run(arguments, {"XDG_RUNTIME_DIR=" + runtime.path()});
+            EXPECT_EQ(r.status, 6);
+            EXPECT_EQ(r.err, "the window was not asked: " + nativeFolder.toStdString() +
+                                 " is not a private folder of this user\n");
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.openings, 0) << "the camera is left to whoever owns it";
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(received)) << "nothing was sent";
+
+    // A private folder of ours holding a socket that another user's process listens on.
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        GTEST_SKIP() << "a socket of another user needs root and setpriv to make";
+    QFile::remove(folder + "/control");
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0711), 0);
+    ASSERT_EQ(::chown(nativeFolder.constData(), kNobody, kNobody), 0);
+    FakeWindow other(folder + "/control", "/dev/null",
+                     {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    ASSERT_TRUE(other.ready);
+    ASSERT_EQ(::chown(nativeFolder.constData(), ::getuid(), ::getgid()), 0);
+    ASSERT_EQ(::chmod(nativeFolder.constData(), 0700), 0);
+    ToolRun r = run({"position"}, {"XDG_RUNTIME_DIR=" + runtime.path()});
+    EXPECT_EQ(r.status, 6);
+    EXPECT_EQ(r.err, "the window was not asked: the control socket is not this user's window's\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.openings, 0);
 }
 
 } // namespace
