@@ -11,10 +11,11 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLocalSocket;
 
 namespace remote {
+
+class ControlListener;
 
 class ControlServer : public QObject {
     Q_OBJECT
@@ -37,7 +38,7 @@ private:
     void readFrom(QLocalSocket* socket);
 
     Handler handler;
-    std::unique_ptr<QLocalServer> server;
+    std::unique_ptr<ControlListener> server;
     int lockFd = -1; // held while this window owns the socket
 };
 
