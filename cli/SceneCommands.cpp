@@ -44,7 +44,7 @@ QJsonObject namedRequest(const char* name, const CommandLine& line) {
 
 int listScenes(const CommandLine& line) {
     scenes::ScopedLineSink toStderr(printToStderr);
-    const auto plan = scenes::planCreatedStore();
+    const auto plan = scenes::planExistingStore();
     if (!plan)
         return kNoStoreFolder;
     // Each classroom's rows go out as soon as it is read, so the listing of a store of any

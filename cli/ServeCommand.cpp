@@ -9,6 +9,7 @@
 #include "remote/ControlClient.h"
 #include "remote/PanelToken.h"
 #include "scenes/ConsoleLine.h"
+#include "scenes/Documents.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreStream.h"
@@ -78,7 +79,7 @@ template <typename Work> PanelReply withCamera(Work work) {
 
 PanelReply storedScenes() {
     scenes::ScopedLineSink toStderr(printToStderr);
-    const auto plan = scenes::planCreatedStore();
+    const auto plan = scenes::planExistingStore();
     if (!plan)
         return error(503, QStringLiteral("the scene store cannot be listed"));
     QJsonArray rows;
@@ -238,6 +239,13 @@ int serve(const CommandLine& line) {
     if (!address.isLoopback() && !line.tokenFile) {
         complain(Camctl::tr("listening beyond loopback needs --token-file"));
         return kUsage;
+    }
+    // The default token lives under HOME, which must then be one, as for the store commands.
+    if (!line.tokenFile && !qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(u'/')) {
+        if (const auto missing = scenes::missingDocumentsFolder()) {
+            complain(Camctl::tr("there is no scene store: %1"), {reasonText(*missing)});
+            return kNoStoreFolder;
+        }
     }
     const QString tokenPath =
         line.tokenFile ? QString::fromStdString(*line.tokenFile) : remote::defaultTokenFile();

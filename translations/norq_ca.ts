@@ -880,6 +880,14 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>it holds fewer than %1 characters</source>
         <translation>té menys de %1 caràcters</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no és un fitxer normal</translation>
+    </message>
+    <message>
+        <source>it holds a blank or control character, which a client cannot send</source>
+        <translation>conté un espai en blanc o un caràcter de control, que un client no pot enviar</translation>
+    </message>
 </context>
 <context>
     <name>PickerRow</name>

@@ -877,6 +877,14 @@ classroom&apos;s scene names, one a line</translation>
         <source>it holds fewer than %1 characters</source>
         <translation>it holds fewer than %1 characters</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it holds a blank or control character, which a client cannot send</source>
+        <translation>it holds a blank or control character, which a client cannot send</translation>
+    </message>
 </context>
 <context>
     <name>PickerRow</name>

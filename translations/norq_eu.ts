@@ -880,6 +880,14 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>it holds fewer than %1 characters</source>
         <translation>%1 karaktere baino gutxiago ditu</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ez da fitxategi arrunt bat</translation>
+    </message>
+    <message>
+        <source>it holds a blank or control character, which a client cannot send</source>
+        <translation>hutsune bat edo kontrol-karaktere bat du, eta bezero batek ezin du bidali</translation>
+    </message>
 </context>
 <context>
     <name>PickerRow</name>

@@ -880,6 +880,14 @@ os nomes das escenas da aula, un por liña</translation>
         <source>it holds fewer than %1 characters</source>
         <translation>ten menos de %1 caracteres</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non é un ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it holds a blank or control character, which a client cannot send</source>
+        <translation>contén un espazo en branco ou un carácter de control, que un cliente non pode enviar</translation>
+    </message>
 </context>
 <context>
     <name>PickerRow</name>

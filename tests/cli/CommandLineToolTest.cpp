@@ -446,6 +446,18 @@ TEST_F(CommandLineTool, JsonOutputReadsBackAsOneDocument) {
     EXPECT_TRUE(contains(refused.err, "--json is for")) << refused.err;
 }
 
+// A command that only reads makes no folder: a HOME that is not there stays not there.
+TEST_F(CommandLineTool, ReadingCommandsMakeNoStoreFolder) {
+    const QString missingHome = home.filePath("nobody-home");
+    for (const QStringList& arguments : {QStringList{"scenes"}, QStringList{"scenes", "--json"},
+                                         QStringList{"recall", "Norte", "Aula", "Pizarra"}}) {
+        ToolRun r = run(arguments, {"HOME=" + missingHome});
+        EXPECT_EQ(r.status, arguments[0] == "scenes" ? 0 : 2) << r.err;
+        EXPECT_EQ(r.out, arguments.contains("--json") ? "[]\n" : "");
+        EXPECT_FALSE(QFileInfo::exists(missingHome)) << arguments.join(' ').toStdString();
+    }
+}
+
 // Scripts tell an unreadable store (1) from an empty one (0) and an unknown scene (2).
 TEST_F(CommandLineTool, StoreStatesHaveTheirOwnExitStatus) {
     ToolRun empty = run({"scenes"});
@@ -455,6 +467,7 @@ TEST_F(CommandLineTool, StoreStatesHaveTheirOwnExitStatus) {
 
     // The store folder is a file: it cannot be listed, nor created.
     ASSERT_TRUE(QDir(home.filePath("Documents/Presets")).removeRecursively());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Documents")); // the reads above made nothing
     QFile blocker(home.filePath("Documents/Presets"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
