@@ -27,7 +27,7 @@ std::optional<QString> textMember(const QJsonObject& object, QLatin1StringView n
         error = QStringLiteral("\"%1\" is not a string").arg(name);
         return std::nullopt;
     }
-    return value.toString();
+    return withoutLeadingByteOrderMarks(value.toString());
 }
 
 std::optional<qint64> integerMember(const QJsonObject& object, QLatin1StringView name,
@@ -48,10 +48,22 @@ std::optional<qint64> integerMember(const QJsonObject& object, QLatin1StringView
 
 } // namespace
 
+QString withoutLeadingByteOrderMarks(QString text) {
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar(0xFEFF))
+        ++marks;
+    if (marks > 0)
+        text.remove(0, marks);
+    return text;
+}
+
 QByteArray presetToJsonText(const ManualPreset& preset) {
-    return "{\"Name\":" + jsonString(preset.Name) + ",\"DS_Path\":" + jsonString(preset.DS_Path) +
-           ",\"HID_Path\":" + jsonString(preset.HID_Path) +
-           ",\"HID_SerialNumber\":" + jsonString(preset.HID_SerialNumber) +
+    const auto text = [](const QString& member) {
+        return jsonString(withoutLeadingByteOrderMarks(member));
+    };
+    return "{\"Name\":" + text(preset.Name) + ",\"DS_Path\":" + text(preset.DS_Path) +
+           ",\"HID_Path\":" + text(preset.HID_Path) +
+           ",\"HID_SerialNumber\":" + text(preset.HID_SerialNumber) +
            ",\"Tilt\":" + QByteArray::number(preset.Tilt) +
            ",\"Pan\":" + QByteArray::number(preset.Pan) +
            ",\"Zoom\":" + QByteArray::number(preset.Zoom) + '}';

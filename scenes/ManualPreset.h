@@ -23,6 +23,11 @@ struct ManualPreset {
     qint64 Zoom;
 };
 
+// A text member never begins with U+FEFF: one there is dropped when a record is read and
+// when it is written. Parsers disagree on it (Qt's drops a mark written as bytes and keeps
+// one written as an escape), and what is written must read back the same.
+QString withoutLeadingByteOrderMarks(QString text);
+
 // A compact JSON object with the seven members by name, in field order.
 QByteArray presetToJsonText(const ManualPreset& preset);
 

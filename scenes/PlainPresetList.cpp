@@ -69,7 +69,7 @@ public:
             const QByteArrayView bytes(text, qsizetype(size));
             if (!bytes.isValidUtf8())
                 return false;
-            *texts()[size_t(member_)] = QString::fromUtf8(bytes);
+            *texts()[size_t(member_)] = withoutLeadingByteOrderMarks(QString::fromUtf8(bytes));
             seen_ |= 1u << member_;
         }
         return true;
