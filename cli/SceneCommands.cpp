@@ -10,6 +10,7 @@
 #include "cli/Messages.h"
 #include "cli/RowOutput.h"
 #include "cli/WindowCommands.h"
+#include "scenes/ClassroomBeforeChange.h"
 #include "scenes/Documents.h"
 #include "scenes/NameOrder.h"
 #include "scenes/SceneCapture.h"
@@ -45,7 +46,7 @@ QJsonObject namedRequest(const char* name, const CommandLine& line) {
 
 int listScenes(const CommandLine& line) {
     base::ScopedLineSink toStderr(printToStderr);
-    const auto plan = scenes::planCreatedStore();
+    const auto plan = scenes::planExistingStore();
     if (!plan)
         return kNoStoreFolder;
     // Each classroom's rows go out as soon as it is read, so the listing of a store of any
@@ -122,15 +123,20 @@ int saveScene(const CommandLine& line) {
     const auto found = findClassroom(line, failure);
     if (!found)
         return failure;
-    SceneCatalogue catalogue;
-    catalogue[found->centre][found->classroom] = scenes::readClassroomFile(found->file);
-    auto camera = toolSession();
-    // Read before anything is added: a camera that cannot be reached stores nothing.
-    const auto read = readScenePosition(camera);
-    if (!read)
-        return cameraFailureStatus(read.failure());
-    const scenes::StoreResult result =
-        scenes::addScene(catalogue, found->centre, found->classroom, sceneAt(name, *read));
+    // The file is read as the change will read it, so that one that cannot be read is
+    // refused before the camera is asked.
+    scenes::StoreResult result;
+    const auto held = scenes::scenesBeforeChange(found->file, result);
+    if (held) {
+        SceneCatalogue catalogue;
+        catalogue[found->centre][found->classroom] = *held;
+        auto camera = toolSession();
+        // Read before anything is added: a camera that cannot be reached stores nothing.
+        const auto read = readScenePosition(camera);
+        if (!read)
+            return cameraFailureStatus(read.failure());
+        result = scenes::addScene(catalogue, found->centre, found->classroom, sceneAt(name, *read));
+    }
     if (!result) {
         complain(Camctl::tr("the scene could not be saved: %1"), {reasonText(result.reason)});
         return kNotSaved;

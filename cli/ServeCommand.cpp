@@ -11,6 +11,7 @@
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
 #include "remote/PanelToken.h"
+#include "scenes/Documents.h"
 #include "scenes/SameName.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
@@ -84,7 +85,7 @@ PanelReply doneOrRefused(const CameraOutcome& outcome) {
 
 PanelReply storedScenes() {
     base::ScopedLineSink toStderr(printToStderr);
-    const auto plan = scenes::planCreatedStore();
+    const auto plan = scenes::planExistingStore();
     if (!plan)
         return error(503, QStringLiteral("the scene store cannot be listed"));
     QJsonArray rows;
@@ -237,6 +238,13 @@ int serve(const CommandLine& line) {
     if (!address.isLoopback() && !line.tokenFile) {
         complain(Camctl::tr("listening beyond loopback needs --token-file"));
         return kUsage;
+    }
+    // The default token lives under HOME, which must then be one, as for the store commands.
+    if (!line.tokenFile && !qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(u'/')) {
+        if (const auto missing = scenes::missingDocumentsFolder()) {
+            complain(Camctl::tr("there is no scene store: %1"), {reasonText(*missing)});
+            return kNoStoreFolder;
+        }
     }
     const QString tokenPath =
         line.tokenFile ? QString::fromStdString(*line.tokenFile) : remote::defaultTokenFile();

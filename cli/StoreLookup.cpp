@@ -37,21 +37,16 @@ QByteArray nameList(QStringList names) {
     return names.join(QStringLiteral(", ")).toUtf8();
 }
 
-// The named centre's folder alone, or with a classroom named, perhaps just its file; only a
-// store folder that is not there is worth creating (and announcing).
+// The named centre's folder alone, or with a classroom named, perhaps just its file. A store
+// folder that is not there holds no centre; nothing is made for a name that is not found.
 std::optional<scenes::StorePlan> planNamedCentre(const QString& centre, int& failure,
                                                  const std::optional<QString>& classroom = {}) {
-    auto planned = [&] {
-        return classroom ? scenes::planClassroomOnly(centre, *classroom)
-                         : scenes::planCentreOnly(centre);
-    };
-    auto plan = planned();
-    if (!plan && crearDirectorioSiNoExiste(PresetsFolder))
-        plan = planned();
-    if (!plan) {
-        base::printLine(QStringLiteral("No folder"));
+    auto plan =
+        classroom ? scenes::planClassroomOnly(centre, *classroom) : scenes::planCentreOnly(centre);
+    if (!plan)
+        plan = scenes::planExistingStore();
+    if (!plan)
         failure = kNoStoreFolder;
-    }
     return plan;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/CommandTable.h"
 #include "cli/Messages.h"
 #include "cli/StoreLookup.h"
+#include "scenes/ClassroomBeforeChange.h"
 #include "scenes/SceneCapture.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreUpkeep.h"
@@ -30,13 +31,21 @@ struct FoundScene {
     qsizetype position = -1;
 };
 
-std::optional<FoundScene> findNamedScene(const CommandLine& line, int& failure) {
+// A file that cannot be read is refused here, as the change would be (`what` says which).
+std::optional<FoundScene> findNamedScene(const CommandLine& line, const QString& what,
+                                         int& failure) {
     const auto classroom = findClassroom(line, failure);
     if (!classroom)
         return std::nullopt;
     FoundScene found{*classroom, {}, -1};
+    scenes::StoreResult refusal;
+    const auto read = scenes::scenesBeforeChange(classroom->file, refusal);
+    if (!read) {
+        failure = reported(refusal, what);
+        return std::nullopt;
+    }
     QList<ManualPreset>& held = found.catalogue[classroom->centre][classroom->classroom];
-    held = scenes::readClassroomFile(classroom->file);
+    held = *read;
     const auto at = findScene(line, held);
     if (!at) {
         failure = kUsage;
@@ -57,7 +66,8 @@ int updateScene(const CommandLine& line) {
         return *status;
     base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
-    auto found = findNamedScene(line, failure);
+    const QString what = Camctl::tr("the scene could not be updated: %1");
+    auto found = findNamedScene(line, what, failure);
     if (!found)
         return failure;
     auto camera = toolSession();
@@ -66,7 +76,7 @@ int updateScene(const CommandLine& line) {
         return cameraFailureStatus(read.failure());
     return reported(updateToPosition(found->catalogue, found->classroom.centre,
                                      found->classroom.classroom, found->position, *read),
-                    Camctl::tr("the scene could not be updated: %1"));
+                    what);
 }
 
 int renameEntry(const CommandLine& line) {
@@ -94,18 +104,20 @@ int renameEntry(const CommandLine& line) {
             scenes::renameClassroom(catalogue, found->centre, found->classroom, newName),
             Camctl::tr("the classroom could not be renamed: %1"));
     }
-    auto found = findNamedScene(line, failure);
+    const QString what = Camctl::tr("the scene could not be renamed: %1");
+    auto found = findNamedScene(line, what, failure);
     if (!found)
         return failure;
     return reported(scenes::renameScene(found->catalogue, found->classroom.centre,
                                         found->classroom.classroom, found->position, newName),
-                    Camctl::tr("the scene could not be renamed: %1"));
+                    what);
 }
 
 int reorderScene(const CommandLine& line) {
     base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
-    auto found = findNamedScene(line, failure);
+    const QString what = Camctl::tr("the scene could not be moved: %1");
+    auto found = findNamedScene(line, what, failure);
     if (!found)
         return failure;
     const qsizetype count =
@@ -119,7 +131,7 @@ int reorderScene(const CommandLine& line) {
     return reported(scenes::moveScene(found->catalogue, found->classroom.centre,
                                       found->classroom.classroom, found->position,
                                       qsizetype(*place) - 1),
-                    Camctl::tr("the scene could not be moved: %1"));
+                    what);
 }
 
 std::span<const Command> upkeepCommands() {

@@ -1,18 +1,49 @@
 #include "remote/ControlClient.h"
 
 #include "remote/ControlChannel.h"
+#include "remote/SocketTrust.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalSocket>
+
+#include <unistd.h>
 
 namespace remote {
 
+namespace {
+
+// Nothing is sent to a socket that may not be the window's, and the tool does not drive the
+// camera itself either: a window may own it.
+QJsonObject notAsked(const QString& why) {
+    return refusal(
+        Refusal::Busy,
+        QCoreApplication::translate("ControlClient", "the window was not asked: %1").arg(why));
+}
+
+} // namespace
+
 std::optional<QJsonObject> askWindow(const QJsonObject& request) {
+    QString why;
+    switch (controlFolderTrust(QFile::encodeName(controlFolder()), why)) {
+    case FolderTrust::Missing:
+        return std::nullopt;
+    case FolderTrust::Untrusted:
+        return notAsked(why);
+    case FolderTrust::Trusted:
+        break;
+    }
     QLocalSocket socket;
     socket.connectToServer(controlSocketPath());
     if (!socket.waitForConnected(kConnectMs))
         return std::nullopt;
+    const auto peer = peerUser(int(socket.socketDescriptor()));
+    if (!peer || *peer != ::getuid()) {
+        socket.abort();
+        return notAsked(QCoreApplication::translate(
+            "ControlClient", "the control socket is not this user's window's"));
+    }
     socket.write(toLine(request));
     QElapsedTimer elapsed;
     elapsed.start();

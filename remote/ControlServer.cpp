@@ -1,6 +1,7 @@
 #include "remote/ControlServer.h"
 
 #include "remote/ControlChannel.h"
+#include "remote/ControlListener.h"
 
 #include <QFile>
 #include <QLocalServer>
@@ -50,10 +51,8 @@ ControlServer::ControlServer(Handler handler, QObject* parent)
     : QObject(parent), handler(std::move(handler)) {}
 
 ControlServer::~ControlServer() {
-    if (server && server->isListening()) {
+    if (server)
         server->close();
-        QFile::remove(controlSocketPath());
-    }
     if (lockFd >= 0)
         ::close(lockFd);
 }
@@ -78,9 +77,8 @@ bool ControlServer::start() {
         return false;
     }
     QLocalServer::removeServer(controlSocketPath());
-    server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server.get(), &QLocalServer::newConnection, this, &ControlServer::accept);
+    server = std::make_unique<ControlListener>();
+    connect(server.get(), &ControlListener::newConnection, this, &ControlServer::accept);
     if (!server->listen(controlSocketPath())) {
         say(tr("No control socket: %1").arg(server->errorString()));
         server.reset();

@@ -13,10 +13,11 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLocalSocket;
 
 namespace remote {
+
+class ControlListener;
 
 class ControlServer : public QObject {
     Q_OBJECT
@@ -42,7 +43,7 @@ private:
     void answer(QLocalSocket* client, const QJsonObject& answer);
 
     Handler handler;
-    std::unique_ptr<QLocalServer> server;
+    std::unique_ptr<ControlListener> server;
     int lockFd = -1; // held while this window owns the socket
 };
 

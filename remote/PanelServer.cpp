@@ -125,8 +125,7 @@ bool PanelServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     QHttpServerResponder responder = makeResponder(request, socket);
     const QByteArray authorization = request.value("authorization");
     const QByteArray scheme = "Bearer ";
-    if (!authorization.startsWith(scheme) ||
-        !sameSecret(authorization.mid(scheme.size()).trimmed(), token)) {
+    if (!authorization.startsWith(scheme) || !sameSecret(authorization.mid(scheme.size()), token)) {
         responder.write(QJsonDocument(QJsonObject{{"error", "a valid bearer token is needed"}}),
                         {{"WWW-Authenticate", "Bearer"}}, statusCode(401));
         return true;

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int kTokenBytes = 32;
 constexpr qsizetype kShortestToken = 16;
+// Read no further: a token is a line, not a file's worth.
+constexpr qsizetype kLongestFile = 4096;
 
 QString systemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -65,16 +69,44 @@ std::optional<QByteArray> panelToken(const QString& path, bool& created, QString
         if (!createToken(native, error))
             return std::nullopt;
         created = true;
-    } else if ((status.st_mode & 077) != 0) {
+    }
+    // O_NONBLOCK: a FIFO put there must be refused, not waited on for a writer.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = systemError();
+        return std::nullopt;
+    }
+    const std::unique_ptr<int, void (*)(int*)> closing(new int(fd), [](int* open) {
+        ::close(*open);
+        delete open;
+    });
+    if (::fstat(fd, &status) != 0) {
+        error = systemError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = QCoreApplication::translate("PanelToken", "it is not a regular file");
+        return std::nullopt;
+    }
+    if ((status.st_mode & 077) != 0) {
         error = QCoreApplication::translate("PanelToken", "other users may read it (chmod 600 it)");
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    QByteArray token(kLongestFile, Qt::Uninitialized);
+    const ssize_t got = ::read(fd, token.data(), size_t(token.size()));
+    if (got < 0) {
+        error = systemError();
         return std::nullopt;
     }
-    const QByteArray token = file.read(4096).trimmed();
+    token.truncate(got);
+    // Compared exactly: only the line break an editor ends the file with is not the token's.
+    if (token.endsWith('\n'))
+        token.chop(1);
+    if (std::any_of(token.cbegin(), token.cend(), [](char c) { return c <= ' ' || c > '~'; })) {
+        error = QCoreApplication::translate(
+            "PanelToken", "it holds a blank or control character, which a client cannot send");
+        return std::nullopt;
+    }
     if (token.size() < kShortestToken) {
         error = QCoreApplication::translate("PanelToken", "it holds fewer than %1 characters")
                     .arg(kShortestToken);

@@ -1,6 +1,7 @@
 #include "scenes/ManualPresetJson.h"
 
 #include "scenes/PlainPresetList.h"
+#include "scenes/SceneTextMembers.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -27,7 +28,7 @@ std::optional<QString> textMember(const QJsonObject& object, QLatin1StringView n
         error = QStringLiteral("\"%1\" is not a string").arg(name);
         return std::nullopt;
     }
-    return value.toString();
+    return withoutLeadingByteOrderMarks(value.toString());
 }
 
 std::optional<qint64> integerMember(const QJsonObject& object, QLatin1StringView name,
@@ -49,9 +50,12 @@ std::optional<qint64> integerMember(const QJsonObject& object, QLatin1StringView
 } // namespace
 
 QByteArray presetToJsonText(const ManualPreset& preset) {
-    return "{\"Name\":" + jsonString(preset.Name) + ",\"DS_Path\":" + jsonString(preset.DS_Path) +
-           ",\"HID_Path\":" + jsonString(preset.HID_Path) +
-           ",\"HID_SerialNumber\":" + jsonString(preset.HID_SerialNumber) +
+    const auto text = [](const QString& member) {
+        return jsonString(withoutLeadingByteOrderMarks(member));
+    };
+    return "{\"Name\":" + text(preset.Name) + ",\"DS_Path\":" + text(preset.DS_Path) +
+           ",\"HID_Path\":" + text(preset.HID_Path) +
+           ",\"HID_SerialNumber\":" + text(preset.HID_SerialNumber) +
            ",\"Tilt\":" + QByteArray::number(preset.Tilt) +
            ",\"Pan\":" + QByteArray::number(preset.Pan) +
            ",\"Zoom\":" + QByteArray::number(preset.Zoom) + '}';

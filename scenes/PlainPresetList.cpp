@@ -1,5 +1,7 @@
 #include "scenes/PlainPresetList.h"
 
+#include "scenes/SceneTextMembers.h"
+
 #include <QString>
 
 #include <rapidjson/reader.h>
@@ -69,7 +71,7 @@ public:
             const QByteArrayView bytes(text, qsizetype(size));
             if (!bytes.isValidUtf8())
                 return false;
-            *texts()[size_t(member_)] = QString::fromUtf8(bytes);
+            *texts()[size_t(member_)] = withoutLeadingByteOrderMarks(QString::fromUtf8(bytes));
             seen_ |= 1u << member_;
         }
         return true;

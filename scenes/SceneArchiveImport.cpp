@@ -5,6 +5,7 @@
 
 #include "base/SystemErrorText.h"
 #include "scenes/ArchivePathLimits.h"
+#include "scenes/ClassroomBeforeChange.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
 #include "scenes/SceneArchiveEntries.h"
@@ -12,6 +13,7 @@
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreFileRead.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreStaging.h"
 #include "scenes/ZipDirectory.h"
@@ -133,7 +135,7 @@ bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::
 
 // A classroom file the scan could not read would replace a readable one with no scenes;
 // it is read here as the scan would, before anything is replaced.
-std::optional<QString> unreadableClassroom(const ArchiveEntry& entry, const QByteArray& bytes) {
+std::optional<QString> unreadableEntry(const ArchiveEntry& entry, const QByteArray& bytes) {
     QString error;
     if (decodeSceneFile(bytes, error))
         return std::nullopt;
@@ -151,7 +153,7 @@ bool stageFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::Fi
     bytes.reserve(qsizetype(entry.size));
     if (!extractFile(archive, entry, slot, &bytes, reason))
         return false;
-    if (auto fault = unreadableClassroom(entry, bytes)) {
+    if (auto fault = unreadableEntry(entry, bytes)) {
         reason = *fault;
         return false;
     }
@@ -208,6 +210,17 @@ std::optional<QString> placementFault(const Placement& placement, const QString&
         if (placement.folders.contains(file) || QFileInfo(store + u'/' + file).isDir())
             return SceneArchive::tr("%1 ya existe en la carpeta de escenas como carpeta")
                 .arg(quoted(file));
+    // A classroom file it would replace must be one the user can read: the import replaces
+    // what it holds by design, but not a file the user has never seen, nor what stands in a
+    // file's place (a FIFO, a link to a device).
+    for (const QString& file : placement.files) {
+        if (!isClassroomFile(file))
+            continue;
+        const QByteArray path = QFile::encodeName(store + u'/' + file);
+        const StoreFileRead read = readStoreFile(path, kMaxSceneFileBytes);
+        if (!read.ok && !read.missing())
+            return unreadableClassroom(path, read.reason, read.error).reason;
+    }
     for (const QString& folder : writableFolders) {
         const QFileInfo info(folder);
         if (info.exists() && !info.isWritable())

@@ -7,6 +7,7 @@
 #include "scenes/SceneCipher.h"
 #include "scenes/SceneFileSettings.h"
 #include "scenes/SceneFileWrite.h"
+#include "scenes/StoreFileRead.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -135,67 +136,14 @@ namespace {
 
 const QString kCantRead = QStringLiteral("cant read\u2026 ");
 
-QString tooLarge(const QByteArray& nativePath) {
-    return QFile::decodeName(nativePath) +
-           QStringLiteral(": larger than %1 MiB").arg(scenes::kMaxSceneFileBytes >> 20);
-}
-
-// Why a file of this type is not read; empty for a regular file.
-QString refusal(const QByteArray& nativePath, mode_t mode) {
-    if (S_ISREG(mode))
-        return {};
-    if (S_ISDIR(mode))
-        return QStringLiteral("file to open is a directory");
-    const char* kind = S_ISFIFO(mode)                   ? "a FIFO"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                                                        : "of an unknown type";
-    return QFile::decodeName(nativePath) + QStringLiteral(": not a regular file (%1)").arg(kind);
-}
-
 // Lowest-level file access by native (on-disk) name, so that entries whose names are not
-// UTF-8 open as listed. O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
-// by the check that follows.
+// UTF-8 open as listed.
 bool readRegularFile(const QByteArray& nativePath, QByteArray& bytes, QString& reason) {
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        reason = base::errnoText();
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        reason = base::errnoText();
-    else if (const QString refused = refusal(nativePath, info.st_mode); !refused.isEmpty())
-        reason = refused;
-    else if (info.st_size > scenes::kMaxSceneFileBytes)
-        reason = tooLarge(nativePath);
-    bool ok = reason.isEmpty();
-    // The size is checked again as the data comes: a file may grow while it is read.
-    bytes.resize(ok ? qsizetype(info.st_size) + 1 : 0);
-    qsizetype done = 0;
-    while (ok) {
-        if (done == bytes.size()) {
-            if (done > scenes::kMaxSceneFileBytes) {
-                reason = tooLarge(nativePath);
-                ok = false;
-                break;
-            }
-            bytes.resize(std::min<qsizetype>(2 * done, scenes::kMaxSceneFileBytes + 1));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            reason = base::errnoText();
-            ok = false;
-        }
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    ::close(fd);
-    bytes.truncate(ok ? done : 0);
-    return ok;
+    scenes::StoreFileRead read = scenes::readStoreFile(nativePath, scenes::kMaxSceneFileBytes);
+    bytes = std::move(read.bytes);
+    reason = read.ownCause ? QFile::decodeName(nativePath) + QStringLiteral(": ") + read.reason
+                           : read.reason;
+    return read.ok;
 }
 
 bool exists(const QByteArray& nativePath) {

@@ -112,7 +112,9 @@ bool writeFileAtomically(const QByteArray& nativePath, const QByteArray& bytes, 
     // Held until the rename, so that another writer's clean-up leaves this temporary alone.
     ::flock(fd, LOCK_EX | LOCK_NB);
     struct stat replaced {};
-    if (existing == ExistingFile::Replace && ::stat(nativePath.constData(), &replaced) == 0)
+    // Only a regular file's permissions carry over: a link to /dev/zero would give 0666.
+    if (existing == ExistingFile::Replace && ::stat(nativePath.constData(), &replaced) == 0 &&
+        S_ISREG(replaced.st_mode))
         ::fchmod(fd, replaced.st_mode & 07777);
     // Renamed before it is closed, so the flock covers the temporary's whole life; the sync
     // has already reported what a close could.

@@ -1,5 +1,6 @@
 #include "scenes/StoreEditing.h"
 
+#include "scenes/ClassroomBeforeChange.h"
 #include "scenes/Documents.h"
 #include "scenes/ManualPresetJson.h"
 #include "scenes/SceneFile.h"
@@ -58,26 +59,24 @@ std::optional<QList<ManualPreset>> heldScenes(const SceneCatalogue& catalogue,
     return classrooms->value(classroom);
 }
 
-// A classroom as the disk holds it now. `listed` is false when the store folder cannot be
-// listed: the write that follows then reports its own failure.
-struct DiskClassroom {
-    bool listed = false;
-    std::optional<QList<ManualPreset>> scenes; // nothing when the store has no such classroom
-};
-
-DiskClassroom readFromDisk(const QString& centre, const QString& classroom) {
-    const auto plan = planCentreOnly(centre);
-    if (!plan)
-        return {};
-    const auto file = classroomFile(*plan, centre, classroom);
-    return {true, file ? std::optional(readClassroomFile(*file)) : std::nullopt};
-}
-
-// The scenes a change starts from: the disk's when it can be read, else the catalogue's.
+// The scenes a change starts from, as the disk holds them now: nothing, with `refusal`
+// failed, when the classroom's file is there but cannot be read; nothing, with `refusal` left
+// as it is, when the store has no such classroom. When the store folder cannot be listed, the
+// classroom's own file is read by name, and the catalogue's scenes stand in for a file that
+// is not there (the write that follows then reports its own failure).
 std::optional<QList<ManualPreset>> currentScenes(const SceneCatalogue& catalogue,
-                                                 const QString& centre, const QString& classroom) {
-    DiskClassroom disk = readFromDisk(centre, classroom);
-    return disk.listed ? disk.scenes : heldScenes(catalogue, centre, classroom);
+                                                 const QString& centre, const QString& classroom,
+                                                 StoreResult& refusal) {
+    if (const auto plan = planCentreOnly(centre)) {
+        const auto file = classroomFile(*plan, centre, classroom);
+        return file ? scenesBeforeChange(*file, refusal) : std::nullopt;
+    }
+    const auto named = nativeStorePath(classroomFilePath(centre, classroom));
+    if (!named)
+        return heldScenes(catalogue, centre, classroom);
+    bool missing = false;
+    auto scenes = scenesBeforeChange(*named, refusal, &missing);
+    return missing ? heldScenes(catalogue, centre, classroom) : scenes;
 }
 
 // Compared as the JSON the file carries: the record has no equality of its own.
@@ -93,6 +92,12 @@ StoreResult classroomGone(SceneCatalogue& catalogue, const QString& centre,
                                     "the classroom \"%1\" is no longer in the store")
             .arg(classroom));
 }
+
+// changeScene with `beforeWrite` run once the change is made and before it is written; its
+// failure refuses the change.
+StoreResult changeSceneThen(SceneCatalogue& catalogue, const QString& centre,
+                            const QString& classroom, qsizetype position, const SceneChange& change,
+                            const std::function<StoreResult()>& beforeWrite);
 
 // Writes the classroom's new list; the catalogue takes it only when the disk did.
 StoreResult writeScenes(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
@@ -156,8 +161,14 @@ StoreResult addClassroom(SceneCatalogue& catalogue, const QString& centre,
         return StoreResult::failure(lock.reason());
     // One made from outside meanwhile keeps its scenes: the catalogue takes them instead of
     // an empty file going over them.
-    if (DiskClassroom disk = readFromDisk(centre, classroom); disk.scenes) {
-        catalogue[centre][classroom] = *disk.scenes;
+    StoreResult refusal;
+    const auto plan = planCentreOnly(centre);
+    const auto file = plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
+    if (file) {
+        const auto scenes = scenesBeforeChange(*file, refusal);
+        if (!scenes)
+            return refusal;
+        catalogue[centre][classroom] = *scenes;
         return StoreResult::outside(
             QCoreApplication::translate("StoreEditing",
                                         "the classroom \"%1\" is already in the store")
@@ -191,7 +202,10 @@ StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QSt
     StoreLock lock;
     if (!lock)
         return StoreResult::failure(lock.reason());
-    auto scenes = currentScenes(catalogue, centre, classroom);
+    StoreResult refusal;
+    auto scenes = currentScenes(catalogue, centre, classroom, refusal);
+    if (!refusal)
+        return refusal;
     if (!scenes)
         return classroomGone(catalogue, centre, classroom);
     scenes->append(scene);
@@ -210,15 +224,15 @@ StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const 
     Removal removal;
     if (!removal)
         return StoreResult::failure(removal.reason());
-    if (StoreResult kept = removal.keepBefore(*file); !kept) {
-        removal.abandon();
-        return kept;
-    }
-    StoreResult result = changeScene(catalogue, centre, classroom, position,
-                                     [](QList<ManualPreset>& scenes, qsizetype at) {
-                                         scenes.removeAt(at);
-                                         return StoreResult();
-                                     });
+    // The bytes are kept for the undo only once the file has been read: an unreadable one is
+    // refused before anything is copied from it.
+    StoreResult result = changeSceneThen(
+        catalogue, centre, classroom, position,
+        [](QList<ManualPreset>& scenes, qsizetype at) {
+            scenes.removeAt(at);
+            return StoreResult();
+        },
+        [&] { return removal.keepBefore(*file); });
     if (!result) {
         removal.abandon();
         return result;
@@ -230,6 +244,15 @@ StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const 
 
 StoreResult changeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                         qsizetype position, const SceneChange& change) {
+    return changeSceneThen(catalogue, centre, classroom, position, change,
+                           [] { return StoreResult(); });
+}
+
+namespace {
+
+StoreResult changeSceneThen(SceneCatalogue& catalogue, const QString& centre,
+                            const QString& classroom, qsizetype position, const SceneChange& change,
+                            const std::function<StoreResult()>& beforeWrite) {
     const auto held = heldScenes(catalogue, centre, classroom);
     if (!held || position < 0 || position >= held->size())
         return StoreResult::failure(QStringLiteral("there is no such scene"),
@@ -238,7 +261,10 @@ StoreResult changeScene(SceneCatalogue& catalogue, const QString& centre, const 
     StoreLock lock;
     if (!lock)
         return StoreResult::failure(lock.reason());
-    auto scenes = currentScenes(catalogue, centre, classroom);
+    StoreResult refusal;
+    auto scenes = currentScenes(catalogue, centre, classroom, refusal);
+    if (!refusal)
+        return refusal;
     if (!scenes)
         return classroomGone(catalogue, centre, classroom);
     // The scene where the catalogue had it or, when others were added or removed before it
@@ -257,7 +283,11 @@ StoreResult changeScene(SceneCatalogue& catalogue, const QString& centre, const 
     }
     if (StoreResult refused = change(*scenes, at); !refused)
         return refused;
+    if (StoreResult ready = beforeWrite(); !ready)
+        return ready;
     return writeScenes(catalogue, centre, classroom, *scenes);
 }
+
+} // namespace
 
 } // namespace scenes

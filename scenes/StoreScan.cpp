@@ -266,6 +266,20 @@ SceneCatalogue readPlannedStore(const StorePlan& plan, int threads) {
     return catalogue;
 }
 
+std::optional<StorePlan> planExistingStore() {
+    auto plan = planStore();
+    if (plan)
+        return plan;
+    const QString store = documentsPath(PresetsFolder);
+    std::error_code error;
+    if (!store.isEmpty() &&
+        fs::symlink_status(QFile::encodeName(store).toStdString(), error).type() ==
+            fs::file_type::not_found)
+        return StorePlan();
+    base::printLine(QStringLiteral("No folder"));
+    return std::nullopt;
+}
+
 std::optional<StorePlan> planCreatedStore() {
     crearDirectorioSiNoExiste(PresetsFolder);
     auto plan = planStore();

@@ -48,6 +48,11 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath);
 // folder or the store folder cannot be listed.
 std::optional<StorePlan> planStore();
 
+// planStore() for a reader, which makes nothing: a store folder that is not there yet is an
+// empty store (a plan with no steps); nothing, after the line "No folder", when there is no
+// documents folder or the store folder is there but cannot be listed.
+std::optional<StorePlan> planExistingStore();
+
 // The scan's first steps: creates the store folder when it is missing, then plans it; nothing,
 // after the line "No folder", when it cannot be listed.
 std::optional<StorePlan> planCreatedStore();

@@ -76,7 +76,9 @@ StoreStaging::FileSlot StoreStaging::addFile(const QString& path) {
         slot.path = location(folder) + u'/' + staged;
         stageBeside(folder, path, staged);
         struct stat status;
-        if (::stat(QFile::encodeName(store + u'/' + path).constData(), &status) == 0)
+        // Only a regular file's permissions carry over: a link to a device would give 0666.
+        if (::stat(QFile::encodeName(store + u'/' + path).constData(), &status) == 0 &&
+            S_ISREG(status.st_mode))
             slot.mode = status.st_mode & 07777;
     }
     return slot;

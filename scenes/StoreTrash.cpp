@@ -1,7 +1,10 @@
 #include "scenes/StoreTrash.h"
 
+#include "scenes/ClassroomBeforeChange.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/SceneFile.h"
+#include "scenes/StoreFileRead.h"
 #include "scenes/StoreLock.h"
 
 #include <QCoreApplication>
@@ -192,11 +195,19 @@ StoreResult undoLastRemoval(QStringList* restored) {
             return StoreResult::failure(
                 QCoreApplication::translate("StoreTrash", "\"%1\" is in the store again").arg(each),
                 std::make_error_code(std::errc::file_exists));
-    if (!rewrittenPath.isEmpty() && readAll(inStore(rewrittenPath)) != readAll(entry / kAfter))
-        return StoreResult::failure(
-            QCoreApplication::translate("StoreTrash", "\"%1\" has changed since")
-                .arg(rewrittenPath),
-            std::make_error_code(std::errc::file_exists));
+    if (!rewrittenPath.isEmpty()) {
+        // Read as a change reads it: a file now unreadable refuses the undo, and a FIFO or a
+        // device put in its place is never waited on.
+        const QByteArray path = QByteArray::fromStdString(inStore(rewrittenPath).string());
+        const StoreFileRead now = readStoreFile(path, kMaxSceneFileBytes);
+        if (!now.ok && !now.missing())
+            return unreadableClassroom(path, now.reason, now.error);
+        if ((now.ok ? std::optional(now.bytes) : std::nullopt) != readAll(entry / kAfter))
+            return StoreResult::failure(
+                QCoreApplication::translate("StoreTrash", "\"%1\" has changed since")
+                    .arg(rewrittenPath),
+                std::make_error_code(std::errc::file_exists));
+    }
 
     for (const QString& each : taken) {
         const fs::path to = inStore(each);

@@ -652,6 +652,22 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>the window&apos;s answer is not JSON</source>
         <translation>la resposta de la finestra no és JSON</translation>
     </message>
+    <message>
+        <source>the window was not asked: %1</source>
+        <translation>no s&apos;ha preguntat a la finestra: %1</translation>
+    </message>
+    <message>
+        <source>the control socket is not this user&apos;s window&apos;s</source>
+        <translation>el sòcol de control no és de la finestra d&apos;aquest usuari</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>no es pot comprovar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a private folder of this user</source>
+        <translation>%1 no és una carpeta privada d&apos;aquest usuari</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIdentity</name>
@@ -863,6 +879,14 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>it holds fewer than %1 characters</source>
         <translation>té menys de %1 caràcters</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no és un fitxer normal</translation>
+    </message>
+    <message>
+        <source>it holds a blank or control character, which a client cannot send</source>
+        <translation>conté un espai en blanc o un caràcter de control, que un client no pot enviar</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1326,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>l&apos;escena «%1» ja no és al magatzem d&apos;escenes</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>no es pot llegir %1, així que es deixa tal com és: %2</translation>
     </message>
 </context>
 <context>

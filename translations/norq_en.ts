@@ -649,6 +649,22 @@ classroom&apos;s scene names, one a line</translation>
         <source>the window&apos;s answer is not JSON</source>
         <translation>the window&apos;s answer is not JSON</translation>
     </message>
+    <message>
+        <source>the window was not asked: %1</source>
+        <translation>the window was not asked: %1</translation>
+    </message>
+    <message>
+        <source>the control socket is not this user&apos;s window&apos;s</source>
+        <translation>the control socket is not this user&apos;s window&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>%1 cannot be checked: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a private folder of this user</source>
+        <translation>%1 is not a private folder of this user</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIdentity</name>
@@ -860,6 +876,14 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>it holds fewer than %1 characters</source>
         <translation>it holds fewer than %1 characters</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it holds a blank or control character, which a client cannot send</source>
+        <translation>it holds a blank or control character, which a client cannot send</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1323,10 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>the scene &quot;%1&quot; is no longer in the store</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>%1 cannot be read, so it is left as it is: %2</translation>
     </message>
 </context>
 <context>

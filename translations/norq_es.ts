@@ -15,6 +15,10 @@
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>la escena «%1» ya no está en el almacén de escenas</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>no se puede leer %1, así que se deja como está: %2</translation>
+    </message>
 </context>
 <context>
     <name>StoreLock</name>

@@ -652,6 +652,22 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>the window&apos;s answer is not JSON</source>
         <translation>leihoaren erantzuna ez da JSON</translation>
     </message>
+    <message>
+        <source>the window was not asked: %1</source>
+        <translation>ez zaio leihoari galdetu: %1</translation>
+    </message>
+    <message>
+        <source>the control socket is not this user&apos;s window&apos;s</source>
+        <translation>kontrol-socketa ez da erabiltzaile honen leihoarena</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>ezin da %1 egiaztatu: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a private folder of this user</source>
+        <translation>%1 ez da erabiltzaile honen karpeta pribatua</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIdentity</name>
@@ -863,6 +879,14 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     <message>
         <source>it holds fewer than %1 characters</source>
         <translation>%1 karaktere baino gutxiago ditu</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ez da fitxategi arrunt bat</translation>
+    </message>
+    <message>
+        <source>it holds a blank or control character, which a client cannot send</source>
+        <translation>hutsune bat edo kontrol-karaktere bat du, eta bezero batek ezin du bidali</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1326,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     <message>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>«%1» eszena ez dago jada eszenen biltegian</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>%1 ezin da irakurri, eta dagoen bezala uzten da: %2</translation>
     </message>
 </context>
 <context>

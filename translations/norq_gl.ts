@@ -652,6 +652,22 @@ os nomes das escenas da aula, un por liña</translation>
         <source>the window&apos;s answer is not JSON</source>
         <translation>a resposta da xanela non é JSON</translation>
     </message>
+    <message>
+        <source>the window was not asked: %1</source>
+        <translation>non se lle preguntou á xanela: %1</translation>
+    </message>
+    <message>
+        <source>the control socket is not this user&apos;s window&apos;s</source>
+        <translation>o socket de control non é da xanela deste usuario</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>non se pode comprobar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a private folder of this user</source>
+        <translation>%1 non é un cartafol privado deste usuario</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIdentity</name>
@@ -863,6 +879,14 @@ os nomes das escenas da aula, un por liña</translation>
     <message>
         <source>it holds fewer than %1 characters</source>
         <translation>ten menos de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non é un ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it holds a blank or control character, which a client cannot send</source>
+        <translation>contén un espazo en branco ou un carácter de control, que un cliente non pode enviar</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1326,10 @@ os nomes das escenas da aula, un por liña</translation>
     <message>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
         <translation>a escena «%1» xa non está no almacén de escenas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so it is left as it is: %2</source>
+        <translation>non se pode ler %1, así que se deixa como está: %2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -18,12 +19,15 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <map>
 #include <set>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -447,6 +451,18 @@ TEST_F(CommandLineTool, JsonOutputReadsBackAsOneDocument) {
     EXPECT_TRUE(contains(refused.err, "--json is for")) << refused.err;
 }
 
+// A command that only reads makes no folder: a HOME that is not there stays not there.
+TEST_F(CommandLineTool, ReadingCommandsMakeNoStoreFolder) {
+    const QString missingHome = home.filePath("nobody-home");
+    for (const QStringList& arguments : {QStringList{"scenes"}, QStringList{"scenes", "--json"},
+                                         QStringList{"recall", "Norte", "Aula", "Pizarra"}}) {
+        ToolRun r = run(arguments, {"HOME=" + missingHome});
+        EXPECT_EQ(r.status, arguments[0] == "scenes" ? 0 : 2) << r.err;
+        EXPECT_EQ(r.out, arguments.contains("--json") ? "[]\n" : "");
+        EXPECT_FALSE(QFileInfo::exists(missingHome)) << arguments.join(' ').toStdString();
+    }
+}
+
 // Scripts tell an unreadable store (1) from an empty one (0) and an unknown scene (2).
 TEST_F(CommandLineTool, StoreStatesHaveTheirOwnExitStatus) {
     ToolRun empty = run({"scenes"});
@@ -456,6 +472,7 @@ TEST_F(CommandLineTool, StoreStatesHaveTheirOwnExitStatus) {
 
     // The store folder is a file: it cannot be listed, nor created.
     ASSERT_TRUE(QDir(home.filePath("Documents/Presets")).removeRecursively());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Documents")); // the reads above made nothing
     QFile blocker(home.filePath("Documents/Presets"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -1420,6 +1437,180 @@ TEST_F(Upkeep, RefusalsAndFailuresLeaveTheStoreAsItWas) {
         EXPECT_TRUE(contains(locked.err, "locked for 5 s")) << locked.err;
     }
     EXPECT_EQ(storeSnapshot(home.path()), before);
+}
+
+} // namespace
+
+namespace {
+
+// What stands where "Aula Magna" was; `otherOwner` is a private file of another user (root's,
+// with the tool run as nobody, when the test runs as root; else one of mode 0000).
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const QByteArray& path)> make;
+    bool otherOwner = false;
+};
+
+constexpr uid_t kNobody = 65534;
+
+std::string entryState(const QByteArray& path) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return "missing";
+    std::string state = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) + " " +
+                        std::to_string(info.st_size);
+    QFile file(QFile::decodeName(path));
+    if (S_ISREG(info.st_mode) && info.st_size < 4096 && file.open(QIODevice::ReadOnly))
+        state += " " + file.readAll().toHex().toStdString();
+    return state;
+}
+
+TEST_F(Upkeep, AClassroomThatCannotBeReadIsNeverWrittenOver) {
+    const QString folder = home.filePath("Documents/Presets/Norte");
+    const QByteArray path = QFile::encodeName(folder + "/Aula Magna.presets");
+    const bool root = ::geteuid() == 0;
+    const UnreadableCase cases[] = {
+        {"a FIFO", [](const QByteArray& p) { ASSERT_EQ(::mkfifo(p.constData(), 0644), 0); }},
+        {"a link to /dev/zero",
+         [](const QByteArray& p) { ASSERT_EQ(::symlink("/dev/zero", p.constData()), 0); }},
+        {"a 100 MB file",
+         [](const QByteArray& p) {
+             QFile file(QFile::decodeName(p));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(100 << 20)); // sparse
+         }},
+        {"a folder", [](const QByteArray& p) { ASSERT_EQ(::mkdir(p.constData(), 0755), 0); }},
+        {"another owner's file",
+         [root](const QByteArray& p) { ASSERT_EQ(::chmod(p.constData(), root ? 0600 : 0), 0); },
+         true},
+    };
+    const std::pair<QStringList, std::string> commands[] = {
+        {{"save", "Norte", "Aula Magna", "Nueva"}, "the scene could not be saved: "},
+        {{"update", "Norte", "Aula Magna", "Mesa"}, "the scene could not be updated: "},
+        {{"rename", "Norte", "Aula Magna", "Mesa", "Otra"}, "the scene could not be renamed: "},
+        {{"reorder", "Norte", "Aula Magna", "Mesa", "1"}, "the scene could not be moved: "},
+    };
+    const QByteArray original = [&] {
+        QFile file(QFile::decodeName(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    for (const UnreadableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QFile::decodeName(path));
+        if (c.otherOwner) {
+            QFile file(QFile::decodeName(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        c.make(path);
+        std::function<void()> asOther;
+        if (c.otherOwner && root) {
+            // nobody may write the store, so only the refusal keeps the file as it is.
+            for (const QString& each : {home.path(), home.filePath("Documents"),
+                                        home.filePath("Documents/Presets"), folder})
+                ASSERT_EQ(::chmod(QFile::encodeName(each).constData(), 0777), 0);
+            asOther = [] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                    ::setuid(kNobody) != 0)
+                    ::_exit(99);
+            };
+        }
+        const std::string before = entryState(path);
+        for (const auto& [arguments, what] : commands) {
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            // nobody's own control folder: the test's one is not nobody's to trust.
+            ToolRun r = run(arguments, {"XDG_RUNTIME_DIR="}, asOther);
+            EXPECT_EQ(r.status, 5) << r.err;
+            EXPECT_EQ(r.err, what + path.toStdString() +
+                                 " cannot be read, so it is left as it is: " +
+                                 r.err.substr(r.err.rfind(": ") + 2))
+                << "one line that names the file";
+            EXPECT_EQ(entryState(path), before);
+            EXPECT_TRUE(r.packets.empty()) << "the camera is not asked";
+        }
+        ::chmod(path.constData(), 0600);
+        std::filesystem::remove_all(path.toStdString());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A stand-in for the window that answers every line with {"ok":true} and records what it got:
+// what another user could put in a folder the tool would trust.
+class FakeWindow {
+public:
+    FakeWindow(const QString& socket, const QString& received, const QStringList& wrapper = {}) {
+        const QString script =
+            "import os, socket, sys\n"
+            "s = socket.socket(socket.AF_UNIX)\n"
+            "s.bind(sys.argv[1]); s.listen(8)\n"
+            "while True:\n"
+            "    c, _ = s.accept()\n"
+            "    data = c.recv(65536)\n"
+            "    open(sys.argv[2], 'ab').write(data)\n"
+            "    c.sendall(b'{\"ok\":true,\"pan\":1,\"tilt\":2,\"zoom\":3}\\n')\n"
+            "    c.close()\n";
+        QStringList arguments = wrapper;
+        arguments << (wrapper.isEmpty() ? "python3" : "/usr/bin/python3") << "-c" << script
+                  << socket << received;
+        process.start(arguments.takeFirst(), arguments);
+        for (int i = 0; i < 200 && !QFileInfo::exists(socket); ++i)
+            QThread::msleep(10);
+        ready = QFileInfo::exists(socket);
+    }
+    ~FakeWindow() {
+        process.kill();
+        process.waitForFinished();
+    }
+    bool ready = false;
+
+private:
+    QProcess process;
+};
+
+TEST_F(CommandLineTool, TheToolTalksOnlyToItsOwnUsersWindow) {
+    QTemporaryDir runtime;
+    const QString folder = runtime.filePath("norq-control");
+    const QString received = home.filePath("received");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+
+    // A folder others may look into (or write into): the socket in it may be anyone's.
+    ASSERT_EQ(::chmod(nativeFolder.constData(), 0755), 0);
+    {
+        FakeWindow fake(folder + "/control", received);
+        ASSERT_TRUE(fake.ready);
+        for (const QStringList& arguments :
+             {QStringList{"position"}, QStringList{"save", "Norte", "Aula", "X"},
+              QStringList{"recall", "Norte", "Aula", "X"}}) {
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            ToolRun r = run(arguments, {"XDG_RUNTIME_DIR=" + runtime.path()});
+            EXPECT_EQ(r.status, 6);
+            EXPECT_EQ(r.err, "the window was not asked: " + nativeFolder.toStdString() +
+                                 " is not a private folder of this user\n");
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.openings, 0) << "the camera is left to whoever owns it";
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(received)) << "nothing was sent";
+
+    // A private folder of ours holding a socket that another user's process listens on.
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        GTEST_SKIP() << "a socket of another user needs root and setpriv to make";
+    QFile::remove(folder + "/control");
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0711), 0);
+    ASSERT_EQ(::chown(nativeFolder.constData(), kNobody, kNobody), 0);
+    FakeWindow other(folder + "/control", "/dev/null",
+                     {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    ASSERT_TRUE(other.ready);
+    ASSERT_EQ(::chown(nativeFolder.constData(), ::getuid(), ::getgid()), 0);
+    ASSERT_EQ(::chmod(nativeFolder.constData(), 0700), 0);
+    ToolRun r = run({"position"}, {"XDG_RUNTIME_DIR=" + runtime.path()});
+    EXPECT_EQ(r.status, 6);
+    EXPECT_EQ(r.err, "the window was not asked: the control socket is not this user's window's\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.openings, 0);
 }
 
 } // namespace

@@ -275,6 +275,68 @@ class ServeRules(unittest.TestCase):
             self.assertEqual(run.returncode, 2)
             self.assertIn(b"other users may read it", run.stderr)
 
+    def refused_token(self, home, path):
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated")
+        return subprocess.run([CAMCTL, "serve", "--listen", "127.0.0.1:0", "--token-file", path],
+                              env=env, capture_output=True, timeout=5)
+
+    def test_a_token_file_that_is_not_a_regular_file_is_refused_at_once(self):
+        with tempfile.TemporaryDirectory() as home:
+            fifo, folder = os.path.join(home, "fifo"), os.path.join(home, "folder")
+            os.mkfifo(fifo, 0o600)
+            os.mkdir(folder, 0o700)
+            for path in [fifo, folder]:
+                with self.subTest(path=path):
+                    run = self.refused_token(home, path)  # a wait on the FIFO times out here
+                    self.assertEqual(run.returncode, 2)
+                    self.assertIn(b"it is not a regular file", run.stderr)
+
+    def test_the_token_is_the_file_but_for_one_final_line_break(self):
+        token = "0123456789abcdef0123"
+        with tempfile.TemporaryDirectory() as home:
+            path = os.path.join(home, "token")
+            for text in [token + " \n", token + "\t\n", token + "\r\n", token + "\n\n",
+                         " " + token + "\n", "0123456789 abcdef\n"]:
+                with self.subTest(text=text):
+                    with open(path, "w") as f:
+                        f.write(text)
+                    os.chmod(path, 0o600)
+                    run = self.refused_token(home, path)
+                    self.assertEqual(run.returncode, 2)
+                    self.assertIn(b"blank or control character", run.stderr)
+            for text in [token, token + "\n"]:
+                with self.subTest(text=text):
+                    with open(path, "w") as f:
+                        f.write(text)
+                    serve = Serve(home, "--token-file", path)
+                    try:
+                        connection = http.client.HTTPConnection("127.0.0.1", serve.port, timeout=5)
+                        for sent, status in [(token, 200), (token + "0", 401),
+                                             (token[:-1], 401)]:
+                            connection.request("GET", "/v1/scenes",
+                                               headers={"Authorization": "Bearer " + sent})
+                            response = connection.getresponse()
+                            response.read()
+                            self.assertEqual(response.status, status, sent)
+                        connection.close()
+                    finally:
+                        serve.stop()
+
+    def test_without_an_absolute_home_the_default_token_is_refused_like_the_store(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for home in [None, "", "relative"]:
+                with self.subTest(home=home):
+                    env = dict(os.environ, XDG_RUNTIME_DIR=folder, NORQ_USB_BACKEND="simulated")
+                    env.pop("XDG_CONFIG_HOME", None)
+                    env.pop("HOME", None)
+                    if home is not None:
+                        env["HOME"] = home
+                    run = subprocess.run([CAMCTL, "serve", "--listen", "127.0.0.1:0"], env=env,
+                                         cwd=folder, capture_output=True, timeout=20)
+                    self.assertEqual(run.returncode, 1)
+                    self.assertIn(b"there is no scene store: HOME is not", run.stderr)
+                    self.assertEqual(os.listdir(folder), [], "nothing made")
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -67,6 +67,26 @@ TEST_F(SceneFile, RoundTripsKeepEveryFieldAndTheOrder) {
     EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c > 0x20 && c < 0x7F; }));
 }
 
+// A leading U+FEFF is dropped by one rule wherever it stands: written as bytes or as an
+// escape, read by the fast reader or by Qt's (a repeated member sends a list there), and by
+// the writer too, so that what is read writes and reads back the same.
+TEST(SceneText, ALeadingByteOrderMarkIsDroppedOnEveryPath) {
+    const QByteArray rest = R"(","DS_Path":"","HID_Path":"","HID_SerialNumber":"","Tilt":0,)"
+                            R"("Pan":0,"Zoom":0})";
+    for (const QByteArray& mark :
+         {QByteArray("\xEF\xBB\xBF"), QByteArray("\\ufeff"), QByteArray("\\ufeff\xEF\xBB\xBF")})
+        for (const QByteArray& repeated : {QByteArray(), QByteArray(R"("Name":"x",)")}) {
+            SCOPED_TRACE((mark + " " + repeated).toStdString());
+            const QByteArray json = "[{" + repeated + "\"Name\":\"" + mark + "Vista" + rest + "]";
+            QString error;
+            const auto read = presetsFromJsonText(json, error);
+            ASSERT_TRUE(read) << error.toStdString();
+            EXPECT_EQ(read->value(0).Name, "Vista");
+        }
+    const ManualPreset typed{QString(QChar(0xFEFF)) + "Vista", "", "", "", 0, 0, 0};
+    EXPECT_TRUE(presetToJsonText(typed).startsWith(R"({"Name":"Vista")"));
+}
+
 TEST_F(SceneFile, EmptyListIsTheJsonArrayInBase64) {
     PresetToFile(kClassroom, {});
     const QByteArray deciphered = String_decrypt(QString::fromLatin1(readBytes(kClassroom)));

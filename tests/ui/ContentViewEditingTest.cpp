@@ -4,13 +4,19 @@
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -429,6 +435,50 @@ TEST_F(Editing, FailedWritesAreShownAndUndone) {
     EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula"],
               QList<ManualPreset>({scene("Vista", 1, 1, 1)}));
     EXPECT_FALSE(exists("Presets/Aula 9.presets"));
+}
+
+// The classroom shown had its scenes read; its file then became one that cannot be read.
+// Adding or removing a scene would write the window's list over scenes it never saw.
+TEST_F(Editing, AClassroomFileThatCannotBeReadIsShownAndNotWrittenOver) {
+    const QByteArray path = QFile::encodeName(inDocuments("Presets/Aula.presets"));
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0644), 0); }},
+        {"a link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0); }},
+        {"not scene data", [&] { writeBytes("Presets/Aula.presets", "not scenes"); }},
+    };
+    const auto entry = [&] {
+        struct stat info {};
+        return ::lstat(path.constData(), &info) == 0
+                   ? std::to_string(info.st_mode) + " " + std::to_string(info.st_size)
+                   : std::string("missing");
+    };
+    const auto actions = {std::tuple{&StoreActions::anadirEscena, "OK", "Nueva",
+                                     "No se pudo guardar la escena «Nueva»"},
+                          std::tuple{&StoreActions::eliminarEscena, "Confirmar", "",
+                                     "No se pudo eliminar la escena «Vista»"}};
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(::unlink(path.constData()), 0);
+        make();
+        const std::string before = entry();
+        for (const auto& [action, answer, name, warning] : actions) {
+            SCOPED_TRACE(warning);
+            toolkit.answerAlert(answer, *name ? std::optional<std::string>(name) : std::nullopt);
+            toolkit.answerAlert("Aceptar");
+            (state->store().*action)();
+            EXPECT_EQ(lastAlert().messageText, warning);
+            EXPECT_TRUE(QString::fromStdString(lastAlert().informativeText)
+                            .startsWith(QFile::decodeName(path) + " cannot be read"))
+                << lastAlert().informativeText;
+            EXPECT_EQ(entry(), before);
+            EXPECT_EQ(state->selection().catalogue()[UngroupedCentre]["Aula"],
+                      QList<ManualPreset>({scene("Vista", 1, 1, 1)}));
+            EXPECT_TRUE(takeWrites().empty());
+        }
+        if (std::string(kind) == "not scene data") {
+            EXPECT_EQ(readBytes("Presets/Aula.presets"), "not scenes");
+        }
+    }
 }
 
 TEST_F(Editing, CentreFolderThatCannotBeMadeIsShownAndUndone) {
