@@ -130,116 +130,110 @@ QString classroomFilePath(const QString& centre, const QString& classroom) {
 }
 
 StoreResult addCentre(SceneCatalogue& catalogue, const QString& centre) {
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    catalogue.insert(centre, ClassroomMap());
-    StoreResult result = crearDirectorioSiNoExiste(centreFolderPath(centre));
-    if (!result)
-        catalogue.remove(centre);
-    return result;
+    return withStoreLock([&] {
+        catalogue.insert(centre, ClassroomMap());
+        StoreResult result = crearDirectorioSiNoExiste(centreFolderPath(centre));
+        if (!result)
+            catalogue.remove(centre);
+        return result;
+    });
 }
 
 StoreResult removeCentre(SceneCatalogue& catalogue, const QString& centre) {
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    const auto folder = nativeStorePath(centreFolderPath(centre));
-    if (!folder)
-        return StoreResult::failure(noDocumentsFolder());
-    ClassroomMap removed = catalogue.take(centre);
-    StoreResult result = removeIntoTrash({*folder});
-    if (!result)
-        catalogue.insert(centre, std::move(removed));
-    return result;
+    return withStoreLock([&] {
+        const auto folder = nativeStorePath(centreFolderPath(centre));
+        if (!folder)
+            return StoreResult::failure(noDocumentsFolder());
+        ClassroomMap removed = catalogue.take(centre);
+        StoreResult result = removeIntoTrash({*folder});
+        if (!result)
+            catalogue.insert(centre, std::move(removed));
+        return result;
+    });
 }
 
 StoreResult addClassroom(SceneCatalogue& catalogue, const QString& centre,
                          const QString& classroom) {
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    // One made from outside meanwhile keeps its scenes: the catalogue takes them instead of
-    // an empty file going over them.
-    StoreResult refusal;
-    const auto plan = planCentreOnly(centre);
-    const auto file = plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
-    if (file) {
-        const auto scenes = scenesBeforeChange(*file, refusal);
-        if (!scenes)
-            return refusal;
-        catalogue[centre][classroom] = *scenes;
-        return StoreResult::outside(
-            QCoreApplication::translate("StoreEditing",
-                                        "the classroom \"%1\" is already in the store")
-                .arg(classroom));
-    }
-    return writeScenes(catalogue, centre, classroom, {});
+    return withStoreLock([&] {
+        // One made from outside meanwhile keeps its scenes: the catalogue takes them instead of
+        // an empty file going over them.
+        StoreResult refusal;
+        const auto plan = planCentreOnly(centre);
+        const auto file = plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
+        if (file) {
+            const auto scenes = scenesBeforeChange(*file, refusal);
+            if (!scenes)
+                return refusal;
+            catalogue[centre][classroom] = *scenes;
+            return StoreResult::outside(
+                QCoreApplication::translate("StoreEditing",
+                                            "the classroom \"%1\" is already in the store")
+                    .arg(classroom));
+        }
+        return writeScenes(catalogue, centre, classroom, {});
+    });
 }
 
 StoreResult removeClassroom(SceneCatalogue& catalogue, const QString& centre,
                             const QString& classroom) {
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    const auto readFrom = fileReadInto(centre, classroom);
-    const auto file = nativeStorePath(classroomFilePath(centre, classroom));
-    if (!file)
-        return StoreResult::failure(noDocumentsFolder());
-    QList<QByteArray> files{*file};
-    // Left in place, the file the classroom came from would bring it back at the next start.
-    if (readFrom && *readFrom != *file)
-        files.append(*readFrom);
-    QList<ManualPreset> removed = catalogue[centre].take(classroom);
-    StoreResult result = removeIntoTrash(files);
-    if (!result)
-        catalogue[centre].insert(classroom, std::move(removed));
-    return result;
+    return withStoreLock([&] {
+        const auto readFrom = fileReadInto(centre, classroom);
+        const auto file = nativeStorePath(classroomFilePath(centre, classroom));
+        if (!file)
+            return StoreResult::failure(noDocumentsFolder());
+        QList<QByteArray> files{*file};
+        // Left in place, the file the classroom came from would bring it back at the next start.
+        if (readFrom && *readFrom != *file)
+            files.append(*readFrom);
+        QList<ManualPreset> removed = catalogue[centre].take(classroom);
+        StoreResult result = removeIntoTrash(files);
+        if (!result)
+            catalogue[centre].insert(classroom, std::move(removed));
+        return result;
+    });
 }
 
 StoreResult addScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                      const ManualPreset& scene) {
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    StoreResult refusal;
-    auto scenes = currentScenes(catalogue, centre, classroom, refusal);
-    if (!refusal)
-        return refusal;
-    if (!scenes)
-        return classroomGone(catalogue, centre, classroom);
-    scenes->append(scene);
-    return writeScenes(catalogue, centre, classroom, *scenes);
+    return withStoreLock([&] {
+        StoreResult refusal;
+        auto scenes = currentScenes(catalogue, centre, classroom, refusal);
+        if (!refusal)
+            return refusal;
+        if (!scenes)
+            return classroomGone(catalogue, centre, classroom);
+        scenes->append(scene);
+        return writeScenes(catalogue, centre, classroom, *scenes);
+    });
 }
 
 StoreResult removeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
                         qsizetype position) {
     // Held across the copy and the rewrite (the lock is taken again inside changeScene).
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    const auto file = nativeStorePath(classroomFilePath(centre, classroom));
-    if (!file)
-        return StoreResult::failure(noDocumentsFolder());
-    Removal removal;
-    if (!removal)
-        return StoreResult::failure(removal.reason());
-    // The bytes are kept for the undo only once the file has been read: an unreadable one is
-    // refused before anything is copied from it.
-    StoreResult result = changeSceneThen(
-        catalogue, centre, classroom, position,
-        [](QList<ManualPreset>& scenes, qsizetype at) {
-            scenes.removeAt(at);
-            return StoreResult();
-        },
-        [&] { return removal.keepBefore(*file); });
-    if (!result) {
-        removal.abandon();
+    return withStoreLock([&] {
+        const auto file = nativeStorePath(classroomFilePath(centre, classroom));
+        if (!file)
+            return StoreResult::failure(noDocumentsFolder());
+        Removal removal;
+        if (!removal)
+            return StoreResult::failure(removal.reason());
+        // The bytes are kept for the undo only once the file has been read: an unreadable one is
+        // refused before anything is copied from it.
+        StoreResult result = changeSceneThen(
+            catalogue, centre, classroom, position,
+            [](QList<ManualPreset>& scenes, qsizetype at) {
+                scenes.removeAt(at);
+                return StoreResult();
+            },
+            [&] { return removal.keepBefore(*file); });
+        if (!result) {
+            removal.abandon();
+            return result;
+        }
+        // The scene is removed whether or not the trash keeps it: that only loses the undo.
+        removal.finish();
         return result;
-    }
-    // The scene is removed whether or not the trash keeps it: that only loses the undo.
-    removal.finish();
-    return result;
+    });
 }
 
 StoreResult changeScene(SceneCatalogue& catalogue, const QString& centre, const QString& classroom,
@@ -258,34 +252,33 @@ StoreResult changeSceneThen(SceneCatalogue& catalogue, const QString& centre,
         return StoreResult::failure(QStringLiteral("there is no such scene"),
                                     std::make_error_code(std::errc::no_such_file_or_directory));
     const ManualPreset target = (*held)[position];
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    StoreResult refusal;
-    auto scenes = currentScenes(catalogue, centre, classroom, refusal);
-    if (!refusal)
-        return refusal;
-    if (!scenes)
-        return classroomGone(catalogue, centre, classroom);
-    // The scene where the catalogue had it or, when others were added or removed before it
-    // meanwhile, the first one equal to it.
-    qsizetype at =
-        position < scenes->size() && sameScene((*scenes)[position], target) ? position : -1;
-    for (qsizetype i = 0; at < 0 && i < scenes->size(); ++i)
-        if (sameScene((*scenes)[i], target))
-            at = i;
-    if (at < 0) {
-        catalogue[centre][classroom] = *scenes;
-        return StoreResult::outside(
-            QCoreApplication::translate("StoreEditing",
-                                        "the scene \"%1\" is no longer in the store")
-                .arg(target.Name));
-    }
-    if (StoreResult refused = change(*scenes, at); !refused)
-        return refused;
-    if (StoreResult ready = beforeWrite(); !ready)
-        return ready;
-    return writeScenes(catalogue, centre, classroom, *scenes);
+    return withStoreLock([&] {
+        StoreResult refusal;
+        auto scenes = currentScenes(catalogue, centre, classroom, refusal);
+        if (!refusal)
+            return refusal;
+        if (!scenes)
+            return classroomGone(catalogue, centre, classroom);
+        // The scene where the catalogue had it or, when others were added or removed before it
+        // meanwhile, the first one equal to it.
+        qsizetype at =
+            position < scenes->size() && sameScene((*scenes)[position], target) ? position : -1;
+        for (qsizetype i = 0; at < 0 && i < scenes->size(); ++i)
+            if (sameScene((*scenes)[i], target))
+                at = i;
+        if (at < 0) {
+            catalogue[centre][classroom] = *scenes;
+            return StoreResult::outside(
+                QCoreApplication::translate("StoreEditing",
+                                            "the scene \"%1\" is no longer in the store")
+                    .arg(target.Name));
+        }
+        if (StoreResult refused = change(*scenes, at); !refused)
+            return refused;
+        if (StoreResult ready = beforeWrite(); !ready)
+            return ready;
+        return writeScenes(catalogue, centre, classroom, *scenes);
+    });
 }
 
 } // namespace

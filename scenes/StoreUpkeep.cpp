@@ -94,28 +94,28 @@ StoreResult renameClassroom(SceneCatalogue& catalogue, const QString& centre,
                             const QString& classroom, const QString& newName) {
     if (!isFolderName(newName))
         return refused("not a classroom name", std::errc::invalid_argument);
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    const auto classrooms = catalogue.constFind(centre);
-    if (classrooms == catalogue.cend() || !classrooms->contains(classroom))
-        return noSuchClassroom();
-    if (classrooms->contains(newName))
-        return refused("there is already a classroom of that name", std::errc::file_exists);
-    const auto plan = planCentreOnly(centre);
-    if (plan && classroomFile(*plan, centre, newName))
-        return refused("there is already a classroom of that name", std::errc::file_exists);
-    // The file the scan read the classroom from, which need not be NAME.presets.
-    std::optional<QByteArray> from = plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
-    if (!from)
-        from = nativeTarget(classroomFilePath(centre, classroom));
-    const auto to = nativeTarget(classroomFilePath(centre, newName));
-    if (!from || !to)
-        return StoreResult::failure(noDocumentsFolder());
-    StoreResult result = renamePath(*from, *to);
-    if (result)
-        catalogue[centre].insert(newName, catalogue[centre].take(classroom));
-    return result;
+    return withStoreLock([&] {
+        const auto classrooms = catalogue.constFind(centre);
+        if (classrooms == catalogue.cend() || !classrooms->contains(classroom))
+            return noSuchClassroom();
+        if (classrooms->contains(newName))
+            return refused("there is already a classroom of that name", std::errc::file_exists);
+        const auto plan = planCentreOnly(centre);
+        if (plan && classroomFile(*plan, centre, newName))
+            return refused("there is already a classroom of that name", std::errc::file_exists);
+        // The file the scan read the classroom from, which need not be NAME.presets.
+        std::optional<QByteArray> from =
+            plan ? classroomFile(*plan, centre, classroom) : std::nullopt;
+        if (!from)
+            from = nativeTarget(classroomFilePath(centre, classroom));
+        const auto to = nativeTarget(classroomFilePath(centre, newName));
+        if (!from || !to)
+            return StoreResult::failure(noDocumentsFolder());
+        StoreResult result = renamePath(*from, *to);
+        if (result)
+            catalogue[centre].insert(newName, catalogue[centre].take(classroom));
+        return result;
+    });
 }
 
 StoreResult renameCentre(SceneCatalogue& catalogue, const QString& centre, const QString& newName) {
@@ -125,19 +125,18 @@ StoreResult renameCentre(SceneCatalogue& catalogue, const QString& centre, const
         return refused("the ungrouped centre has no folder to rename", std::errc::invalid_argument);
     if (!catalogue.contains(centre))
         return refused("there is no such centre", std::errc::no_such_file_or_directory);
-    StoreLock lock;
-    if (!lock)
-        return StoreResult::failure(lock.reason());
-    if (catalogue.contains(newName))
-        return refused("there is already a centre of that name", std::errc::file_exists);
-    const auto from = nativeTarget(centreFolderPath(centre));
-    const auto to = nativeTarget(centreFolderPath(newName));
-    if (!from || !to)
-        return StoreResult::failure(noDocumentsFolder());
-    StoreResult result = renamePath(*from, *to);
-    if (result)
-        catalogue.insert(newName, catalogue.take(centre));
-    return result;
+    return withStoreLock([&] {
+        if (catalogue.contains(newName))
+            return refused("there is already a centre of that name", std::errc::file_exists);
+        const auto from = nativeTarget(centreFolderPath(centre));
+        const auto to = nativeTarget(centreFolderPath(newName));
+        if (!from || !to)
+            return StoreResult::failure(noDocumentsFolder());
+        StoreResult result = renamePath(*from, *to);
+        if (result)
+            catalogue.insert(newName, catalogue.take(centre));
+        return result;
+    });
 }
 
 } // namespace scenes
