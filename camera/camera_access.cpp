@@ -97,8 +97,12 @@ cameraControl(const std::shared_ptr<UVCController>& camera, const char* name) {
         return CameraFailure{};
     auto control = camera->controlWithName(name);
     if (!control) {
-        std::fprintf(stderr, "ERROR:  invalid control name: %s\n", name);
-        return CameraFailure{true, camera->lastFailure()};
+        const usb::Failure failure = camera->lastFailure();
+        // A camera that did not answer has the control all the same: whoever tells the user
+        // says why, once.
+        if (!usb::failedOnTheWay(failure.status))
+            std::fprintf(stderr, "ERROR:  invalid control name: %s\n", name);
+        return CameraFailure{true, failure};
     }
     return control;
 }

@@ -36,7 +36,8 @@ struct PanTilt {
 std::shared_ptr<UVCController> supportedCamera(usb::Host& host);
 
 // The control `name` of `camera`; a camera that lacks it fails with the line
-// "ERROR:  invalid control name: NAME" on stderr, no camera fails with nothing printed.
+// "ERROR:  invalid control name: NAME" on stderr, no camera, or one that did not answer on
+// the way, fails with nothing printed.
 CameraResult<std::shared_ptr<UVCControl>>
 cameraControl(const std::shared_ptr<UVCController>& camera, const char* name);
 

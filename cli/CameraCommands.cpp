@@ -314,7 +314,7 @@ bridge::CameraSession toolSession() {
 }
 
 int cameraFailureStatus(const CameraFailure& failure) {
-    printCameraFailure(failure);
+    // The cause is in the sentence below: said once.
     if (!failure.cameraFound) {
         complain(Camctl::tr("no camera 2574:09C0 found"));
         return kNoCamera;

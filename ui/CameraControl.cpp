@@ -64,8 +64,15 @@ void CameraControl::manualMove(Move move, MoveSize size) {
         [move, size](bridge::CameraSession& camera) { return runMove(camera, move, size); },
         [this](const CameraOutcome& outcome) {
             moveInFlight_ = false;
+            moved(outcome);
             answered(outcome, Asker::Teacher);
         });
+}
+
+void CameraControl::moved(const CameraOutcome& outcome) {
+    // A move the camera did not make leaves the line saying where the camera is.
+    if (!outcome)
+        return;
     status_ = Status::Moved;
     emit changed();
 }
@@ -90,13 +97,12 @@ void CameraControl::moveBy(const QString& axis, int64_t steps, Answered done) {
     const bool zoom = axis == QLatin1String("zoom");
     const int64_t pan = axis == QLatin1String("pan") ? steps : 0;
     const int64_t tilt = axis == QLatin1String("tilt") ? steps : 0;
-    status_ = Status::Moved;
-    emit changed();
     worker_.post(
         [zoom, steps, pan, tilt](bridge::CameraSession& camera) {
             return zoom ? ZoomMove(camera, steps) : MovePanTilt(camera, pan, tilt);
         },
         [this, done = std::move(done)](const CameraOutcome& outcome) {
+            moved(outcome);
             answered(outcome, Asker::Remote);
             done(outcome);
         });

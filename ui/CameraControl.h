@@ -80,6 +80,8 @@ private:
     // After every request: a failure makes the camera missing, said once however many
     // requests were on the way.
     void answered(const CameraOutcome& outcome, Asker asker);
+    // After a move: the status line says the camera moved, if it did.
+    void moved(const CameraOutcome& outcome);
     void cameraFound();
 
     CameraWorker worker_;

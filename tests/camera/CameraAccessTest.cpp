@@ -60,6 +60,22 @@ TEST_F(CameraAccess, CameraWithoutPanTiltControl) {
                                    "ERROR:  invalid control name: pan-tilt-abs\n");
 }
 
+// A camera that does not answer has the control: no line claims it lacks it, and the failure
+// carries the cause for whoever tells the user.
+TEST_F(CameraAccess, ACameraThatDoesNotAnswerIsNotSaidToLackTheControl) {
+    auto camera = bus.addCamera();
+    camera->injectFault({usb::GET_INFO, 1, 0x0D, usb::Status::Timeout});
+    CaptureStderr();
+    EXPECT_EQ(getPanTiltPosition(bus.host), "AAAAAAAAA");
+    EXPECT_EQ(GetCapturedStderr(), "");
+    auto controller = supportedCamera(bus.host);
+    ASSERT_TRUE(controller);
+    const auto made = cameraControl(controller, kPanTiltControl);
+    ASSERT_FALSE(made);
+    EXPECT_TRUE(made.failure().cameraFound);
+    EXPECT_EQ(made.failure().request.status, usb::Status::Timeout);
+}
+
 struct WriteCase {
     const char* what;
     PanTiltModel model;
