@@ -4,6 +4,10 @@ function(norq_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(NORQ_SANITIZE)
+    # For the few measurements the sanitizers' own memory and descriptors would falsify.
+    target_compile_definitions(${name} PRIVATE NORQ_SANITIZED=1)
+  endif()
   norq_add_test_run(${name} PROGRAM ${name} ENV ${T_ENV} WRAPPER ${T_WRAPPER} TIMEOUT ${T_TIMEOUT})
 endfunction()
 

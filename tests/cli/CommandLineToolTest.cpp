@@ -769,6 +769,9 @@ void writeManyFolders(const QString& path, quint32 count) {
 // The entry cap is read from the end record before libzip parses a directory that would take
 // hundreds of megabytes.
 TEST_F(CommandLineTool, AMillionEntriesAreRefusedInLittleMemory) {
+#ifdef NORQ_SANITIZED
+    GTEST_SKIP() << "the sanitizers' shadow memory is most of the peak";
+#endif
     storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
     const std::string listed = run({"scenes"}).out;
     const QString archive = home.filePath("enorme.prs");
