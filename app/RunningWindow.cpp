@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 // Long enough for the window to reach the screen first, short against the user's first click.
@@ -33,7 +35,15 @@ RunningWindow::RunningWindow(QMainWindow& window, ContentView& state)
       }) {
     showTitle();
     connect(&state_, &ContentView::changed, this, &RunningWindow::showTitle);
-    controlServer_.start();
+    // A second window neither owns the camera nor answers the tool; the first one does both.
+    QString why;
+    if (controlServer_.start() && !ownership_.claim(why))
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("AppDelegate",
+                                                 "The camera cannot be claimed for this window: %1")
+                         .arg(why)
+                         .toLocal8Bit()
+                         .constData());
     // Watching takes the status of every classroom file, and the icon is eight PNGs to decode;
     // the first frame needs neither. Both come once the window is up, and what changed in the
     // store meanwhile is followed at once.

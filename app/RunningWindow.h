@@ -5,6 +5,7 @@
 // which norq-camctl and room panels ask the window. A child of the window, so it goes with
 // it, before the state its parts refer to.
 
+#include "remote/CameraOwnership.h"
 #include "remote/ControlServer.h"
 #include "ui/StoreWatcher.h"
 
@@ -36,6 +37,9 @@ private:
     ContentView& state_;
     std::unique_ptr<QWidget> compactView_;
     std::optional<StoreWatcher> storeWatcher_;
+    // Says to norq-camctl, even when it cannot reach the socket, that this window owns the
+    // camera.
+    remote::CameraOwnership ownership_;
     // Takes norq-camctl's requests while the window runs, so one process drives the camera.
     remote::ControlServer controlServer_;
 };

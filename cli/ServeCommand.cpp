@@ -51,6 +51,7 @@ int httpStatus(Refusal refusal) {
     case Refusal::Camera:
     case Refusal::CameraRefused:
     case Refusal::NoWindow:
+    case Refusal::WindowOwns:
         break;
     }
     return 503;

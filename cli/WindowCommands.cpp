@@ -25,6 +25,7 @@ int statusFor(remote::Refusal refusal) {
     case remote::Refusal::Locked:
         return kLocked;
     case remote::Refusal::Busy:
+    case remote::Refusal::WindowOwns:
         return kWindowBusy;
     case remote::Refusal::NotSaved:
         return kNotSaved;

@@ -24,7 +24,9 @@ function(norq_add_test_run name)
   set(runtime ${CMAKE_CURRENT_BINARY_DIR}/runtime/${name})
   file(MAKE_DIRECTORY ${runtime})
   file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set(env "TMPDIR=${CMAKE_CURRENT_BINARY_DIR}" "XDG_RUNTIME_DIR=${runtime}" ${T_ENV})
+  # The window's ownership of the camera in that folder too: no test's window owns another's.
+  set(env "TMPDIR=${CMAKE_CURRENT_BINARY_DIR}" "XDG_RUNTIME_DIR=${runtime}"
+      "NORQ_OWNER_LOCK_FOLDER=${runtime}" ${T_ENV})
   if(NORQ_SANITIZE)
     # umockdev's preload library comes before the sanitizer runtime in the link order.
     list(APPEND env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1"

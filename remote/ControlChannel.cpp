@@ -12,7 +12,7 @@
 namespace remote {
 namespace {
 
-constexpr std::array<std::pair<Refusal, const char*>, 8> kRefusalNames{{
+constexpr std::array<std::pair<Refusal, const char*>, 9> kRefusalNames{{
     {Refusal::BadRequest, "badRequest"},
     {Refusal::NotFound, "notFound"},
     {Refusal::Locked, "locked"},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<Refusal, const char*>, 8> kRefusalNames{{
     {Refusal::NotSaved, "notSaved"},
     {Refusal::Camera, "camera"},
     {Refusal::CameraRefused, "cameraRefused"},
+    {Refusal::WindowOwns, "windowOwns"},
     {Refusal::NoWindow, "noWindow"},
 }};
 

@@ -31,6 +31,7 @@ enum class Refusal {
     Camera,        // no camera could be reached
     CameraRefused, // the camera is there but did not carry out the request
     NoWindow,      // only the window can answer this, and none runs
+    WindowOwns,    // a window owns the camera and cannot be asked
 };
 
 QJsonObject okAnswer(QJsonObject fields = {});

@@ -1,5 +1,6 @@
 #include "remote/ControlClient.h"
 
+#include "remote/CameraOwnership.h"
 #include "remote/ControlChannel.h"
 #include "remote/SocketTrust.h"
 
@@ -22,13 +23,23 @@ QJsonObject notAsked(const QString& why) {
         QCoreApplication::translate("ControlClient", "the window was not asked: %1").arg(why));
 }
 
+// No window answers: the caller does the work itself, unless a window owns the camera all
+// the same (started with another runtime folder, or its socket gone).
+std::optional<QJsonObject> noWindowAnswers() {
+    if (!windowOwnsCamera())
+        return std::nullopt;
+    return refusal(Refusal::WindowOwns,
+                   QCoreApplication::translate("ControlClient",
+                                               "a window owns the camera and cannot be asked"));
+}
+
 } // namespace
 
 std::optional<QJsonObject> askWindow(const QJsonObject& request) {
     QString why;
     switch (controlFolderTrust(QFile::encodeName(controlFolder()), why)) {
     case FolderTrust::Missing:
-        return std::nullopt;
+        return noWindowAnswers();
     case FolderTrust::Untrusted:
         return notAsked(why);
     case FolderTrust::Trusted:
@@ -37,7 +48,7 @@ std::optional<QJsonObject> askWindow(const QJsonObject& request) {
     QLocalSocket socket;
     socket.connectToServer(controlSocketPath());
     if (!socket.waitForConnected(kConnectMs))
-        return std::nullopt;
+        return noWindowAnswers();
     const auto peer = peerUser(int(socket.socketDescriptor()));
     if (!peer || *peer != ::getuid()) {
         socket.abort();
