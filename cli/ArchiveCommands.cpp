@@ -53,9 +53,10 @@ bool isStandardStream(const CommandLine& line) {
     return line.arguments[0] == "-";
 }
 
-// No archive is larger than its entries' caps allow, plus their headers and other desktops'
-// metadata; more on stdin is no archive.
-constexpr qint64 kMaxStandardInput = 4 * scenes::kMaxImportBytes;
+// No archive the import takes is larger than what it unpacks to (stored entries at worst),
+// plus its headers (100,000 entries of long names) and other desktops' metadata; more on stdin
+// is no archive.
+constexpr qint64 kMaxStandardInput = scenes::kMaxImportBytes + qint64(256) * 1024 * 1024;
 
 bool copyStream(std::FILE* from, std::FILE* to, qint64 limit, QString& reason) {
     std::array<char, 64 * 1024> buffer;

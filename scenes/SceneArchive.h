@@ -4,19 +4,11 @@
 // written and read in-process with libzip. Both directions take the documents folder and
 // work on its store folder; neither prints or shows anything, the callers do.
 
+#include "scenes/ArchiveCaps.h"
+
 #include <QString>
 
-#include <cstdint>
-
 namespace scenes {
-
-// Caps sized to scene stores: 20,000 classroom files unpack to about 10 MiB, and no scene
-// file comes near a MiB, so an archive beyond these is a zip bomb, not scenes, whatever its
-// compression ratio.
-inline constexpr int64_t kMaxImportBytes = int64_t(64) * 1024 * 1024;
-inline constexpr int64_t kMaxEntryBytes = int64_t(8) * 1024 * 1024;
-// Each entry is a file to create; a store has a few thousand at most.
-inline constexpr int64_t kMaxImportEntries = 100000;
 
 struct ArchiveResult {
     bool ok = false;

@@ -148,11 +148,10 @@ std::optional<QString> checkEntry(zip_t* archive, zip_uint64_t index, const ZipD
         return SceneArchive::tr("el archivo está dañado (su directorio central es incoherente)");
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
         return entryFault(entry.name, SceneArchive::tr("la entrada %1 está cifrada"));
-    if (!entry.folder)
+    if (!entry.folder) {
         entry.size = stat.size;
-    if (entry.size > zip_uint64_t(kMaxEntryBytes))
-        return entryFault(
-            entry.name, SceneArchive::tr("la entrada %1 ocuparía más de 8 MiB al descomprimirla"));
+        entry.compressedSize = stat.comp_size;
+    }
     return std::nullopt;
 }
 
@@ -168,6 +167,42 @@ bool tooDeep(const Entry& entry) {
 }
 
 } // namespace
+
+std::optional<QString> storeNamesFault(const QStringList& names) {
+    if (names.size() > kMaxImportEntries)
+        return SceneArchive::tr("el archivo tiene más de %1 entradas").arg(kMaxImportEntries);
+    QHash<QString, QString> byComposedName; // folders end in "/", which tells them apart
+    for (const QString& name : names) {
+        Entry entry;
+        entry.entry.name = name;
+        entry.entry.folder = name.endsWith(u'/');
+        entry.parts = name.split(u'/', Qt::SkipEmptyParts);
+        if (isPlatformMetadata(entry.parts, entry.entry.folder))
+            continue;
+        if (hasControlCharacter(name))
+            return entryFault(
+                name, SceneArchive::tr("la entrada %1 tiene caracteres de control en su nombre"));
+        for (const QString& part : entry.parts)
+            if (part.front().isSpace() || part.back().isSpace())
+                return entryFault(
+                    name, SceneArchive::tr(
+                              "la entrada %1 tiene un nombre que empieza o acaba en un espacio"));
+        entry.parts.removeFirst();
+        if (tooDeep(entry))
+            return entryFault(
+                name, SceneArchive::tr("la entrada %1 está más honda que un aula de un centro"));
+        // As the import judges them: two spellings of one folder are one folder.
+        QString key = name.normalized(QString::NormalizationForm_C);
+        if (key.endsWith(u'/'))
+            key.chop(1);
+        if (const auto found = byComposedName.constFind(key);
+            found != byComposedName.cend() && !(entry.entry.folder && found->endsWith(u'/')))
+            return SceneArchive::tr("las entradas %1 y %2 son el mismo nombre")
+                .arg(quoted(*found), quoted(name));
+        byComposedName.insert(key, name);
+    }
+    return std::nullopt;
+}
 
 bool isClassroomFile(const QString& path) {
     const QStringList parts = path.section(u'/', -1).split(u'.', Qt::SkipEmptyParts);
@@ -194,7 +229,7 @@ std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString&
     }
 
     QList<Entry> entries;
-    int64_t total = 0;
+    UnpackedSizes unpacked;
     for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
         Entry entry;
         bool content = true;
@@ -204,13 +239,22 @@ std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString&
         }
         if (!content)
             continue;
-        total += int64_t(entry.entry.size);
-        if (total > kMaxImportBytes) {
-            reason = SceneArchive::tr("el archivo ocuparía más de %1 MiB al descomprimirlo")
-                         .arg(kMaxImportBytes / (1024 * 1024));
+        if (auto fault = unpacked.addSize(entry.entry.name, entry.entry.size)) {
+            reason = *fault;
             return std::nullopt;
         }
         entries.append(entry);
+    }
+    // After the sizes, which a message states more plainly than a ratio.
+    for (const Entry& entry : entries)
+        if (auto fault = unpacked.addCompressed(entry.entry.name, entry.entry.size,
+                                                entry.entry.compressedSize)) {
+            reason = *fault;
+            return std::nullopt;
+        }
+    if (auto fault = unpacked.totalFault()) {
+        reason = *fault;
+        return std::nullopt;
     }
 
     if (entries.isEmpty()) {

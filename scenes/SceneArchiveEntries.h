@@ -21,6 +21,7 @@ struct ArchiveEntry {
     QString path;
     bool folder = false;
     zip_uint64_t size = 0; // declared uncompressed size
+    zip_uint64_t compressedSize = 0;
 };
 
 // Every content entry, with "Presets/" taken off the front when all of them lie beneath it;
@@ -28,6 +29,11 @@ struct ArchiveEntry {
 // `archive` was opened from: its directory is read again for what libzip does not tell.
 std::optional<QList<ArchiveEntry>> checkedEntries(zip_t* archive, const QString& archivePath,
                                                   QString& reason);
+
+// The import's checks on the names of entries it would write, for the export to apply to what
+// it packs (`name` as in the archive, "Presets/" first; folders end in "/"): the first reason
+// the import would refuse them, or nothing.
+std::optional<QString> storeNamesFault(const QStringList& names);
 
 // Whether the store's scan reads the file at this path as a classroom.
 bool isClassroomFile(const QString& path);

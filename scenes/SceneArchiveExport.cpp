@@ -3,6 +3,7 @@
 // memory does not grow with the store.
 
 #include "base/SystemErrorText.h"
+#include "scenes/DeflatedFiles.h"
 #include "scenes/ExportTemporaries.h"
 #include "scenes/ImportJournal.h"
 #include "scenes/SceneArchive.h"
@@ -19,7 +20,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <cerrno>
+#include <algorithm>
 #include <optional>
 
 #include <fcntl.h>
@@ -86,45 +87,14 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
     return std::nullopt;
 }
 
-// The modification time and Unix mode, so that unzip restores them as zip would.
-void setFileAttributes(zip_t* archive, zip_uint64_t index, const QString& path) {
+// The modification time and Unix mode of a folder, so that unzip restores them as zip would.
+void setFolderAttributes(zip_t* archive, zip_uint64_t index, const QString& path) {
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return;
     zip_file_set_mtime(archive, index, status.st_mtime, 0);
     zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
                                      zip_uint32_t(status.st_mode) << 16);
-}
-
-// Reads the whole file; 0, or the error number of the open or read that failed. The
-// system's own calls: QFile's error texts come from Qt's catalogue, which for some of the
-// window's languages is another language's.
-int readThrough(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    for (char buffer[64 * 1024];;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            error = errno;
-        if (n <= 0)
-            break;
-    }
-    ::close(fd);
-    return error;
-}
-
-// The first file of the store that cannot be read whole, for a message that names it.
-std::optional<QString> unreadable(const QList<StoreItem>& items) {
-    for (const StoreItem& item : items)
-        if (!item.folder)
-            if (const int error = readThrough(item.path))
-                return SceneArchive::tr("no se puede leer %1: %2")
-                    .arg(quoted(item.path), base::systemErrorText(error));
-    return std::nullopt;
 }
 
 QString systemReason(zip_error_t* error) {
@@ -139,6 +109,9 @@ void pack(const QList<StoreItem>& items, const QString& archivePath, ArchiveResu
         result.reason =
             SceneArchive::tr("no se puede escribir %1: %2").arg(quoted(archivePath), why);
     };
+    const int fileCount = int(std::count_if(items.cbegin(), items.cend(),
+                                            [](const StoreItem& item) { return !item.folder; }));
+    DeflatedFiles files(fileCount);
     int code = ZIP_ER_OK;
     ZipArchive archive(
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
@@ -149,8 +122,9 @@ void pack(const QList<StoreItem>& items, const QString& archivePath, ArchiveResu
         zip_int64_t index = -1;
         if (item.folder) {
             index = zip_dir_add(archive.get(), name.constData(), ZIP_FL_ENC_UTF_8);
-        } else if (zip_source_t* source = zip_source_file(
-                       archive.get(), QFile::encodeName(item.path).constData(), 0, -1)) {
+            if (index >= 0)
+                setFolderAttributes(archive.get(), zip_uint64_t(index), item.path);
+        } else if (zip_source_t* source = files.source(archive.get(), item.path, item.entryName)) {
             index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
             if (index < 0)
                 zip_source_free(source);
@@ -161,17 +135,13 @@ void pack(const QList<StoreItem>& items, const QString& archivePath, ArchiveResu
                                 .arg(quoted(item.path), zipErrorText(zip_get_error(archive.get())));
             return;
         }
-        setFileAttributes(archive.get(), zip_uint64_t(index), item.path);
     }
     if (zip_close(archive.get()) != 0) {
-        zip_error_t* error = zip_get_error(archive.get());
-        const int failure = zip_error_code_zip(error);
-        if (failure == ZIP_ER_READ || failure == ZIP_ER_OPEN || failure == ZIP_ER_CHANGED)
-            if (auto fault = unreadable(items)) {
-                result.reason = *fault;
-                return;
-            }
-        return writeFault(systemReason(error));
+        if (!files.reason().isEmpty()) {
+            result.reason = files.reason();
+            return;
+        }
+        return writeFault(systemReason(zip_get_error(archive.get())));
     }
     archive.release(); // closed and freed by zip_close
     result.ok = true;
@@ -207,6 +177,14 @@ ArchiveResult exportStore(const QString& documents, const QString& archivePath) 
     QSet<QString> seen{storeReal};
     if (auto fault = collect(store, PresetsFolder + u'/', storeReal, seen, items)) {
         result.reason = *fault;
+        return result;
+    }
+
+    QStringList names;
+    for (const StoreItem& item : items)
+        names.append(item.entryName);
+    if (auto fault = storeNamesFault(names)) {
+        result.reason = SceneArchive::tr("la importación no aceptaría el archivo: %1").arg(*fault);
         return result;
     }
 

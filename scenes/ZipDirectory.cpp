@@ -6,7 +6,12 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <zlib.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scenes {
 namespace {
@@ -37,26 +42,49 @@ QString shownName(const QByteArray& raw) {
     return quoted(printableName(raw));
 }
 
+// One pread a read, and the size taken once: the directory walk reads every local header,
+// and QFile would add a seek and a stat to each.
 class Reader {
 public:
-    explicit Reader(const QString& path) : file(path) {}
+    explicit Reader(const QString& path) : path(QFile::encodeName(path)) {}
+    ~Reader() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
-    bool open() { return file.open(QIODevice::ReadOnly); }
-    qint64 size() const { return file.size(); }
+    bool open() {
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat status;
+        if (fd < 0 || ::fstat(fd, &status) != 0)
+            return false;
+        fileSize = status.st_size;
+        return true;
+    }
+    qint64 size() const { return fileSize; }
 
     // Exactly `length` bytes at `offset`, or nothing.
     std::optional<QByteArray> at(qint64 offset, qint64 length) {
-        if (offset < 0 || length < 0 || offset > size() || length > size() - offset ||
-            !file.seek(offset))
+        if (offset < 0 || length < 0 || offset > size() || length > size() - offset)
             return std::nullopt;
-        QByteArray bytes = file.read(length);
-        if (bytes.size() != length)
-            return std::nullopt;
+        QByteArray bytes(length, Qt::Uninitialized);
+        for (qint64 done = 0; done < length;) {
+            const ssize_t n =
+                ::pread(fd, bytes.data() + done, size_t(length - done), offset + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return std::nullopt;
+            done += n;
+        }
         return bytes;
     }
 
 private:
-    QFile file;
+    QByteArray path;
+    int fd = -1;
+    qint64 fileSize = 0;
 };
 
 struct DirectoryPlace {
@@ -214,7 +242,14 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
         }
         at += kCentralHeaderSize + nameLength + extraLength + commentLength;
 
-        const auto local = reader.at(qint64(entry.localOffset), kLocalHeaderSize);
+        // The header and, most often, the name in one read (the name is checked below).
+        const qint64 left = entry.localOffset < uint64_t(reader.size())
+                                ? reader.size() - qint64(entry.localOffset)
+                                : 0;
+        const auto local =
+            reader.at(qint64(entry.localOffset),
+                      std::max(kLocalHeaderSize,
+                               std::min(left, kLocalHeaderSize + qint64(entry.rawName.size()))));
         if (!local || !local->startsWith(QByteArray("PK\x03\x04", 4))) {
             fault = SceneArchive::tr("la entrada %1 está dañada (falta su cabecera local)")
                         .arg(shownName(entry.rawName));
@@ -222,7 +257,11 @@ std::optional<std::vector<ZipDirectoryEntry>> readZipDirectory(const QString& ar
         }
         const qint64 localName = qint64(little(*local, 26, 2));
         const qint64 localExtra = qint64(little(*local, 28, 2));
-        if (reader.at(qint64(entry.localOffset) + kLocalHeaderSize, localName) != entry.rawName) {
+        const auto nameThere =
+            localName == local->size() - kLocalHeaderSize
+                ? std::optional<QByteArray>(local->mid(kLocalHeaderSize))
+                : reader.at(qint64(entry.localOffset) + kLocalHeaderSize, localName);
+        if (nameThere != entry.rawName) {
             fault = SceneArchive::tr("la entrada %1 tiene otro nombre en su cabecera local")
                         .arg(shownName(entry.rawName));
             return std::nullopt;

@@ -1238,6 +1238,22 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>el directorio central del archivo ocupa más de %1 MiB</source>
         <translation>el directori central de l&apos;arxiu ocupa més de %1 MiB</translation>
     </message>
+    <message>
+        <source>la entrada %1 se expandiría más de %2 veces al descomprimirla</source>
+        <translation>l&apos;entrada %1 s&apos;expandiria més de %2 vegades en descomprimir-la</translation>
+    </message>
+    <message>
+        <source>el archivo se expandiría más de %1 veces al descomprimirlo</source>
+        <translation>l&apos;arxiu s&apos;expandiria més de %1 vegades en descomprimir-lo</translation>
+    </message>
+    <message>
+        <source>la importación no aceptaría el archivo: %1</source>
+        <translation>la importació no acceptaria l&apos;arxiu: %1</translation>
+    </message>
+    <message>
+        <source>%1 ha cambiado mientras se exportaba</source>
+        <translation>%1 ha canviat mentre s&apos;exportava</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

@@ -1235,6 +1235,22 @@ classroom&apos;s scene names, one a line</translation>
         <source>el directorio central del archivo ocupa más de %1 MiB</source>
         <translation>the archive&apos;s central directory takes more than %1 MiB</translation>
     </message>
+    <message>
+        <source>la entrada %1 se expandiría más de %2 veces al descomprimirla</source>
+        <translation>the entry %1 would expand more than %2 times once uncompressed</translation>
+    </message>
+    <message>
+        <source>el archivo se expandiría más de %1 veces al descomprimirlo</source>
+        <translation>the archive would expand more than %1 times once uncompressed</translation>
+    </message>
+    <message>
+        <source>la importación no aceptaría el archivo: %1</source>
+        <translation>the import would not accept the archive: %1</translation>
+    </message>
+    <message>
+        <source>%1 ha cambiado mientras se exportaba</source>
+        <translation>%1 changed while it was being exported</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

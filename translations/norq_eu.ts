@@ -1238,6 +1238,22 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>el directorio central del archivo ocupa más de %1 MiB</source>
         <translation>artxiboaren direktorio zentralak %1 MiB baino gehiago hartzen ditu</translation>
     </message>
+    <message>
+        <source>la entrada %1 se expandiría más de %2 veces al descomprimirla</source>
+        <translation>%1 sarrera %2 aldiz baino gehiago handituko litzateke deskonprimitzean</translation>
+    </message>
+    <message>
+        <source>el archivo se expandiría más de %1 veces al descomprimirlo</source>
+        <translation>artxiboa %1 aldiz baino gehiago handituko litzateke deskonprimitzean</translation>
+    </message>
+    <message>
+        <source>la importación no aceptaría el archivo: %1</source>
+        <translation>inportazioak ez luke artxiboa onartuko: %1</translation>
+    </message>
+    <message>
+        <source>%1 ha cambiado mientras se exportaba</source>
+        <translation>%1 aldatu egin da esportatzen ari zen bitartean</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

@@ -1238,6 +1238,22 @@ os nomes das escenas da aula, un por liña</translation>
         <source>el directorio central del archivo ocupa más de %1 MiB</source>
         <translation>o directorio central do arquivo ocupa máis de %1 MiB</translation>
     </message>
+    <message>
+        <source>la entrada %1 se expandiría más de %2 veces al descomprimirla</source>
+        <translation>a entrada %1 expandiríase máis de %2 veces ao descomprimila</translation>
+    </message>
+    <message>
+        <source>el archivo se expandiría más de %1 veces al descomprimirlo</source>
+        <translation>o arquivo expandiríase máis de %1 veces ao descomprimilo</translation>
+    </message>
+    <message>
+        <source>la importación no aceptaría el archivo: %1</source>
+        <translation>a importación non aceptaría o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 ha cambiado mientras se exportaba</source>
+        <translation>%1 cambiou mentres se exportaba</translation>
+    </message>
 </context>
 <context>
     <name>SceneImportExport</name>

@@ -668,17 +668,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "demás"},
         HostileCase{"OverTheTotalCap",
                     [] {
+                        // Each entry within its own cap, 513 of them over the total.
                         ArchiveBuilder archive = harmlessFirst();
-                        for (int i = 0; i < 9; ++i)
+                        for (int i = 0; i < 513; ++i)
                             archive.file("Presets/Aula " + QByteArray::number(i) + ".presets", "x");
                         QByteArray bytes = archive.bytes();
-                        for (int i = 0; i < 9; ++i)
+                        for (int i = 0; i < 513; ++i)
                             bytes = withDeclaredSize(
                                 bytes, "Presets/Aula " + QByteArray::number(i) + ".presets",
                                 uint32_t(scenes::kMaxEntryBytes - 1));
                         return bytes;
                     },
-                    "el archivo ocuparía más de 64 MiB al descomprimirlo"},
+                    "el archivo ocuparía más de 4096 MiB al descomprimirlo"},
+        HostileCase{"EntryThatExpandsLikeABomb",
+                    [] {
+                        return harmlessFirst()
+                            .file("Presets/Ceros.presets", QByteArray(1 << 20, '\0'))
+                            .bytes();
+                    },
+                    "«Presets/Ceros.presets» se expandiría más de 100 veces al descomprimirla"},
+        // Every entry small enough to expand as it likes, but 66 MiB out of a few hundred KiB.
+        HostileCase{"ArchiveThatExpandsLikeABomb",
+                    [] {
+                        ArchiveBuilder archive = harmlessFirst();
+                        for (int i = 0; i < 1100; ++i)
+                            archive.file("Presets/Ceros " + QByteArray::number(i) + ".presets",
+                                         QByteArray(62 << 10, '\0'));
+                        return archive.bytes();
+                    },
+                    "el archivo se expandiría más de 20 veces al descomprimirlo"},
         HostileCase{"TooManyEntries",
                     [] {
                         ArchiveBuilder archive;
@@ -1054,6 +1072,65 @@ TEST_F(SceneArchiveTest, AFailedExportLeavesTheOlderArchiveAndNoTemporaryFile) {
     QFile kept(archive);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "la copia de ayer");
+}
+
+// What the import would refuse is refused before anything is written: the older archive
+// stays, and no temporary is left beside it.
+TEST_F(SceneArchiveTest, ExportRefusesWhatTheImportWouldRefuse) {
+    struct Case {
+        const char* path;
+        QByteArray content;
+        const char* reason;
+        const char* madeFolder = nullptr;
+    };
+    const Case cases[] = {
+        {"Presets/Centro 2/Sub/x.presets", classroom("x"),
+         "la importación no aceptaría el archivo: la entrada «Presets/Centro 2/Sub/» está más "
+         "honda que un aula de un centro",
+         "Presets/Centro 2/Sub"},
+        {"Presets/Centro 2/Notas ", "x",
+         "la importación no aceptaría el archivo: la entrada «Presets/Centro 2/Notas » tiene un "
+         "nombre que empieza o acaba en un espacio"},
+        {"Presets/Centro 2/Aula\x1b.presets", classroom("x"),
+         "la importación no aceptaría el archivo: la entrada «Presets/Centro 2/Aula\\x1B.presets» "
+         "tiene caracteres de control en su nombre"},
+        {"Presets/Ceros.presets", QByteArray(1 << 20, '\0'),
+         "la importación no aceptaría el archivo: la entrada «Presets/Ceros.presets» se "
+         "expandiría más de 100 veces al descomprimirla"},
+        {"Presets/Centro 2/Grande.presets", incompressible(9 << 20),
+         "la importación no aceptaría el archivo: la entrada «Presets/Centro 2/Grande.presets» "
+         "ocuparía más de 8 MiB al descomprimirla"},
+    };
+    fillStore();
+    const QString folder = home() + "/copias";
+    const QString archive = folder + "/copia.prs";
+    writeFile(archive, "la copia de ayer");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        writeFile(inDocuments(c.path), c.content);
+        const scenes::ArchiveResult refused = scenes::exportStore(documents(), archive);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.reason, QString::fromUtf8(c.reason));
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"copia.prs"});
+        QFile kept(archive);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "la copia de ayer");
+        QFile::remove(inDocuments(c.path));
+        if (c.madeFolder) {
+            ASSERT_TRUE(QDir(inDocuments(c.madeFolder)).removeRecursively());
+        }
+    }
+
+    // Small enough to expand as it likes: written, and taken back.
+    writeFile(inDocuments("Presets/Centro 2/Notas.txt"), QByteArray(60 << 10, ' '));
+    const Tree before = storeTree();
+    const scenes::ArchiveResult written = scenes::exportStore(documents(), archive);
+    ASSERT_TRUE(written.ok) << written.reason.toStdString();
+    ASSERT_TRUE(QDir(store()).removeRecursively());
+    const scenes::ArchiveResult imported = scenes::importStore(archive, documents());
+    ASSERT_TRUE(imported.ok) << imported.reason.toStdString();
+    EXPECT_EQ(storeTree(), before);
 }
 
 // An export killed at any moment leaves libzip's partial "copia.prs.XXXXXX" beside the
