@@ -42,6 +42,8 @@ bool StoreActions::storedOrShown(const scenes::StoreResult& result, const QStrin
     if (!result.changedOutside)
         return stored(result, what, name);
     // A classroom that came or went changes the classroom list; otherwise only its scenes.
+    // What the disk holds is shown, and the camera stays where it is.
+    SelectionModel::HeldRecalls held(selection_);
     if (selection_.classroomNames().contains(classroom) ==
         selection_.catalogue().value(centre).contains(classroom))
         selection_.actualizarEscenas();
@@ -57,6 +59,8 @@ bool StoreActions::storedOrShown(const scenes::StoreResult& result, const QStrin
     return false;
 }
 
+// The selection moves on from what went, and the camera stays where it is: a removal is
+// made during a lesson, and sending the camera elsewhere would be a second, unasked change.
 void StoreActions::removed() {
     canUndo_ = true;
     emit changed();
@@ -88,6 +92,7 @@ void StoreActions::eliminarGrupo() {
         return;
     selection_.forgetCentre(centre);
     removed();
+    SelectionModel::HeldRecalls held(selection_);
     selection_.actualizarGrupos();
 }
 
@@ -122,6 +127,7 @@ void StoreActions::eliminarSubgrupo() {
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar el aula o espacio «%1»")),
             name)) {
         removed();
+        SelectionModel::HeldRecalls held(selection_);
         selection_.actualizarSubgrupos();
     }
 }
@@ -180,6 +186,7 @@ void StoreActions::eliminarEscena() {
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar la escena «%1»")),
             at->name, at->centre, at->classroom)) {
         removed();
+        SelectionModel::HeldRecalls held(selection_);
         selection_.actualizarEscenas();
     }
 }

@@ -252,6 +252,72 @@ TEST_F(Editing, RemovingWhatIsAlreadyGoneFollowsTheDisk) {
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 }
 
+// A removal moves the selection on and leaves the camera where it is, also when what ends
+// up selected holds a scene; the status line goes on naming where the camera really is.
+struct RemovalCase {
+    const char* name;
+    void (*before)(ContentView&); // chooses what is removed, and may move the camera
+    Action remove;
+    const char* centre;
+    const char* classroom;
+    const char* scene; // selected afterwards
+    const char* status;
+};
+
+class RemovalKeepsTheCamera : public ContentViewTest,
+                              public ::testing::WithParamInterface<RemovalCase> {
+protected:
+    void SetUp() override {
+        ContentViewTest::SetUp();
+        store(UngroupedCentre, "Aula", {scene("Vista", 1, 1, 1), scene("Mesa", 2, 2, 2)});
+        store(UngroupedCentre, "Biblioteca", {scene("Libro", 3, 3, 3)});
+        store("Norte", "Aula 1", {scene("Pizarra", 4, 4, 4)});
+        makeState();
+    }
+};
+
+TEST_P(RemovalKeepsTheCamera, SelectsTheNextWithoutARecall) {
+    const RemovalCase& c = GetParam();
+    c.before(*state);
+    state->camera().settleCamera();
+    takeWrites();
+    toolkit.answerAlert("Confirmar");
+    (state->store().*c.remove)();
+    state->camera().settleCamera();
+    EXPECT_TRUE(takeWrites().empty());
+    const SelectionModel& selection = state->selection();
+    EXPECT_EQ(selection.centreNames().value(selection.selectedGrupo()), c.centre);
+    EXPECT_EQ(selection.classroomNames().value(selection.selectedSubgrupo()), c.classroom);
+    EXPECT_EQ(selection.sceneNames().value(selection.selectedEscena()), c.scene);
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8(c.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RemovalKeepsTheCamera,
+    ::testing::Values(
+        RemovalCase{"scene", [](ContentView&) {}, &StoreActions::eliminarEscena, " Sin grupo",
+                    "Aula", "Mesa", "Cámara en «Vista»"},
+        RemovalCase{"scene_after_a_move",
+                    [](ContentView& s) { s.camera().manualMove(Move::Right, MoveSize::Button); },
+                    &StoreActions::eliminarEscena, " Sin grupo", "Aula", "Mesa",
+                    "Cámara movida desde «Vista»"},
+        RemovalCase{"classroom", [](ContentView&) {}, &StoreActions::eliminarSubgrupo,
+                    " Sin grupo", "Biblioteca", "Libro", "Cámara en «Vista»"},
+        RemovalCase{"centre", [](ContentView& s) { s.selection().centreChosen(1); },
+                    &StoreActions::eliminarGrupo, " Sin grupo", "Aula", "Vista",
+                    "Cámara en «Pizarra»"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Gone from the disk meanwhile: the disk's scenes are shown, and the camera stays too.
+TEST_F(Editing, RemovingWhatChangedOutsideShowsTheDiskWithoutARecall) {
+    store(UngroupedCentre, "Aula", {scene("Desde script", 5, 5, 5)});
+    toolkit.answerAlert("Confirmar");
+    toolkit.answerAlert("Aceptar");
+    state->store().eliminarEscena();
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Desde script"}));
+    EXPECT_TRUE(takeWrites().empty());
+}
+
 TEST_F(Editing, AddingASceneAppendsItAndSelectsItWhereTheCameraIs) {
     pointCamera(30, -12);
     testsupport::setZoomOf(*camera, 77);
