@@ -641,6 +641,18 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>Cámara no detectada</source>
         <translation>Càmera no detectada</translation>
     </message>
+    <message>
+        <source>El aula o espacio «%1» se ha modificado desde la eliminación</source>
+        <translation>L&apos;aula o espai «%1» s&apos;ha modificat des de l&apos;eliminació</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un centro «%1»</source>
+        <translation>Torna a existir un centre «%1»</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un aula o espacio «%1»</source>
+        <translation>Torna a existir una aula o espai «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

@@ -638,6 +638,18 @@ classroom&apos;s scene names, one a line</translation>
         <source>Cámara no detectada</source>
         <translation>Camera not detected</translation>
     </message>
+    <message>
+        <source>El aula o espacio «%1» se ha modificado desde la eliminación</source>
+        <translation>The classroom or space “%1” has changed since the removal</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un centro «%1»</source>
+        <translation>A centre “%1” exists again</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un aula o espacio «%1»</source>
+        <translation>A classroom or space “%1” exists again</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

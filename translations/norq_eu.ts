@@ -641,6 +641,18 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>Cámara no detectada</source>
         <translation>Ez da kamera detektatu</translation>
     </message>
+    <message>
+        <source>El aula o espacio «%1» se ha modificado desde la eliminación</source>
+        <translation>«%1» gela edo gunea aldatu egin da ezabatu zenetik</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un centro «%1»</source>
+        <translation>Badago berriro «%1» izeneko zentro bat</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un aula o espacio «%1»</source>
+        <translation>Badago berriro «%1» izeneko gela edo gune bat</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

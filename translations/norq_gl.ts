@@ -641,6 +641,18 @@ os nomes das escenas da aula, un por liña</translation>
         <source>Cámara no detectada</source>
         <translation>Cámara non detectada</translation>
     </message>
+    <message>
+        <source>El aula o espacio «%1» se ha modificado desde la eliminación</source>
+        <translation>A aula ou espazo «%1» modificouse desde a eliminación</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un centro «%1»</source>
+        <translation>Xa existe de novo un centro «%1»</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un aula o espacio «%1»</source>
+        <translation>Xa existe de novo unha aula ou espazo «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

@@ -19,16 +19,15 @@ QString window(const char* text) {
     return QCoreApplication::translate("ContentView", text);
 }
 
-// The centre and classroom a restored store path belongs to ("Norte", "Norte/Aula 1.presets",
-// "Aula 1.presets").
-std::pair<QString, QString> placeOf(const QString& path) {
-    const QStringList parts = path.split(u'/');
-    const auto classroomOf = [](const QString& file) { return file.section(u'.', 0, 0); };
-    if (parts.size() >= 2)
-        return {parts[0], classroomOf(parts[1])};
-    if (path.endsWith(QStringLiteral(".presets")))
-        return {UngroupedCentre, classroomOf(path)};
-    return {path, {}};
+// The first place where the restored scenes differ from those the window held: the scene
+// that came back.
+int64_t firstDifference(const QList<ManualPreset>& before, const QList<ManualPreset>& after) {
+    int64_t at = 0;
+    while (at < before.size() && at < after.size() && before[at].Name == after[at].Name &&
+           before[at].Pan == after[at].Pan && before[at].Tilt == after[at].Tilt &&
+           before[at].Zoom == after[at].Zoom)
+        ++at;
+    return at;
 }
 
 } // namespace
@@ -192,17 +191,32 @@ void StoreActions::eliminarEscena() {
 }
 
 void StoreActions::undoRemoval() {
+    const SceneCatalogue before = selection_.catalogue();
     QStringList restored;
-    const scenes::StoreResult result = scenes::undoLastRemoval(&restored);
-    canUndo_ = scenes::hasRemovalToUndo();
+    scenes::UndoConflict conflict;
+    const scenes::StoreResult result = scenes::undoLastRemoval(&restored, &conflict);
     if (!result) {
+        // A conflict stays until the removal is emptied from the trash: asking again would
+        // only repeat the refusal.
+        const bool refused = conflict.kind != scenes::UndoConflict::Kind::None;
+        canUndo_ = !refused && scenes::hasRemovalToUndo();
         if (result.code != std::errc::no_such_file_or_directory)
             showWarning(
                 window(QT_TRANSLATE_NOOP("ContentView", "No se pudo deshacer la eliminación")),
-                result.reason);
+                refused ? whyUndoRefused(conflict) : result.reason);
         emit changed();
         return;
     }
-    const auto [centre, classroom] = placeOf(restored.value(0));
+    canUndo_ = scenes::hasRemovalToUndo();
+    const auto [centre, classroom] = placeOfStorePath(restored.value(0));
     selection_.rereadNames(centre, classroom, 0, {});
+    const QList<ManualPreset>* scenes = selection_.selectedScenes();
+    const SelectionModel::Names shown = selection_.selectedNames();
+    if (classroom.isEmpty() || !scenes || shown.centre != centre || shown.classroom != classroom)
+        return;
+    const int64_t back = firstDifference(before.value(centre).value(classroom), *scenes);
+    if (back > 0 && back < scenes->size()) {
+        SelectionModel::HeldRecalls held(selection_);
+        selection_.sceneChosen(back);
+    }
 }
