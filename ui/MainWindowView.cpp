@@ -208,8 +208,9 @@ void MainWindowView::redraw() {
     // The label's accessible name is its text: QLabel tells screen readers of each new line
     // itself, so a second event here would have it read twice.
     status->setText(text);
+    // The ungrouped centre cannot go, as it cannot be renamed: "Eliminar" would ask for nothing.
     centreRow->draw(state.selection().centreNames(), state.selection().selectedGrupo(), false,
-                    false, false);
+                    false, state.selection().ungroupedCentreSelected());
     classroomRow->draw(state.selection().classroomNames(), state.selection().selectedSubgrupo(),
                        state.selection().ListaSubgrupoDisabled(), false,
                        state.selection().buttonRemoveSubgrupoDisabled());

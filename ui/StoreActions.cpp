@@ -77,14 +77,14 @@ void StoreActions::anadirGrupo() {
 }
 
 void StoreActions::eliminarGrupo() {
+    // Its "Eliminar" is disabled; a menu or key that still reaches here asks nothing.
+    if (selection_.ungroupedCentreSelected())
+        return;
+    const QString centre = *selection_.selectedCentreName();
     if (!askConfirmDialog(
             window(QT_TRANSLATE_NOOP("ContentView", "¿Seguro que desea eliminar el centro?")),
             whatGoesWithCentre(selection_)))
         return;
-    const QString* selected = selection_.selectedCentreName();
-    if (!selected || *selected == UngroupedCentre)
-        return;
-    const QString centre = *selected;
     if (!stored(
             selection_.change([&](SceneCatalogue& c) { return scenes::removeCentre(c, centre); }),
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar el centro «%1»")), centre))

@@ -67,12 +67,18 @@ struct DialogCase {
     const char* question;
     bool asksName;
     const char* informative = ""; // what a removal says goes
+    bool onNorte = false;         // asked with "Norte" chosen: the ungrouped centre stays
 };
 
 class Dialogs : public Editing, public ::testing::WithParamInterface<DialogCase> {};
 
 TEST_P(Dialogs, AskTheActionsQuestionAndCancelChangesNothing) {
     const DialogCase& c = GetParam();
+    if (c.onNorte) {
+        state->selection().centreChosen(1);
+        takeWrites();
+        takeLines();
+    }
     toolkit.answerAlert("Cancelar");
     const auto disk = diskSnapshot();
     const Lists before = lists();
@@ -100,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DialogCase{"anadirGrupo", &StoreActions::anadirGrupo,
                                  "Introduzca el nombre del centro", true},
                       DialogCase{"eliminarGrupo", &StoreActions::eliminarGrupo,
-                                 "¿Seguro que desea eliminar el centro?", false},
+                                 "¿Seguro que desea eliminar el centro?", false,
+                                 "El centro «Norte», su aula o espacio y su escena", true},
                       DialogCase{"anadirSubgrupo", &StoreActions::anadirSubgrupo,
                                  "Introduzca el nombre del aula o espacio", true},
                       DialogCase{"eliminarSubgrupo", &StoreActions::eliminarSubgrupo,
@@ -207,9 +214,16 @@ TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLivesAndSelectsI
     EXPECT_TRUE(reread.value("Norte").contains("Aula 0"));
 }
 
-TEST_F(Editing, RemovingTheUngroupedCentreAsksAndDoesNothing) {
-    expectNothingChanged(&StoreActions::eliminarGrupo, "Confirmar", {});
+// Its "Eliminar" is disabled; reached anyway, the removal asks nothing and changes nothing.
+TEST_F(Editing, RemovingTheUngroupedCentreAsksNothingAndDoesNothing) {
+    const auto disk = diskSnapshot();
+    const Lists before = lists();
+    state->store().eliminarGrupo();
+    EXPECT_TRUE(toolkit.alerts().empty());
+    EXPECT_EQ(diskSnapshot(), disk);
+    EXPECT_EQ(lists(), before);
     EXPECT_TRUE(takeLines().isEmpty());
+    EXPECT_FALSE(state->store().canUndo());
 }
 
 TEST_F(Editing, RemovingACentreRemovesItsFolderWithItsClassrooms) {

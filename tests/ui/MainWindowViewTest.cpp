@@ -116,8 +116,9 @@ TEST_F(MainWindowViewTest, EmptyStoreLeavesOnlyTheCentreRowAndTheClassroomAdd) {
         EXPECT_EQ(picker(name)->count(), 0) << name;
         EXPECT_EQ(picker(name)->currentIndex(), -1) << name;
     }
+    // The ungrouped centre cannot be removed.
     EXPECT_EQ(enabledControls(), QString::fromUtf8(kMovement) +
-                                     QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
+                                     QString::fromUtf8(", Centro, Añadir centro, "
                                                        "Añadir aula o espacio"));
     EXPECT_EQ(takeWrites(), Writes{});
 }
@@ -130,14 +131,18 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
                                               "Aula/Espacio, Añadir aula o espacio, Eliminar aula "
                                               "o espacio, ");
 
-    // A first classroom without scenes: only the scene picker and its "Eliminar" are off.
+    // A first classroom without scenes: only the scene picker and its "Eliminar" are off, and
+    // the centre's "Eliminar", as the ungrouped centre cannot be removed.
     EXPECT_EQ(entries(picker("Centro")),
               (QStringList{QStringLiteral(" Sin grupo"), QStringLiteral("Centro Norte"),
                            QString::fromUtf8("Vacío")}));
     EXPECT_EQ(entries(picker("Aula/Espacio")), QStringList{QStringLiteral("Biblioteca")});
     EXPECT_EQ(picker("Aula/Espacio")->currentIndex(), 0);
     EXPECT_EQ(picker("Escena")->count(), 0);
-    EXPECT_EQ(enabledControls(), allRows + QString::fromUtf8("Añadir escena"));
+    EXPECT_EQ(enabledControls(),
+              QString(allRows).remove(QString::fromUtf8(" Eliminar centro,")) +
+                  QString::fromUtf8("Añadir escena"));
+    EXPECT_FALSE(button("Eliminar centro")->isEnabled());
 
     // Choosing a centre with the keyboard, as a user would.
     picker("Centro")->setFocus();
@@ -544,7 +549,7 @@ TEST_F(MainWindowViewTest, TabGoesThroughTheControlsInReadingOrder) {
             at = at->nextInFocusChain();
     } while (at != first && order.size() < 30);
     EXPECT_EQ(order.join(u", "), QString::fromUtf8(kMovement) +
-                                     QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
+                                     QString::fromUtf8(", Centro, Añadir centro, "
                                                        "Añadir aula o espacio"));
 }
 
