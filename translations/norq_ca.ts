@@ -653,6 +653,18 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>Ya existe de nuevo un aula o espacio «%1»</source>
         <translation>Torna a existir una aula o espai «%1»</translation>
     </message>
+    <message>
+        <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Ja existeix un centre «%1», que només es diferencia en majúscules i minúscules</translation>
+    </message>
+    <message>
+        <source>Ya existe un aula o espacio «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Ja existeix una aula o espai «%1», que només es diferencia en majúscules i minúscules</translation>
+    </message>
+    <message>
+        <source>En Windows y macOS los dos nombres serían uno solo.</source>
+        <translation>A Windows i macOS els dos noms serien un de sol.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

@@ -650,6 +650,18 @@ classroom&apos;s scene names, one a line</translation>
         <source>Ya existe de nuevo un aula o espacio «%1»</source>
         <translation>A classroom or space “%1” exists again</translation>
     </message>
+    <message>
+        <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>A centre “%1” already exists that differs only in capital letters</translation>
+    </message>
+    <message>
+        <source>Ya existe un aula o espacio «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>A classroom or space “%1” already exists that differs only in capital letters</translation>
+    </message>
+    <message>
+        <source>En Windows y macOS los dos nombres serían uno solo.</source>
+        <translation>On Windows and macOS the two names would be one.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

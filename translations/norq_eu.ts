@@ -653,6 +653,18 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>Ya existe de nuevo un aula o espacio «%1»</source>
         <translation>Badago berriro «%1» izeneko gela edo gune bat</translation>
     </message>
+    <message>
+        <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Badago «%1» izeneko zentro bat, maiuskuletan eta minuskuletan soilik desberdina</translation>
+    </message>
+    <message>
+        <source>Ya existe un aula o espacio «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Badago «%1» izeneko gela edo gune bat, maiuskuletan eta minuskuletan soilik desberdina</translation>
+    </message>
+    <message>
+        <source>En Windows y macOS los dos nombres serían uno solo.</source>
+        <translation>Windows eta macOS sistemetan bi izenak bakar bat lirateke.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

@@ -653,6 +653,18 @@ os nomes das escenas da aula, un por liña</translation>
         <source>Ya existe de nuevo un aula o espacio «%1»</source>
         <translation>Xa existe de novo unha aula ou espazo «%1»</translation>
     </message>
+    <message>
+        <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Xa existe un centro «%1», que só se diferencia en maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Ya existe un aula o espacio «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Xa existe unha aula ou espazo «%1», que só se diferencia en maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>En Windows y macOS los dos nombres serían uno solo.</source>
+        <translation>En Windows e macOS os dous nomes serían un só.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>

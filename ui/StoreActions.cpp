@@ -68,7 +68,7 @@ void StoreActions::removed() {
 void StoreActions::anadirGrupo() {
     const auto name =
         askName(window(QT_TRANSLATE_NOOP("ContentView", "Introduzca el nombre del centro")), true);
-    if (!name || selection_.catalogue().contains(*name))
+    if (!name || nameTaken(selection_.catalogue().keys(), *name, NameKind::Centre))
         return;
     // The new centre is selected, not the first: the user sees what was added.
     if (stored(selection_.change([&](SceneCatalogue& c) { return scenes::addCentre(c, *name); }),
@@ -99,7 +99,8 @@ void StoreActions::anadirSubgrupo() {
     const auto name = askName(
         window(QT_TRANSLATE_NOOP("ContentView", "Introduzca el nombre del aula o espacio")), true);
     const QString* centre = selection_.selectedCentreName();
-    if (!name || !centre || selection_.catalogue().value(*centre).contains(*name))
+    if (!name || !centre ||
+        nameTaken(selection_.catalogue().value(*centre).keys(), *name, NameKind::Classroom))
         return;
     const QString centreName = *centre;
     if (storedOrShown(

@@ -150,28 +150,58 @@ TEST_F(Editing, SceneNamesKeepEveryCharacter) {
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 }
 
-TEST_F(Editing, ExistingNamesAreRefusedExactlyAndSilently) {
-    expectNothingChanged(&StoreActions::anadirGrupo, "OK", "Norte");
-    expectNothingChanged(&StoreActions::anadirSubgrupo, "OK", "Aula");
-    EXPECT_EQ(toolkit.alerts().size(), 2u);
+// A name already there is refused with a warning, and so is one that differs only in case:
+// the store may travel to a Windows or macOS disk, where the two would be one folder or file.
+struct TakenCase {
+    const char* name;
+    Action action;
+    const char* typed;
+    const char* warning;
+    const char* informative;
+};
 
-    toolkit.answerAlert("OK", "aula");
-    state->store().anadirSubgrupo();
-    EXPECT_TRUE(exists("Presets/aula.presets"));
-    // Equal apart from case: their order is the catalogue's, unspecified.
-    EXPECT_EQ(QSet<QString>(state->selection().classroomNames().begin(),
-                            state->selection().classroomNames().end()),
-              QSet<QString>({"Aula", "aula"}));
-    toolkit.answerAlert("OK", "norte");
-    state->store().anadirGrupo();
-    EXPECT_TRUE(QFileInfo(inDocuments("Presets/norte")).isDir());
+class TakenNames : public Editing, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(TakenNames, AreRefusedWithAWarning) {
+    const TakenCase& c = GetParam();
+    expectNothingChanged(c.action, "OK", QString::fromUtf8(c.typed), true);
+    ASSERT_EQ(toolkit.alerts().size(), 2u);
+    EXPECT_EQ(lastAlert().messageText, c.warning);
+    EXPECT_EQ(lastAlert().informativeText, c.informative);
+    EXPECT_EQ(lastAlert().buttons, std::vector<std::string>{"Aceptar"});
+}
+
+const char* const kCaseOnly = "En Windows y macOS los dos nombres serían uno solo.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TakenNames,
+    ::testing::Values(
+        TakenCase{"centre", &StoreActions::anadirGrupo, "Norte", "Ya existe un centro «Norte»", ""},
+        TakenCase{"centre_case", &StoreActions::anadirGrupo, "norte",
+                  "Ya existe un centro «Norte», que solo se diferencia en mayúsculas y "
+                  "minúsculas",
+                  kCaseOnly},
+        TakenCase{"ungrouped_case", &StoreActions::anadirGrupo, " SIN GRUPO",
+                  "Ya existe un centro « Sin grupo», que solo se diferencia en mayúsculas y "
+                  "minúsculas",
+                  kCaseOnly},
+        TakenCase{"classroom", &StoreActions::anadirSubgrupo, "Aula",
+                  "Ya existe un aula o espacio «Aula»", ""},
+        TakenCase{"classroom_case", &StoreActions::anadirSubgrupo, "aULA",
+                  "Ya existe un aula o espacio «Aula», que solo se diferencia en mayúsculas y "
+                  "minúsculas",
+                  kCaseOnly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Editing, BlankNamesAreNoNames) {
     // Blanks alone would be an invisible entry: they count as no name at all.
     for (const char* blanks : {"   ", " \t "}) {
         toolkit.answerAlert("OK", blanks);
         state->store().anadirGrupo();
         EXPECT_FALSE(QFileInfo::exists(inDocuments(QStringLiteral("Presets/") + blanks)));
     }
-    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "Norte", "norte"}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "Norte"}));
+    EXPECT_EQ(toolkit.alerts().size(), 2u) << "only the name dialogs";
 }
 
 // Adding selects what was added, so the camera stays where it is: a new centre or classroom
