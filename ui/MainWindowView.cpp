@@ -2,6 +2,7 @@
 
 #include "ui/AccessibleRoles.h"
 #include "ui/ContentView.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FontScale.h"
 #include "ui/MovementButtons.h"
 #include "ui/NamePicker.h"
@@ -56,7 +57,7 @@ MainWindowView::MainWindowView(ContentView& state, QWidget* parent)
 
     // The status line sits under the content; as much room above it, given up first when the
     // window is short, keeps the content centred.
-    status = new QLabel(this);
+    status = new ElidedLabel(this);
     status->setObjectName(QStringLiteral("status"));
     status->setAlignment(Qt::AlignCenter);
     const int statusHeight = status->fontMetrics().height() + 2 * kColumnSpacing;

@@ -3,6 +3,8 @@
 
 #include "ui/MainWindowView.h"
 
+#include "ui/ElidedLabel.h"
+
 #include "tests/support/TestApplication.h"
 #include "tests/ui/ContentViewFixture.h"
 #include "ui/NamePicker.h"
@@ -591,6 +593,31 @@ TEST_F(MainWindowViewTest, LongNamesAreCutInTheMiddleAndShownWholeInTheTooltip) 
     keyChoose(picker("Aula/Espacio"), Qt::Key_Down);
     EXPECT_EQ(shownText(picker("Aula/Espacio")), classroom + " B");
     EXPECT_EQ(cutNameTip(picker("Aula/Espacio")), QString());
+}
+
+// A name of hundreds of characters neither widens the window nor loses its ends: the status
+// line, like the drop-downs, cuts it in the middle.
+TEST_F(MainWindowViewTest, AVeryLongNameKeepsTheWindowWithinItsWidths) {
+    const QString name = QStringLiteral("Inicio ") + QString(300, u'x') + QStringLiteral(" final");
+    store(UngroupedCentre, "Aula", {scene(name, 1, 2, 3)});
+    open();
+    QWidget* content = view->findChild<QWidget*>(QStringLiteral("content"));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(view->minimumSizeHint(), QSize(600, 200 + view->statusHeight()));
+    EXPECT_LE(view->sizeHint().width(), 800);
+    view->resize(700, 300);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(content->width(), 700);
+
+    auto* status = view->findChild<ElidedLabel*>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), QString::fromUtf8("Cámara en «") + name + QString::fromUtf8("»"))
+        << "whole for a screen reader";
+    const QString shown = status->shownText();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("Cámara en «Inicio"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("final»"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(shown), status->width());
 }
 
 TEST_F(MainWindowViewTest, LogosAreDrawnFromTheirResources) {
