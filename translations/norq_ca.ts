@@ -474,6 +474,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>Bloquear movimientos</source>
         <translation>Bloqueja els moviments</translation>
     </message>
+    <message>
+        <source>Escena elegida</source>
+        <translation>Escena triada</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>

@@ -471,6 +471,10 @@ classroom&apos;s scene names, one a line</translation>
         <source>Bloquear movimientos</source>
         <translation>Lock movements</translation>
     </message>
+    <message>
+        <source>Escena elegida</source>
+        <translation>Chosen scene</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>

@@ -474,6 +474,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>Bloquear movimientos</source>
         <translation>Blokeatu mugimenduak</translation>
     </message>
+    <message>
+        <source>Escena elegida</source>
+        <translation>Aukeratutako eszena</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>

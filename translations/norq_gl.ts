@@ -474,6 +474,10 @@ os nomes das escenas da aula, un por liña</translation>
         <source>Bloquear movimientos</source>
         <translation>Bloquear movementos</translation>
     </message>
+    <message>
+        <source>Escena elegida</source>
+        <translation>Escena escollida</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>
