@@ -387,11 +387,11 @@ final d&apos;una aula existent</translation>
     </message>
     <message>
         <source>no centre &quot;%1&quot;</source>
-        <translation>no hi ha cap centre &quot;%1&quot;</translation>
+        <translation>no hi ha cap centre «%1»</translation>
     </message>
     <message>
         <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
-        <translation>no hi ha cap aula &quot;%1&quot; al centre &quot;%2&quot;</translation>
+        <translation>no hi ha cap aula «%1» al centre «%2»</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -399,7 +399,7 @@ final d&apos;una aula existent</translation>
     </message>
     <message>
         <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
-        <translation>no hi ha cap escena &quot;%1&quot; a l&apos;aula &quot;%2&quot; del centre &quot;%3&quot;</translation>
+        <translation>no hi ha cap escena «%1» a l&apos;aula «%2» del centre «%3»</translation>
     </message>
     <message>
         <source>scenes: %1</source>
@@ -780,7 +780,7 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
     <message>
         <source>A&amp;rriba</source>
-        <translation>A&amp;munt</translation>
+        <translation>&amp;Amunt</translation>
     </message>
     <message>
         <source>A&amp;bajo</source>
@@ -1305,16 +1305,16 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
 <context>
     <name>ScenesMenu</name>
     <message>
-        <source>&amp;Escenas</source>
-        <translation>&amp;Escenes</translation>
-    </message>
-    <message>
         <source>Escena &amp;siguiente</source>
         <translation>Escena &amp;següent</translation>
     </message>
     <message>
         <source>Escena &amp;anterior</source>
         <translation>Escena &amp;anterior</translation>
+    </message>
+    <message>
+        <source>E&amp;scenas</source>
+        <translation>E&amp;scenes</translation>
     </message>
 </context>
 <context>
@@ -1424,10 +1424,6 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
 <context>
     <name>UpkeepActions</name>
     <message>
-        <source>&amp;Actualizar con la posición actual</source>
-        <translation>&amp;Actualitza amb la posició actual</translation>
-    </message>
-    <message>
         <source>&amp;Renombrar escena…</source>
         <translation>&amp;Canvia el nom de l&apos;escena…</translation>
     </message>
@@ -1440,12 +1436,16 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <translation>&amp;Baixa</translation>
     </message>
     <message>
-        <source>Renombrar a&amp;ula o espacio…</source>
-        <translation>Canvia el nom de l&apos;a&amp;ula o espai…</translation>
-    </message>
-    <message>
         <source>Renombrar &amp;centro…</source>
         <translation>Canvia el nom del c&amp;entre…</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualizar con la posición actual</source>
+        <translation>Ac&amp;tualitza amb la posició actual</translation>
+    </message>
+    <message>
+        <source>Renombrar au&amp;la o espacio…</source>
+        <translation>Canvia el nom de l&apos;a&amp;ula o espai…</translation>
     </message>
 </context>
 <context>

@@ -384,11 +384,11 @@ end of an existing classroom</translation>
     </message>
     <message>
         <source>no centre &quot;%1&quot;</source>
-        <translation>no centre &quot;%1&quot;</translation>
+        <translation>no centre “%1”</translation>
     </message>
     <message>
         <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
-        <translation>no classroom &quot;%1&quot; in centre &quot;%2&quot;</translation>
+        <translation>no classroom “%1” in centre “%2”</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -396,7 +396,7 @@ end of an existing classroom</translation>
     </message>
     <message>
         <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
-        <translation>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</translation>
+        <translation>no scene “%1” in classroom “%2” of centre “%3”</translation>
     </message>
     <message>
         <source>scenes: %1</source>
@@ -1302,10 +1302,6 @@ classroom&apos;s scene names, one a line</translation>
 <context>
     <name>ScenesMenu</name>
     <message>
-        <source>&amp;Escenas</source>
-        <translation>&amp;Scenes</translation>
-    </message>
-    <message>
         <source>Escena &amp;siguiente</source>
         <translation>&amp;Next scene</translation>
     </message>
@@ -1313,20 +1309,24 @@ classroom&apos;s scene names, one a line</translation>
         <source>Escena &amp;anterior</source>
         <translation>&amp;Previous scene</translation>
     </message>
+    <message>
+        <source>E&amp;scenas</source>
+        <translation>&amp;Scenes</translation>
+    </message>
 </context>
 <context>
     <name>StoreEditing</name>
     <message>
         <source>the classroom &quot;%1&quot; is no longer in the store</source>
-        <translation>the classroom &quot;%1&quot; is no longer in the store</translation>
+        <translation>the classroom “%1” is no longer in the store</translation>
     </message>
     <message>
         <source>the classroom &quot;%1&quot; is already in the store</source>
-        <translation>the classroom &quot;%1&quot; is already in the store</translation>
+        <translation>the classroom “%1” is already in the store</translation>
     </message>
     <message>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
-        <translation>the scene &quot;%1&quot; is no longer in the store</translation>
+        <translation>the scene “%1” is no longer in the store</translation>
     </message>
 </context>
 <context>
@@ -1344,11 +1344,11 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
-        <translation>&quot;%1&quot; is in the store again</translation>
+        <translation>“%1” is in the store again</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since</source>
-        <translation>&quot;%1&quot; has changed since</translation>
+        <translation>“%1” has changed since</translation>
     </message>
 </context>
 <context>
@@ -1421,28 +1421,28 @@ classroom&apos;s scene names, one a line</translation>
 <context>
     <name>UpkeepActions</name>
     <message>
-        <source>&amp;Actualizar con la posición actual</source>
-        <translation>&amp;Update with the current position</translation>
-    </message>
-    <message>
         <source>&amp;Renombrar escena…</source>
         <translation>&amp;Rename scene…</translation>
     </message>
     <message>
         <source>S&amp;ubir</source>
-        <translation>Move u&amp;p</translation>
+        <translation>Mo&amp;ve up</translation>
     </message>
     <message>
         <source>&amp;Bajar</source>
         <translation>Move &amp;down</translation>
     </message>
     <message>
-        <source>Renombrar a&amp;ula o espacio…</source>
-        <translation>Rename c&amp;lassroom or space…</translation>
-    </message>
-    <message>
         <source>Renombrar &amp;centro…</source>
         <translation>Rename c&amp;entre…</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualizar con la posición actual</source>
+        <translation>&amp;Update with the current position</translation>
+    </message>
+    <message>
+        <source>Renombrar au&amp;la o espacio…</source>
+        <translation>Rename c&amp;lassroom or space…</translation>
     </message>
 </context>
 <context>

@@ -387,11 +387,11 @@ lehendik dagoen gela baten amaieran</translation>
     </message>
     <message>
         <source>no centre &quot;%1&quot;</source>
-        <translation>ez dago &quot;%1&quot; zentrorik</translation>
+        <translation>ez dago «%1» zentrorik</translation>
     </message>
     <message>
         <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
-        <translation>ez dago &quot;%1&quot; gelarik &quot;%2&quot; zentroan</translation>
+        <translation>ez dago «%1» gelarik «%2» zentroan</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -399,7 +399,7 @@ lehendik dagoen gela baten amaieran</translation>
     </message>
     <message>
         <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
-        <translation>ez dago &quot;%1&quot; eszenarik &quot;%3&quot; zentroko &quot;%2&quot; gelan</translation>
+        <translation>ez dago «%1» eszenarik «%3» zentroko «%2» gelan</translation>
     </message>
     <message>
         <source>scenes: %1</source>
@@ -1305,16 +1305,16 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
 <context>
     <name>ScenesMenu</name>
     <message>
-        <source>&amp;Escenas</source>
-        <translation>&amp;Eszenak</translation>
-    </message>
-    <message>
         <source>Escena &amp;siguiente</source>
         <translation>&amp;Hurrengo eszena</translation>
     </message>
     <message>
         <source>Escena &amp;anterior</source>
         <translation>&amp;Aurreko eszena</translation>
+    </message>
+    <message>
+        <source>E&amp;scenas</source>
+        <translation>E&amp;szenak</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1347,7 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
-        <translation>«%1» berriro dago eszenen biltegian</translation>
+        <translation>«%1» eszenen biltegian dago berriz</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since</source>
@@ -1424,12 +1424,8 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
 <context>
     <name>UpkeepActions</name>
     <message>
-        <source>&amp;Actualizar con la posición actual</source>
-        <translation>&amp;Eguneratu uneko posizioarekin</translation>
-    </message>
-    <message>
         <source>&amp;Renombrar escena…</source>
-        <translation>Aldatu eszenaren i&amp;zena…</translation>
+        <translation>Aldatu e&amp;szenaren izena…</translation>
     </message>
     <message>
         <source>S&amp;ubir</source>
@@ -1440,12 +1436,16 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <translation>&amp;Jaitsi</translation>
     </message>
     <message>
-        <source>Renombrar a&amp;ula o espacio…</source>
-        <translation>Aldatu &amp;gelaren edo gunearen izena…</translation>
+        <source>Renombrar &amp;centro…</source>
+        <translation>Aldatu &amp;zentroaren izena…</translation>
     </message>
     <message>
-        <source>Renombrar &amp;centro…</source>
-        <translation>&amp;Aldatu zentroaren izena…</translation>
+        <source>Ac&amp;tualizar con la posición actual</source>
+        <translation>&amp;Eguneratu uneko posizioarekin</translation>
+    </message>
+    <message>
+        <source>Renombrar au&amp;la o espacio…</source>
+        <translation>Aldatu &amp;gelaren edo gunearen izena…</translation>
     </message>
 </context>
 <context>

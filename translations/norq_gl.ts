@@ -387,11 +387,11 @@ final dunha aula existente</translation>
     </message>
     <message>
         <source>no centre &quot;%1&quot;</source>
-        <translation>non hai ningún centro &quot;%1&quot;</translation>
+        <translation>non hai ningún centro «%1»</translation>
     </message>
     <message>
         <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
-        <translation>non hai ningunha aula &quot;%1&quot; no centro &quot;%2&quot;</translation>
+        <translation>non hai ningunha aula «%1» no centro «%2»</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -399,7 +399,7 @@ final dunha aula existente</translation>
     </message>
     <message>
         <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
-        <translation>non hai ningunha escena &quot;%1&quot; na aula &quot;%2&quot; do centro &quot;%3&quot;</translation>
+        <translation>non hai ningunha escena «%1» na aula «%2» do centro «%3»</translation>
     </message>
     <message>
         <source>scenes: %1</source>
@@ -1305,16 +1305,16 @@ os nomes das escenas da aula, un por liña</translation>
 <context>
     <name>ScenesMenu</name>
     <message>
-        <source>&amp;Escenas</source>
-        <translation>&amp;Escenas</translation>
-    </message>
-    <message>
         <source>Escena &amp;siguiente</source>
         <translation>Escena &amp;seguinte</translation>
     </message>
     <message>
         <source>Escena &amp;anterior</source>
         <translation>Escena &amp;anterior</translation>
+    </message>
+    <message>
+        <source>E&amp;scenas</source>
+        <translation>E&amp;scenas</translation>
     </message>
 </context>
 <context>
@@ -1424,10 +1424,6 @@ os nomes das escenas da aula, un por liña</translation>
 <context>
     <name>UpkeepActions</name>
     <message>
-        <source>&amp;Actualizar con la posición actual</source>
-        <translation>&amp;Actualizar coa posición actual</translation>
-    </message>
-    <message>
         <source>&amp;Renombrar escena…</source>
         <translation>&amp;Renomear escena…</translation>
     </message>
@@ -1440,12 +1436,16 @@ os nomes das escenas da aula, un por liña</translation>
         <translation>&amp;Baixar</translation>
     </message>
     <message>
-        <source>Renombrar a&amp;ula o espacio…</source>
-        <translation>Renomear au&amp;la ou espazo…</translation>
-    </message>
-    <message>
         <source>Renombrar &amp;centro…</source>
         <translation>Renomear &amp;centro…</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualizar con la posición actual</source>
+        <translation>Ac&amp;tualizar coa posición actual</translation>
+    </message>
+    <message>
+        <source>Renombrar au&amp;la o espacio…</source>
+        <translation>Renomear au&amp;la ou espazo…</translation>
     </message>
 </context>
 <context>

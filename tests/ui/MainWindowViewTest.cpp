@@ -312,15 +312,15 @@ TEST_F(MainWindowViewTest, RowsOfferTheirUpkeepCommands) {
     EXPECT_EQ(rowOf("Escena")->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(enabled(rowOf("Centro")), QStringList{QString::fromUtf8("Renombrar &centro… (off)")});
     EXPECT_EQ(enabled(rowOf("Escena")),
-              (QStringList{QString::fromUtf8("&Actualizar con la posición actual (off)"),
+              (QStringList{QString::fromUtf8("Ac&tualizar con la posición actual (off)"),
                            QString::fromUtf8("&Renombrar escena… (off)"), "S&ubir (off)",
                            "&Bajar (off)"}));
     state->selection().centreChosen(1);
     EXPECT_EQ(enabled(rowOf("Centro")), QStringList{QString::fromUtf8("Renombrar &centro…")});
     EXPECT_EQ(enabled(rowOf("Aula/Espacio")),
-              QStringList{QString::fromUtf8("Renombrar a&ula o espacio…")});
+              QStringList{QString::fromUtf8("Renombrar au&la o espacio…")});
     EXPECT_EQ(enabled(rowOf("Escena")),
-              (QStringList{QString::fromUtf8("&Actualizar con la posición actual"),
+              (QStringList{QString::fromUtf8("Ac&tualizar con la posición actual"),
                            QString::fromUtf8("&Renombrar escena…"), "S&ubir (off)", "&Bajar"}));
     state->selection().sceneChosen(2);
     takeWrites();
