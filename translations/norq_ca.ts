@@ -1082,7 +1082,7 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
     <message>
         <source>las entradas %1 y %2 son el mismo nombre</source>
-        <translation>les entrades %1 i %2 són el mateix nom</translation>
+        <translation>les entrades %1 i %2 tenen el mateix nom</translation>
     </message>
     <message>
         <source>no se puede leer la carpeta %1</source>
@@ -1287,7 +1287,7 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
     <message>
         <source>Escoge un fichero de escenas</source>
-        <translation>Tria un fitxer d&apos;escenes</translation>
+        <translation>Trieu un fitxer d&apos;escenes</translation>
     </message>
     <message>
         <source>Atención, las escenas podrían sobreescribirse si tienen el mismo nombre</source>
@@ -1343,7 +1343,7 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <name>StoreTrash</name>
     <message>
         <source>there is nothing to undo</source>
-        <translation>no hi ha res per desfer</translation>
+        <translation>no hi ha res a desfer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>

@@ -616,7 +616,7 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>La escena «%1» del aula o espacio «%2»</source>
-        <translation>The scene “%1” of the classroom or space “%2”</translation>
+        <translation>The scene “%1” in the classroom or space “%2”</translation>
     </message>
     <message>
         <source>No se pudo deshacer la eliminación</source>
@@ -723,11 +723,11 @@ classroom&apos;s scene names, one a line</translation>
     <name>HomeFolderCheck</name>
     <message>
         <source>No se encuentra la carpeta de documentos</source>
-        <translation>The documents folder is not found</translation>
+        <translation>The documents folder cannot be found</translation>
     </message>
     <message>
         <source>Las escenas se guardan en la carpeta de documentos del usuario, y no se puede saber cuál es: %1. La aplicación finalizará al pulsar en aceptar</source>
-        <translation>Scenes are kept in the user&apos;s documents folder, and it cannot be told which that is: %1. The application will close when you press OK</translation>
+        <translation>Scenes are kept in the user&apos;s documents folder, and which folder that is cannot be found out: %1. The application will close when you press OK</translation>
     </message>
 </context>
 <context>
@@ -868,7 +868,7 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>Acercar la imagen</source>
-        <translation>Bring the picture closer</translation>
+        <translation>Zoom in on the picture</translation>
     </message>
     <message>
         <source>Alejar</source>
@@ -876,7 +876,7 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>Alejar la imagen</source>
-        <translation>Take the picture further away</translation>
+        <translation>Zoom out from the picture</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1103,7 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>no se encuentra la carpeta de escenas %1</source>
-        <translation>the scene folder %1 is not found</translation>
+        <translation>the scene folder %1 cannot be found</translation>
     </message>
     <message>
         <source>el archivo %1 quedaría dentro de la carpeta de escenas; elija otra carpeta</source>

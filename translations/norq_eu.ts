@@ -487,7 +487,7 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
     <message>
         <source>Se han cargado sus escenas actuales. Repita la operación.</source>
-        <translation>Bere uneko eszenak kargatu dira. Errepikatu eragiketa.</translation>
+        <translation>Haren uneko eszenak kargatu dira. Errepikatu eragiketa.</translation>
     </message>
     <message>
         <source>Introduzca el nombre del centro</source>
@@ -651,11 +651,11 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
     <message>
         <source>Ya existe de nuevo un centro «%1»</source>
-        <translation>Badago berriro «%1» izeneko zentro bat</translation>
+        <translation>Badago berriz «%1» izeneko zentro bat</translation>
     </message>
     <message>
         <source>Ya existe de nuevo un aula o espacio «%1»</source>
-        <translation>Badago berriro «%1» izeneko gela edo gune bat</translation>
+        <translation>Badago berriz «%1» izeneko gela edo gune bat</translation>
     </message>
     <message>
         <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
@@ -972,7 +972,7 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
     <message>
         <source>No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto se conecte de nuevo.</source>
-        <translation>Ez da kamera detektatzen. Aplikazioak irekita jarraitzen du, eta berriro erabiliko du kamera berriro konektatzen denean.</translation>
+        <translation>Ez da kamera detektatzen. Aplikazioak irekita jarraitzen du, eta kamera berriro konektatzen denean erabiliko du.</translation>
     </message>
 </context>
 <context>

@@ -1287,7 +1287,7 @@ os nomes das escenas da aula, un por liña</translation>
     </message>
     <message>
         <source>Escoge un fichero de escenas</source>
-        <translation>Escolle un ficheiro de escenas</translation>
+        <translation>Escolla un ficheiro de escenas</translation>
     </message>
     <message>
         <source>Atención, las escenas podrían sobreescribirse si tienen el mismo nombre</source>

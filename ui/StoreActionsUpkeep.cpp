@@ -56,8 +56,10 @@ void StoreActions::renameScene() {
                 return scenes::renameScene(c, at->centre, at->classroom, at->position, *name);
             }),
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo renombrar la escena «%1»")),
-            at->name, at->centre, at->classroom))
+            at->name, at->centre, at->classroom)) {
         selection_.rebuildScenes(at->position);
+        camera_.sceneRenamed(at->name, *name);
+    }
 }
 
 void StoreActions::moveSceneUp() {

@@ -106,6 +106,8 @@ TEST_F(Upkeep, RenameSceneOffersTheCurrentNameAndKeepsThePlace) {
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "Pizarra / digital", "Mesa"}));
     EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_TRUE(takeWrites().empty());
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara en «Pizarra / digital»"))
+        << "the status line names the scene as it is called now";
 }
 
 TEST_F(Upkeep, UpAndDownMoveTheSceneOnePlaceAndTheSelectionWithIt) {
