@@ -195,9 +195,9 @@ StoreResult undoLastRemoval(QStringList* restored, UndoConflict* conflict) {
     std::error_code error;
     for (const QString& each : taken)
         if (fs::exists(fs::symlink_status(inStore(each), error)))
-            return refused(
-                UndoConflict::Kind::TakenAgain, each,
-                QCoreApplication::translate("StoreTrash", "\"%1\" is in the store again").arg(each));
+            return refused(UndoConflict::Kind::TakenAgain, each,
+                           QCoreApplication::translate("StoreTrash", "\"%1\" is in the store again")
+                               .arg(each));
     if (!rewrittenPath.isEmpty() && readAll(inStore(rewrittenPath)) != readAll(entry / kAfter))
         return refused(UndoConflict::Kind::ChangedSince, rewrittenPath,
                        QCoreApplication::translate("StoreTrash", "\"%1\" has changed since")

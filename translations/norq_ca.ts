@@ -976,6 +976,49 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Núm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dreta</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Amunt</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Avall</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Re Pàg</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Av Pàg</translation>
+    </message>
+</context>
+<context>
     <name>QtToolkit</name>
     <message>
         <source>No se ha podido abrir la página web</source>

@@ -976,6 +976,49 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ktrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maius</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Zenb</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ezkerra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Eskuina</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Gora</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Behera</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Orria gora</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Orria behera</translation>
+    </message>
+</context>
+<context>
     <name>QtToolkit</name>
     <message>
         <source>No se ha podido abrir la página web</source>

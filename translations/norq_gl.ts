@@ -976,6 +976,49 @@ os nomes das escenas da aula, un por liña</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiús</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Núm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dereita</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abaixo</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Re Páx</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Av Páx</translation>
+    </message>
+</context>
+<context>
     <name>QtToolkit</name>
     <message>
         <source>No se ha podido abrir la página web</source>

@@ -35,11 +35,11 @@ bool nameTaken(const QStringList& names, const QString& name, NameKind kind) {
             continue;
         const bool centre = kind == NameKind::Centre;
         if (there == typed)
-            showWarning((centre ? QCoreApplication::translate("ContentView",
-                                                              "Ya existe un centro «%1»")
-                                : QCoreApplication::translate("ContentView",
-                                                              "Ya existe un aula o espacio «%1»"))
-                            .arg(each));
+            showWarning(
+                (centre ? QCoreApplication::translate("ContentView", "Ya existe un centro «%1»")
+                        : QCoreApplication::translate("ContentView",
+                                                      "Ya existe un aula o espacio «%1»"))
+                    .arg(each));
         else
             showWarning(
                 (centre ? QCoreApplication::translate(

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -82,8 +83,21 @@ TEST_P(AccessKeys, AreUniqueInEveryMenu) {
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys,
-                         ::testing::Values("es", "ca", "gl", "eu", "en"),
+// The camera menu's first move and the next scene, as each language names their keys.
+TEST_P(AccessKeys, KeyNamesAreTheLanguagesOwn) {
+    static const std::map<std::string, std::pair<const char*, const char*>> expected = {
+        {"es", {"Control+Izquierda", "Av Pág"}}, {"ca", {"Ctrl+Esquerra", "Av Pàg"}},
+        {"gl", {"Ctrl+Esquerda", "Av Páx"}},     {"eu", {"Ktrl+Ezkerra", "Orria behera"}},
+        {"en", {"Ctrl+Left", "PgDown"}},
+    };
+    const auto& [move, next] = expected.at(GetParam());
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Left).toString(QKeySequence::NativeText),
+              QString::fromUtf8(move));
+    EXPECT_EQ(QKeySequence(Qt::Key_PageDown).toString(QKeySequence::NativeText),
+              QString::fromUtf8(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, ::testing::Values("es", "ca", "gl", "eu", "en"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

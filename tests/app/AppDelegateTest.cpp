@@ -305,8 +305,8 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
         return texts.mid(0, texts.indexOf(QStringLiteral("Escena &anterior")) + 1);
     };
     EXPECT_EQ(items(),
-              QStringList({"&1 E1", "&2 Mesa && silla", "&3 E3", "&4 E4", "&5 E5", "&6 E6",
-                           "&7 E7", "&8 E8", "&9 E9", "Escena &siguiente", "Escena &anterior"}));
+              QStringList({"&1 E1", "&2 Mesa && silla", "&3 E3", "&4 E4", "&5 E5", "&6 E6", "&7 E7",
+                           "&8 E8", "&9 E9", "Escena &siguiente", "Escena &anterior"}));
     QAction* ninth = scenes->actions().at(8);
     EXPECT_EQ(ninth->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::Key_9),

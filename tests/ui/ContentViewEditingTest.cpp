@@ -338,18 +338,19 @@ TEST_P(RemovalKeepsTheCamera, SelectsTheNextWithoutARecall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RemovalKeepsTheCamera,
-    ::testing::Values(
-        RemovalCase{"scene", [](ContentView&) {}, &StoreActions::eliminarEscena, " Sin grupo",
-                    "Aula", "Mesa", "Cámara en «Vista»"},
-        RemovalCase{"scene_after_a_move",
-                    [](ContentView& s) { s.camera().manualMove(Move::Right, MoveSize::Button); },
-                    &StoreActions::eliminarEscena, " Sin grupo", "Aula", "Mesa",
-                    "Cámara movida desde «Vista»"},
-        RemovalCase{"classroom", [](ContentView&) {}, &StoreActions::eliminarSubgrupo,
-                    " Sin grupo", "Biblioteca", "Libro", "Cámara en «Vista»"},
-        RemovalCase{"centre", [](ContentView& s) { s.selection().centreChosen(1); },
-                    &StoreActions::eliminarGrupo, " Sin grupo", "Aula", "Vista",
-                    "Cámara en «Pizarra»"}),
+    ::testing::Values(RemovalCase{"scene", [](ContentView&) {}, &StoreActions::eliminarEscena,
+                                  " Sin grupo", "Aula", "Mesa", "Cámara en «Vista»"},
+                      RemovalCase{"scene_after_a_move",
+                                  [](ContentView& s) {
+                                      s.camera().manualMove(Move::Right, MoveSize::Button);
+                                  },
+                                  &StoreActions::eliminarEscena, " Sin grupo", "Aula", "Mesa",
+                                  "Cámara movida desde «Vista»"},
+                      RemovalCase{"classroom", [](ContentView&) {}, &StoreActions::eliminarSubgrupo,
+                                  " Sin grupo", "Biblioteca", "Libro", "Cámara en «Vista»"},
+                      RemovalCase{"centre", [](ContentView& s) { s.selection().centreChosen(1); },
+                                  &StoreActions::eliminarGrupo, " Sin grupo", "Aula", "Vista",
+                                  "Cámara en «Pizarra»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Gone from the disk meanwhile: the disk's scenes are shown, and the camera stays too.

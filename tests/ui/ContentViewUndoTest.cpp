@@ -162,13 +162,14 @@ TEST_P(UndoTakenAgain, IsRefusedNamingWhatCameBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UndoTakenAgain,
-    ::testing::Values(
-        TakenAgainCase{"classroom", [](ContentView& s) { s.selection().centreChosen(1); },
-                       &StoreActions::eliminarSubgrupo, &StoreActions::anadirSubgrupo, "Aula 1",
-                       "Ya existe de nuevo un aula o espacio «Aula 1»"},
-        TakenAgainCase{"centre", [](ContentView& s) { s.selection().centreChosen(1); },
-                       &StoreActions::eliminarGrupo, &StoreActions::anadirGrupo, "Norte",
-                       "Ya existe de nuevo un centro «Norte»"}),
+    ::testing::Values(TakenAgainCase{"classroom",
+                                     [](ContentView& s) { s.selection().centreChosen(1); },
+                                     &StoreActions::eliminarSubgrupo, &StoreActions::anadirSubgrupo,
+                                     "Aula 1", "Ya existe de nuevo un aula o espacio «Aula 1»"},
+                      TakenAgainCase{"centre",
+                                     [](ContentView& s) { s.selection().centreChosen(1); },
+                                     &StoreActions::eliminarGrupo, &StoreActions::anadirGrupo,
+                                     "Norte", "Ya existe de nuevo un centro «Norte»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undo, NothingToUndoDoesNothing) {

@@ -119,9 +119,9 @@ TEST_F(MainWindowViewTest, EmptyStoreLeavesOnlyTheCentreRowAndTheClassroomAdd) {
         EXPECT_EQ(picker(name)->currentIndex(), -1) << name;
     }
     // The ungrouped centre cannot be removed.
-    EXPECT_EQ(enabledControls(), QString::fromUtf8(kMovement) +
-                                     QString::fromUtf8(", Centro, Añadir centro, "
-                                                       "Añadir aula o espacio"));
+    EXPECT_EQ(enabledControls(),
+              QString::fromUtf8(kMovement) + QString::fromUtf8(", Centro, Añadir centro, "
+                                                               "Añadir aula o espacio"));
     EXPECT_EQ(takeWrites(), Writes{});
 }
 
@@ -141,9 +141,8 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
     EXPECT_EQ(entries(picker("Aula/Espacio")), QStringList{QStringLiteral("Biblioteca")});
     EXPECT_EQ(picker("Aula/Espacio")->currentIndex(), 0);
     EXPECT_EQ(picker("Escena")->count(), 0);
-    EXPECT_EQ(enabledControls(),
-              QString(allRows).remove(QString::fromUtf8(" Eliminar centro,")) +
-                  QString::fromUtf8("Añadir escena"));
+    EXPECT_EQ(enabledControls(), QString(allRows).remove(QString::fromUtf8(" Eliminar centro,")) +
+                                     QString::fromUtf8("Añadir escena"));
     EXPECT_FALSE(button("Eliminar centro")->isEnabled());
 
     // Choosing a centre with the keyboard, as a user would.
@@ -550,9 +549,9 @@ TEST_F(MainWindowViewTest, TabGoesThroughTheControlsInReadingOrder) {
         while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled())
             at = at->nextInFocusChain();
     } while (at != first && order.size() < 30);
-    EXPECT_EQ(order.join(u", "), QString::fromUtf8(kMovement) +
-                                     QString::fromUtf8(", Centro, Añadir centro, "
-                                                       "Añadir aula o espacio"));
+    EXPECT_EQ(order.join(u", "),
+              QString::fromUtf8(kMovement) + QString::fromUtf8(", Centro, Añadir centro, "
+                                                               "Añadir aula o espacio"));
 }
 
 // At the window's narrowest the names below do not fit their drop-downs; two classrooms
