@@ -4,6 +4,7 @@
 #include "ui/UpkeepActions.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,15 +28,22 @@ QAction* addShortcutAction(QMenu& menu, const QString& title, QList<QKeySequence
     return action;
 }
 
-// One item per scene, "1 Pizarra" ..., placed before `end`.
+// A long name cut in the middle to this many average characters, so the menu stays narrow.
+constexpr int kNameRoom = 40;
+
+// One item per scene, "&1 Pizarra" ..., placed before `end`: the digit is both its key and,
+// in the open menu, its access key.
 QList<QAction*> makeSceneItems(QMenu& menu, QAction* end, ContentView& state) {
     QList<QAction*> items;
     const QStringList& names = state.selection().sceneNames();
+    const QFontMetrics metrics = menu.fontMetrics();
     for (int i = 0; i < kSceneKeys && i < names.size(); ++i) {
         const int number = i + 1;
         const auto key = Qt::Key(Qt::Key_1 + i);
-        auto* item = new QAction(QString::number(number) + u' ' +
-                                     QString(names[i]).replace(u'&', QStringLiteral("&&")),
+        const QString name =
+            metrics.elidedText(names[i], Qt::ElideMiddle, kNameRoom * metrics.averageCharWidth());
+        auto* item = new QAction(u'&' + QString::number(number) + u' ' +
+                                     QString(name).replace(u'&', QStringLiteral("&&")),
                                  &menu);
         item->setShortcuts({QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)});
         item->setShortcutContext(Qt::ApplicationShortcut);
@@ -50,7 +58,7 @@ QList<QAction*> makeSceneItems(QMenu& menu, QAction* end, ContentView& state) {
 } // namespace
 
 void insertScenesMenu(QMenuBar& bar, QAction* before, ContentView& state) {
-    auto* menu = new QMenu(translated(QT_TRANSLATE_NOOP("ScenesMenu", "&Escenas")), &bar);
+    auto* menu = new QMenu(translated(QT_TRANSLATE_NOOP("ScenesMenu", "E&scenas")), &bar);
     bar.insertMenu(before, menu);
     QAction* itemsEnd = menu->addSeparator();
     QAction* next =

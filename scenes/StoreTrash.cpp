@@ -170,7 +170,13 @@ bool hasRemovalToUndo() {
     return !entries().empty();
 }
 
-StoreResult undoLastRemoval(QStringList* restored) {
+StoreResult undoLastRemoval(QStringList* restored, UndoConflict* conflict) {
+    const auto refused = [conflict](UndoConflict::Kind kind, const QString& path,
+                                    const QString& why) {
+        if (conflict)
+            *conflict = {kind, path};
+        return StoreResult::failure(why, std::make_error_code(std::errc::file_exists));
+    };
     StoreLock lock;
     if (!lock)
         return StoreResult::failure(lock.reason());
@@ -192,9 +198,9 @@ StoreResult undoLastRemoval(QStringList* restored) {
     std::error_code error;
     for (const QString& each : taken)
         if (fs::exists(fs::symlink_status(inStore(each), error)))
-            return StoreResult::failure(
-                QCoreApplication::translate("StoreTrash", "\"%1\" is in the store again").arg(each),
-                std::make_error_code(std::errc::file_exists));
+            return refused(UndoConflict::Kind::TakenAgain, each,
+                           QCoreApplication::translate("StoreTrash", "\"%1\" is in the store again")
+                               .arg(each));
     if (!rewrittenPath.isEmpty()) {
         // Read as a change reads it: a file now unreadable refuses the undo, and a FIFO or a
         // device put in its place is never waited on.
@@ -203,10 +209,9 @@ StoreResult undoLastRemoval(QStringList* restored) {
         if (!now.ok && !now.missing())
             return unreadableClassroom(path, now.reason, now.error);
         if ((now.ok ? std::optional(now.bytes) : std::nullopt) != readAll(entry / kAfter))
-            return StoreResult::failure(
-                QCoreApplication::translate("StoreTrash", "\"%1\" has changed since")
-                    .arg(rewrittenPath),
-                std::make_error_code(std::errc::file_exists));
+            return refused(UndoConflict::Kind::ChangedSince, rewrittenPath,
+                           QCoreApplication::translate("StoreTrash", "\"%1\" has changed since")
+                               .arg(rewrittenPath));
     }
 
     for (const QString& each : taken) {

@@ -51,10 +51,17 @@ private:
 
 // Whether the trash holds a removal to undo.
 bool hasRemovalToUndo();
+// Why an undo was refused, for a window to say in its own words: the store-relative path
+// ("Norte", "Norte/Aula 1.presets") and what happened to it since the removal.
+struct UndoConflict {
+    enum class Kind { None, TakenAgain, ChangedSince } kind = Kind::None;
+    QString path;
+};
+
 // Puts the newest removal back as it was (files byte-identical) and empties its entry. A
-// classroom file rewritten since, or a name taken again since, refuses the undo and changes
-// nothing. `restored` gets the store-relative paths put back.
-StoreResult undoLastRemoval(QStringList* restored = nullptr);
+// classroom file rewritten since, or a name taken again since, refuses the undo, changes
+// nothing and fills `conflict`. `restored` gets the store-relative paths put back.
+StoreResult undoLastRemoval(QStringList* restored = nullptr, UndoConflict* conflict = nullptr);
 // Empties the trash of removals older than `keep`.
 void purgeTrash(std::chrono::hours keep = kTrashKeep);
 

@@ -96,20 +96,22 @@ void installTranslations(QCoreApplication& application, const QString& language,
     initCatalogueResource();
     for (const QPointer<QTranslator>& translator : std::exchange(installed, {}))
         delete translator; // also uninstalls it
+    // Qt's first: the catalogue installed last is asked first, and the program's own key
+    // names must win over the Spanish ones that stand in for Qt's Galician and Basque.
+    if (withQtTexts && language != u"en") { // Qt's own texts are English
+        // Qt has no Galician or Basque panels; every teacher there also reads Spanish.
+        const QString qtLanguage = language == u"gl" || language == u"eu" ? kSource : language;
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!loadInto(application, QStringLiteral("qtbase_") + qtLanguage, folder))
+            std::fprintf(stderr,
+                         "WARNING: Qt's texts (qtbase_%s.qm) not found in %s; its dialogs stay "
+                         "in English (install qt6-translations-l10n)\n",
+                         qPrintable(qtLanguage), qPrintable(folder));
+    }
     if (!loadInto(application, QStringLiteral("norq_") + language,
                   QStringLiteral(":/translations")))
         std::fprintf(stderr, "WARNING: the program's texts for \"%s\" are missing\n",
                      qPrintable(language));
-    if (!withQtTexts || language == u"en")
-        return; // Qt's own texts are English
-    // Qt has no Galician or Basque panels; every teacher there also reads Spanish.
-    const QString qtLanguage = language == u"gl" || language == u"eu" ? kSource : language;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!loadInto(application, QStringLiteral("qtbase_") + qtLanguage, folder))
-        std::fprintf(stderr,
-                     "WARNING: Qt's texts (qtbase_%s.qm) not found in %s; its dialogs stay in "
-                     "English (install qt6-translations-l10n)\n",
-                     qPrintable(qtLanguage), qPrintable(folder));
 }
 
 void installUserTranslations(QCoreApplication& application, bool withQtTexts) {

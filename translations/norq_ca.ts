@@ -387,11 +387,11 @@ final d&apos;una aula existent</translation>
     </message>
     <message>
         <source>no centre &quot;%1&quot;</source>
-        <translation>no hi ha cap centre &quot;%1&quot;</translation>
+        <translation>no hi ha cap centre «%1»</translation>
     </message>
     <message>
         <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
-        <translation>no hi ha cap aula &quot;%1&quot; al centre &quot;%2&quot;</translation>
+        <translation>no hi ha cap aula «%1» al centre «%2»</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -399,7 +399,7 @@ final d&apos;una aula existent</translation>
     </message>
     <message>
         <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
-        <translation>no hi ha cap escena &quot;%1&quot; a l&apos;aula &quot;%2&quot; del centre &quot;%3&quot;</translation>
+        <translation>no hi ha cap escena «%1» a l&apos;aula «%2» del centre «%3»</translation>
     </message>
     <message>
         <source>scenes: %1</source>
@@ -473,6 +473,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>Bloquear movimientos</source>
         <translation>Bloqueja els moviments</translation>
+    </message>
+    <message>
+        <source>Escena elegida</source>
+        <translation>Escena triada</translation>
     </message>
 </context>
 <context>
@@ -641,6 +645,30 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>Cámara no detectada</source>
         <translation>Càmera no detectada</translation>
     </message>
+    <message>
+        <source>El aula o espacio «%1» se ha modificado desde la eliminación</source>
+        <translation>L&apos;aula o espai «%1» s&apos;ha modificat des de l&apos;eliminació</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un centro «%1»</source>
+        <translation>Torna a existir un centre «%1»</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un aula o espacio «%1»</source>
+        <translation>Torna a existir una aula o espai «%1»</translation>
+    </message>
+    <message>
+        <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Ja existeix un centre «%1», que només es diferencia en majúscules i minúscules</translation>
+    </message>
+    <message>
+        <source>Ya existe un aula o espacio «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Ja existeix una aula o espai «%1», que només es diferencia en majúscules i minúscules</translation>
+    </message>
+    <message>
+        <source>En Windows y macOS los dos nombres serían uno solo.</source>
+        <translation>A Windows i macOS els dos noms serien un de sol.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -768,7 +796,7 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
     <message>
         <source>A&amp;rriba</source>
-        <translation>A&amp;munt</translation>
+        <translation>&amp;Amunt</translation>
     </message>
     <message>
         <source>A&amp;bajo</source>
@@ -972,6 +1000,49 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Núm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dreta</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Amunt</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Avall</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Re Pàg</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Av Pàg</translation>
+    </message>
+</context>
+<context>
     <name>QtToolkit</name>
     <message>
         <source>No se ha podido abrir la página web</source>
@@ -1078,7 +1149,7 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
     <message>
         <source>las entradas %1 y %2 son el mismo nombre</source>
-        <translation>les entrades %1 i %2 són el mateix nom</translation>
+        <translation>les entrades %1 i %2 tenen el mateix nom</translation>
     </message>
     <message>
         <source>no se puede leer la carpeta %1</source>
@@ -1299,7 +1370,7 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     </message>
     <message>
         <source>Escoge un fichero de escenas</source>
-        <translation>Tria un fitxer d&apos;escenes</translation>
+        <translation>Trieu un fitxer d&apos;escenes</translation>
     </message>
     <message>
         <source>Atención, las escenas podrían sobreescribirse si tienen el mismo nombre</source>
@@ -1317,16 +1388,16 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
 <context>
     <name>ScenesMenu</name>
     <message>
-        <source>&amp;Escenas</source>
-        <translation>&amp;Escenes</translation>
-    </message>
-    <message>
         <source>Escena &amp;siguiente</source>
         <translation>Escena &amp;següent</translation>
     </message>
     <message>
         <source>Escena &amp;anterior</source>
         <translation>Escena &amp;anterior</translation>
+    </message>
+    <message>
+        <source>E&amp;scenas</source>
+        <translation>E&amp;scenes</translation>
     </message>
 </context>
 <context>
@@ -1359,7 +1430,7 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <name>StoreTrash</name>
     <message>
         <source>there is nothing to undo</source>
-        <translation>no hi ha res per desfer</translation>
+        <translation>no hi ha res a desfer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
@@ -1440,10 +1511,6 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
 <context>
     <name>UpkeepActions</name>
     <message>
-        <source>&amp;Actualizar con la posición actual</source>
-        <translation>&amp;Actualitza amb la posició actual</translation>
-    </message>
-    <message>
         <source>&amp;Renombrar escena…</source>
         <translation>&amp;Canvia el nom de l&apos;escena…</translation>
     </message>
@@ -1456,12 +1523,16 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <translation>&amp;Baixa</translation>
     </message>
     <message>
-        <source>Renombrar a&amp;ula o espacio…</source>
-        <translation>Canvia el nom de l&apos;a&amp;ula o espai…</translation>
-    </message>
-    <message>
         <source>Renombrar &amp;centro…</source>
         <translation>Canvia el nom del c&amp;entre…</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualizar con la posición actual</source>
+        <translation>Ac&amp;tualitza amb la posició actual</translation>
+    </message>
+    <message>
+        <source>Renombrar au&amp;la o espacio…</source>
+        <translation>Canvia el nom de l&apos;a&amp;ula o espai…</translation>
     </message>
 </context>
 <context>

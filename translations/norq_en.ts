@@ -384,11 +384,11 @@ end of an existing classroom</translation>
     </message>
     <message>
         <source>no centre &quot;%1&quot;</source>
-        <translation>no centre &quot;%1&quot;</translation>
+        <translation>no centre “%1”</translation>
     </message>
     <message>
         <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
-        <translation>no classroom &quot;%1&quot; in centre &quot;%2&quot;</translation>
+        <translation>no classroom “%1” in centre “%2”</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -396,7 +396,7 @@ end of an existing classroom</translation>
     </message>
     <message>
         <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
-        <translation>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</translation>
+        <translation>no scene “%1” in classroom “%2” of centre “%3”</translation>
     </message>
     <message>
         <source>scenes: %1</source>
@@ -470,6 +470,10 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>Bloquear movimientos</source>
         <translation>Lock movements</translation>
+    </message>
+    <message>
+        <source>Escena elegida</source>
+        <translation>Chosen scene</translation>
     </message>
 </context>
 <context>
@@ -612,7 +616,7 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>La escena «%1» del aula o espacio «%2»</source>
-        <translation>The scene “%1” of the classroom or space “%2”</translation>
+        <translation>The scene “%1” in the classroom or space “%2”</translation>
     </message>
     <message>
         <source>No se pudo deshacer la eliminación</source>
@@ -637,6 +641,30 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>Cámara no detectada</source>
         <translation>Camera not detected</translation>
+    </message>
+    <message>
+        <source>El aula o espacio «%1» se ha modificado desde la eliminación</source>
+        <translation>The classroom or space “%1” has changed since the removal</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un centro «%1»</source>
+        <translation>A centre “%1” exists again</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un aula o espacio «%1»</source>
+        <translation>A classroom or space “%1” exists again</translation>
+    </message>
+    <message>
+        <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>A centre “%1” already exists that differs only in capital letters</translation>
+    </message>
+    <message>
+        <source>Ya existe un aula o espacio «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>A classroom or space “%1” already exists that differs only in capital letters</translation>
+    </message>
+    <message>
+        <source>En Windows y macOS los dos nombres serían uno solo.</source>
+        <translation>On Windows and macOS the two names would be one.</translation>
     </message>
 </context>
 <context>
@@ -711,11 +739,11 @@ classroom&apos;s scene names, one a line</translation>
     <name>HomeFolderCheck</name>
     <message>
         <source>No se encuentra la carpeta de documentos</source>
-        <translation>The documents folder is not found</translation>
+        <translation>The documents folder cannot be found</translation>
     </message>
     <message>
         <source>Las escenas se guardan en la carpeta de documentos del usuario, y no se puede saber cuál es: %1. La aplicación finalizará al pulsar en aceptar</source>
-        <translation>Scenes are kept in the user&apos;s documents folder, and it cannot be told which that is: %1. The application will close when you press OK</translation>
+        <translation>Scenes are kept in the user&apos;s documents folder, and which folder that is cannot be found out: %1. The application will close when you press OK</translation>
     </message>
 </context>
 <context>
@@ -856,7 +884,7 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>Acercar la imagen</source>
-        <translation>Bring the picture closer</translation>
+        <translation>Zoom in on the picture</translation>
     </message>
     <message>
         <source>Alejar</source>
@@ -864,7 +892,7 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>Alejar la imagen</source>
-        <translation>Take the picture further away</translation>
+        <translation>Zoom out from the picture</translation>
     </message>
 </context>
 <context>
@@ -966,6 +994,49 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto se conecte de nuevo.</source>
         <translation>The camera is not detected. The application stays open and will use it again as soon as it is reconnected.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>PgDown</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1170,7 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>no se encuentra la carpeta de escenas %1</source>
-        <translation>the scene folder %1 is not found</translation>
+        <translation>the scene folder %1 cannot be found</translation>
     </message>
     <message>
         <source>el archivo %1 quedaría dentro de la carpeta de escenas; elija otra carpeta</source>
@@ -1314,10 +1385,6 @@ classroom&apos;s scene names, one a line</translation>
 <context>
     <name>ScenesMenu</name>
     <message>
-        <source>&amp;Escenas</source>
-        <translation>&amp;Scenes</translation>
-    </message>
-    <message>
         <source>Escena &amp;siguiente</source>
         <translation>&amp;Next scene</translation>
     </message>
@@ -1325,20 +1392,24 @@ classroom&apos;s scene names, one a line</translation>
         <source>Escena &amp;anterior</source>
         <translation>&amp;Previous scene</translation>
     </message>
+    <message>
+        <source>E&amp;scenas</source>
+        <translation>&amp;Scenes</translation>
+    </message>
 </context>
 <context>
     <name>StoreEditing</name>
     <message>
         <source>the classroom &quot;%1&quot; is no longer in the store</source>
-        <translation>the classroom &quot;%1&quot; is no longer in the store</translation>
+        <translation>the classroom “%1” is no longer in the store</translation>
     </message>
     <message>
         <source>the classroom &quot;%1&quot; is already in the store</source>
-        <translation>the classroom &quot;%1&quot; is already in the store</translation>
+        <translation>the classroom “%1” is already in the store</translation>
     </message>
     <message>
         <source>the scene &quot;%1&quot; is no longer in the store</source>
-        <translation>the scene &quot;%1&quot; is no longer in the store</translation>
+        <translation>the scene “%1” is no longer in the store</translation>
     </message>
     <message>
         <source>%1 cannot be read, so it is left as it is: %2</source>
@@ -1360,11 +1431,11 @@ classroom&apos;s scene names, one a line</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
-        <translation>&quot;%1&quot; is in the store again</translation>
+        <translation>“%1” is in the store again</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since</source>
-        <translation>&quot;%1&quot; has changed since</translation>
+        <translation>“%1” has changed since</translation>
     </message>
 </context>
 <context>
@@ -1437,28 +1508,28 @@ classroom&apos;s scene names, one a line</translation>
 <context>
     <name>UpkeepActions</name>
     <message>
-        <source>&amp;Actualizar con la posición actual</source>
-        <translation>&amp;Update with the current position</translation>
-    </message>
-    <message>
         <source>&amp;Renombrar escena…</source>
         <translation>&amp;Rename scene…</translation>
     </message>
     <message>
         <source>S&amp;ubir</source>
-        <translation>Move u&amp;p</translation>
+        <translation>Mo&amp;ve up</translation>
     </message>
     <message>
         <source>&amp;Bajar</source>
         <translation>Move &amp;down</translation>
     </message>
     <message>
-        <source>Renombrar a&amp;ula o espacio…</source>
-        <translation>Rename c&amp;lassroom or space…</translation>
-    </message>
-    <message>
         <source>Renombrar &amp;centro…</source>
         <translation>Rename c&amp;entre…</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualizar con la posición actual</source>
+        <translation>&amp;Update with the current position</translation>
+    </message>
+    <message>
+        <source>Renombrar au&amp;la o espacio…</source>
+        <translation>Rename c&amp;lassroom or space…</translation>
     </message>
 </context>
 <context>

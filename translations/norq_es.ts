@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Documents</name>
+    <message>
+        <source>HOME is not set</source>
+        <translation>HOME no está definida</translation>
+    </message>
+    <message>
+        <source>HOME is not an absolute path (%1)</source>
+        <translation>HOME no es una ruta absoluta (%1)</translation>
+    </message>
+    <message>
+        <source>there is no documents folder</source>
+        <translation>no hay carpeta de documentos</translation>
+    </message>
+</context>
+<context>
     <name>StoreEditing</name>
     <message>
         <source>the classroom &quot;%1&quot; is no longer in the store</source>
@@ -25,6 +40,21 @@
     <message>
         <source>another program kept the scene store locked for %1 s (%2); nothing was written</source>
         <translation>otro programa ha mantenido bloqueado el almacén de escenas durante %1 s (%2); no se ha escrito nada</translation>
+    </message>
+</context>
+<context>
+    <name>StoreTrash</name>
+    <message>
+        <source>there is nothing to undo</source>
+        <translation>no hay nada que deshacer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the store again</source>
+        <translation>«%1» vuelve a estar en el almacén de escenas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since</source>
+        <translation>«%1» ha cambiado desde entonces</translation>
     </message>
 </context>
 <context>

@@ -387,11 +387,11 @@ lehendik dagoen gela baten amaieran</translation>
     </message>
     <message>
         <source>no centre &quot;%1&quot;</source>
-        <translation>ez dago &quot;%1&quot; zentrorik</translation>
+        <translation>ez dago «%1» zentrorik</translation>
     </message>
     <message>
         <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
-        <translation>ez dago &quot;%1&quot; gelarik &quot;%2&quot; zentroan</translation>
+        <translation>ez dago «%1» gelarik «%2» zentroan</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -399,7 +399,7 @@ lehendik dagoen gela baten amaieran</translation>
     </message>
     <message>
         <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
-        <translation>ez dago &quot;%1&quot; eszenarik &quot;%3&quot; zentroko &quot;%2&quot; gelan</translation>
+        <translation>ez dago «%1» eszenarik «%3» zentroko «%2» gelan</translation>
     </message>
     <message>
         <source>scenes: %1</source>
@@ -474,6 +474,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>Bloquear movimientos</source>
         <translation>Blokeatu mugimenduak</translation>
     </message>
+    <message>
+        <source>Escena elegida</source>
+        <translation>Aukeratutako eszena</translation>
+    </message>
 </context>
 <context>
     <name>ContentView</name>
@@ -483,7 +487,7 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
     <message>
         <source>Se han cargado sus escenas actuales. Repita la operación.</source>
-        <translation>Bere uneko eszenak kargatu dira. Errepikatu eragiketa.</translation>
+        <translation>Haren uneko eszenak kargatu dira. Errepikatu eragiketa.</translation>
     </message>
     <message>
         <source>Introduzca el nombre del centro</source>
@@ -640,6 +644,30 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     <message>
         <source>Cámara no detectada</source>
         <translation>Ez da kamera detektatu</translation>
+    </message>
+    <message>
+        <source>El aula o espacio «%1» se ha modificado desde la eliminación</source>
+        <translation>«%1» gela edo gunea aldatu egin da ezabatu zenetik</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un centro «%1»</source>
+        <translation>Badago berriz «%1» izeneko zentro bat</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un aula o espacio «%1»</source>
+        <translation>Badago berriz «%1» izeneko gela edo gune bat</translation>
+    </message>
+    <message>
+        <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Badago «%1» izeneko zentro bat, maiuskuletan eta minuskuletan soilik desberdina</translation>
+    </message>
+    <message>
+        <source>Ya existe un aula o espacio «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Badago «%1» izeneko gela edo gune bat, maiuskuletan eta minuskuletan soilik desberdina</translation>
+    </message>
+    <message>
+        <source>En Windows y macOS los dos nombres serían uno solo.</source>
+        <translation>Windows eta macOS sistemetan bi izenak bakar bat lirateke.</translation>
     </message>
 </context>
 <context>
@@ -968,7 +996,50 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
     <message>
         <source>No se detecta la cámara. La aplicación sigue abierta y volverá a usarla en cuanto se conecte de nuevo.</source>
-        <translation>Ez da kamera detektatzen. Aplikazioak irekita jarraitzen du, eta berriro erabiliko du kamera berriro konektatzen denean.</translation>
+        <translation>Ez da kamera detektatzen. Aplikazioak irekita jarraitzen du, eta kamera berriro konektatzen denean erabiliko du.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ktrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maius</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Zenb</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ezkerra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Eskuina</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Gora</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Behera</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Orria gora</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Orria behera</translation>
     </message>
 </context>
 <context>
@@ -1317,16 +1388,16 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
 <context>
     <name>ScenesMenu</name>
     <message>
-        <source>&amp;Escenas</source>
-        <translation>&amp;Eszenak</translation>
-    </message>
-    <message>
         <source>Escena &amp;siguiente</source>
         <translation>&amp;Hurrengo eszena</translation>
     </message>
     <message>
         <source>Escena &amp;anterior</source>
         <translation>&amp;Aurreko eszena</translation>
+    </message>
+    <message>
+        <source>E&amp;scenas</source>
+        <translation>E&amp;szenak</translation>
     </message>
 </context>
 <context>
@@ -1363,7 +1434,7 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the store again</source>
-        <translation>«%1» berriro dago eszenen biltegian</translation>
+        <translation>«%1» eszenen biltegian dago berriz</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since</source>
@@ -1440,12 +1511,8 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
 <context>
     <name>UpkeepActions</name>
     <message>
-        <source>&amp;Actualizar con la posición actual</source>
-        <translation>&amp;Eguneratu uneko posizioarekin</translation>
-    </message>
-    <message>
         <source>&amp;Renombrar escena…</source>
-        <translation>Aldatu eszenaren i&amp;zena…</translation>
+        <translation>Aldatu e&amp;szenaren izena…</translation>
     </message>
     <message>
         <source>S&amp;ubir</source>
@@ -1456,12 +1523,16 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <translation>&amp;Jaitsi</translation>
     </message>
     <message>
-        <source>Renombrar a&amp;ula o espacio…</source>
-        <translation>Aldatu &amp;gelaren edo gunearen izena…</translation>
+        <source>Renombrar &amp;centro…</source>
+        <translation>Aldatu &amp;zentroaren izena…</translation>
     </message>
     <message>
-        <source>Renombrar &amp;centro…</source>
-        <translation>&amp;Aldatu zentroaren izena…</translation>
+        <source>Ac&amp;tualizar con la posición actual</source>
+        <translation>&amp;Eguneratu uneko posizioarekin</translation>
+    </message>
+    <message>
+        <source>Renombrar au&amp;la o espacio…</source>
+        <translation>Aldatu &amp;gelaren edo gunearen izena…</translation>
     </message>
 </context>
 <context>

@@ -387,11 +387,11 @@ final dunha aula existente</translation>
     </message>
     <message>
         <source>no centre &quot;%1&quot;</source>
-        <translation>non hai ningún centro &quot;%1&quot;</translation>
+        <translation>non hai ningún centro «%1»</translation>
     </message>
     <message>
         <source>no classroom &quot;%1&quot; in centre &quot;%2&quot;</source>
-        <translation>non hai ningunha aula &quot;%1&quot; no centro &quot;%2&quot;</translation>
+        <translation>non hai ningunha aula «%1» no centro «%2»</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -399,7 +399,7 @@ final dunha aula existente</translation>
     </message>
     <message>
         <source>no scene &quot;%1&quot; in classroom &quot;%2&quot; of centre &quot;%3&quot;</source>
-        <translation>non hai ningunha escena &quot;%1&quot; na aula &quot;%2&quot; do centro &quot;%3&quot;</translation>
+        <translation>non hai ningunha escena «%1» na aula «%2» do centro «%3»</translation>
     </message>
     <message>
         <source>scenes: %1</source>
@@ -473,6 +473,10 @@ os nomes das escenas da aula, un por liña</translation>
     <message>
         <source>Bloquear movimientos</source>
         <translation>Bloquear movementos</translation>
+    </message>
+    <message>
+        <source>Escena elegida</source>
+        <translation>Escena escollida</translation>
     </message>
 </context>
 <context>
@@ -640,6 +644,30 @@ os nomes das escenas da aula, un por liña</translation>
     <message>
         <source>Cámara no detectada</source>
         <translation>Cámara non detectada</translation>
+    </message>
+    <message>
+        <source>El aula o espacio «%1» se ha modificado desde la eliminación</source>
+        <translation>A aula ou espazo «%1» modificouse desde a eliminación</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un centro «%1»</source>
+        <translation>Xa existe de novo un centro «%1»</translation>
+    </message>
+    <message>
+        <source>Ya existe de nuevo un aula o espacio «%1»</source>
+        <translation>Xa existe de novo unha aula ou espazo «%1»</translation>
+    </message>
+    <message>
+        <source>Ya existe un centro «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Xa existe un centro «%1», que só se diferencia en maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Ya existe un aula o espacio «%1», que solo se diferencia en mayúsculas y minúsculas</source>
+        <translation>Xa existe unha aula ou espazo «%1», que só se diferencia en maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>En Windows y macOS los dos nombres serían uno solo.</source>
+        <translation>En Windows e macOS os dous nomes serían un só.</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1000,49 @@ os nomes das escenas da aula, un por liña</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiús</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Núm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dereita</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abaixo</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Re Páx</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Av Páx</translation>
+    </message>
+</context>
+<context>
     <name>QtToolkit</name>
     <message>
         <source>No se ha podido abrir la página web</source>
@@ -1299,7 +1370,7 @@ os nomes das escenas da aula, un por liña</translation>
     </message>
     <message>
         <source>Escoge un fichero de escenas</source>
-        <translation>Escolle un ficheiro de escenas</translation>
+        <translation>Escolla un ficheiro de escenas</translation>
     </message>
     <message>
         <source>Atención, las escenas podrían sobreescribirse si tienen el mismo nombre</source>
@@ -1317,16 +1388,16 @@ os nomes das escenas da aula, un por liña</translation>
 <context>
     <name>ScenesMenu</name>
     <message>
-        <source>&amp;Escenas</source>
-        <translation>&amp;Escenas</translation>
-    </message>
-    <message>
         <source>Escena &amp;siguiente</source>
         <translation>Escena &amp;seguinte</translation>
     </message>
     <message>
         <source>Escena &amp;anterior</source>
         <translation>Escena &amp;anterior</translation>
+    </message>
+    <message>
+        <source>E&amp;scenas</source>
+        <translation>E&amp;scenas</translation>
     </message>
 </context>
 <context>
@@ -1440,10 +1511,6 @@ os nomes das escenas da aula, un por liña</translation>
 <context>
     <name>UpkeepActions</name>
     <message>
-        <source>&amp;Actualizar con la posición actual</source>
-        <translation>&amp;Actualizar coa posición actual</translation>
-    </message>
-    <message>
         <source>&amp;Renombrar escena…</source>
         <translation>&amp;Renomear escena…</translation>
     </message>
@@ -1456,12 +1523,16 @@ os nomes das escenas da aula, un por liña</translation>
         <translation>&amp;Baixar</translation>
     </message>
     <message>
-        <source>Renombrar a&amp;ula o espacio…</source>
-        <translation>Renomear au&amp;la ou espazo…</translation>
-    </message>
-    <message>
         <source>Renombrar &amp;centro…</source>
         <translation>Renomear &amp;centro…</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualizar con la posición actual</source>
+        <translation>Ac&amp;tualizar coa posición actual</translation>
+    </message>
+    <message>
+        <source>Renombrar au&amp;la o espacio…</source>
+        <translation>Renomear au&amp;la ou espazo…</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@ QAccessibleInterface* roleFor(const QString&, QObject* object) {
     auto* label = qobject_cast<QLabel*>(object);
     if (label && label->objectName() == QLatin1String("status"))
         return new StatusLineAccessible(label);
+    // A plain QWidget as a window reads as a filler; the compact view is a window (a frame).
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && object->objectName() == QLatin1String("compact"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

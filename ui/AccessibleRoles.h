@@ -1,8 +1,8 @@
 #pragma once
 
 // What a screen reader is told a widget is, where Qt's own guess is wrong: the logos are
-// pictures (QWidget alone reads as an unnamed filler) and the status line is a status bar,
-// whose changes are read out as they come.
+// pictures (QWidget alone reads as an unnamed filler), the status line is a status bar,
+// whose changes are read out as they come, and the compact view is a window.
 
 namespace ui {
 

@@ -123,6 +123,13 @@ void CameraControl::atScene(const QString& name) {
     emit changed();
 }
 
+void CameraControl::sceneRenamed(const QString& from, const QString& to) {
+    if (lastScene_ != from)
+        return;
+    lastScene_ = to;
+    emit changed();
+}
+
 QString CameraControl::statusText() const {
     if (cameraMissing_)
         return window(QT_TRANSLATE_NOOP("ContentView", "Cámara no detectada"));

@@ -54,6 +54,8 @@ public:
     void readPosition(Asker asker, std::function<void(const CameraResult<ScenePosition>&)> done);
     // The camera is at a scene without a recall: it was just stored where the camera points.
     void atScene(const QString& name);
+    // The scene the status line names was renamed: it names the new name.
+    void sceneRenamed(const QString& from, const QString& to);
 
     // What the camera last did, for the line under the window's content.
     QString statusText() const;

@@ -1,6 +1,8 @@
 #include "ui/CompactView.h"
 
+#include "ui/AccessibleRoles.h"
 #include "ui/ContentView.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FontScale.h"
 #include "ui/MovementButtons.h"
 
@@ -21,6 +23,7 @@ constexpr int kSpacing = 4;
 
 CompactView::CompactView(ContentView& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), state(state) {
+    ui::installAccessibleRoles();
     setObjectName(QStringLiteral("compact"));
     setWindowTitle(tr("Norq. Vista compacta"));
     setMaximumWidth(ui::scaledToFont(*this, kMaximumWidth));
@@ -48,6 +51,10 @@ CompactView::CompactView(ContentView& state, QWidget* parent)
     lock->setAccessibleName(lock->text());
     connect(lock, &QCheckBox::toggled, &state.camera(), &CameraControl::setLocked);
     layout->addWidget(lock);
+    status = new ElidedLabel(this);
+    status->setObjectName(QStringLiteral("status"));
+    status->setAlignment(Qt::AlignCenter);
+    layout->addWidget(status);
     layout->addStretch(1);
 
     connect(&state, &ContentView::changed, this, &CompactView::redraw);
@@ -63,31 +70,45 @@ void CompactView::rebuildSceneButtons() {
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString label = QString::number(i + 1) + u' ' + names[i];
         auto* button = new QPushButton(this);
-        // Long names are cut with "…"; the tooltip and the accessible name keep them whole.
+        // Long names are cut in the middle; the tooltip and the accessible name keep them whole.
         button->setText(fontMetrics()
-                            .elidedText(label, Qt::ElideRight, room)
+                            .elidedText(label, Qt::ElideMiddle, room)
                             .replace(u'&', QStringLiteral("&&")));
         button->setToolTip(names[i]);
         button->setAccessibleName(label);
-        button->setCheckable(true);
+        // A push button, not a toggle: pressing it, by mouse, key or a screen reader's action,
+        // always recalls, and only one scene is ever the chosen one.
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, &state, [this, i] {
-            state.selection().sceneChosen(i);
-            redraw(); // a click on the scene already chosen keeps it checked
-        });
+        connect(button, &QPushButton::clicked, &state,
+                [this, i] { state.selection().sceneChosen(i); });
         sceneColumn->addWidget(button);
         scenes.append(button);
     }
     shownNames = names;
+    setTabOrder();
+}
+
+void CompactView::setTabOrder() {
+    QList<QWidget*> chain(scenes.cbegin(), scenes.cend());
+    chain.append(QList<QWidget*>(moves.cbegin(), moves.cend()));
+    chain.append(lock);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CompactView::redraw() {
     if (shownNames != state.selection().sceneNames() ||
         scenes.size() != state.selection().sceneNames().size())
         rebuildSceneButtons();
-    for (qsizetype i = 0; i < scenes.size(); ++i)
-        scenes[i]->setChecked(!state.selection().ListaEscenasDisabled() &&
-                              i == state.selection().selectedEscena());
+    for (qsizetype i = 0; i < scenes.size(); ++i) {
+        const bool chosen =
+            !state.selection().ListaEscenasDisabled() && i == state.selection().selectedEscena();
+        QFont font = scenes[i]->font();
+        font.setBold(chosen);
+        scenes[i]->setFont(font);
+        scenes[i]->setAccessibleDescription(chosen ? tr("Escena elegida") : QString());
+    }
+    status->setText(state.camera().statusText());
     for (QPushButton* move : moves)
         move->setEnabled(!state.camera().locked() && !state.camera().cameraMissing());
     const QSignalBlocker blocker(lock);

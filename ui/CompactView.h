@@ -1,13 +1,15 @@
 #pragma once
 
 // A small always-on-top window beside a video-conference window: the selected classroom's
-// scenes as numbered buttons, the six movement buttons and the lock. It draws the same
-// window state as the main window and holds nothing of its own.
+// scenes as numbered buttons that recall them, the six movement buttons, the lock and the
+// status line. It draws the same window state as the main window and holds nothing of its
+// own.
 
 #include <QList>
 #include <QWidget>
 
 class ContentView;
+class ElidedLabel;
 class QCheckBox;
 class QPushButton;
 class QVBoxLayout;
@@ -35,6 +37,8 @@ protected:
 private:
     void redraw();
     void rebuildSceneButtons();
+    // As shown: the scenes, the movement buttons, the lock.
+    void setTabOrder();
 
     ContentView& state;
     QVBoxLayout* sceneColumn = nullptr;
@@ -42,4 +46,5 @@ private:
     QStringList shownNames;
     QList<QPushButton*> moves;
     QCheckBox* lock = nullptr;
+    ElidedLabel* status = nullptr;
 };

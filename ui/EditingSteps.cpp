@@ -26,3 +26,34 @@ bool stored(const scenes::StoreResult& result, const QString& what, const QStrin
         showWarning(what.arg(name), result.reason);
     return bool(result);
 }
+
+bool nameTaken(const QStringList& names, const QString& name, NameKind kind) {
+    const QString typed = name.normalized(QString::NormalizationForm_C);
+    for (const QString& each : names) {
+        const QString there = each.normalized(QString::NormalizationForm_C);
+        if (there.compare(typed, Qt::CaseInsensitive) != 0)
+            continue;
+        const bool centre = kind == NameKind::Centre;
+        if (there == typed)
+            showWarning(
+                (centre ? QCoreApplication::translate("ContentView", "Ya existe un centro «%1»")
+                        : QCoreApplication::translate("ContentView",
+                                                      "Ya existe un aula o espacio «%1»"))
+                    .arg(each));
+        else
+            showWarning(
+                (centre ? QCoreApplication::translate(
+                              "ContentView",
+                              "Ya existe un centro «%1», que solo se diferencia en mayúsculas "
+                              "y minúsculas")
+                        : QCoreApplication::translate(
+                              "ContentView",
+                              "Ya existe un aula o espacio «%1», que solo se diferencia en "
+                              "mayúsculas y minúsculas"))
+                    .arg(each),
+                QCoreApplication::translate("ContentView",
+                                            "En Windows y macOS los dos nombres serían uno solo."));
+        return true;
+    }
+    return false;
+}

@@ -6,6 +6,7 @@
 #include "scenes/StoreResult.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,3 +18,9 @@ std::optional<QString> askName(const QString& question, bool becomesFolderName,
 // A change the disk did not take has been undone in the catalogue; the user must hear of
 // it, or the window would seem to hold what is not stored. `what` holds %1 for `name`.
 bool stored(const scenes::StoreResult& result, const QString& what, const QString& name);
+
+// Whether `name` is taken among `names` (a centre's or a classroom's neighbours, without the
+// one being renamed): the same name, or one that differs only in case, which Windows and
+// macOS file systems would store as one. Says so, naming the one already there.
+enum class NameKind { Centre, Classroom };
+bool nameTaken(const QStringList& names, const QString& name, NameKind kind);

@@ -2,6 +2,7 @@
 
 #include "ui/AccessibleRoles.h"
 #include "ui/ContentView.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FontScale.h"
 #include "ui/MovementButtons.h"
 #include "ui/NamePicker.h"
@@ -56,7 +57,7 @@ MainWindowView::MainWindowView(ContentView& state, QWidget* parent)
 
     // The status line sits under the content; as much room above it, given up first when the
     // window is short, keeps the content centred.
-    status = new QLabel(this);
+    status = new ElidedLabel(this);
     status->setObjectName(QStringLiteral("status"));
     status->setAlignment(Qt::AlignCenter);
     const int statusHeight = status->fontMetrics().height() + 2 * kColumnSpacing;
@@ -208,8 +209,9 @@ void MainWindowView::redraw() {
     // The label's accessible name is its text: QLabel tells screen readers of each new line
     // itself, so a second event here would have it read twice.
     status->setText(text);
+    // The ungrouped centre cannot go, as it cannot be renamed: "Eliminar" would ask for nothing.
     centreRow->draw(state.selection().centreNames(), state.selection().selectedGrupo(), false,
-                    false, false);
+                    false, state.selection().ungroupedCentreSelected());
     classroomRow->draw(state.selection().classroomNames(), state.selection().selectedSubgrupo(),
                        state.selection().ListaSubgrupoDisabled(), false,
                        state.selection().buttonRemoveSubgrupoDisabled());

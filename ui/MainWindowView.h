@@ -9,8 +9,8 @@
 #include <array>
 
 class ContentView;
+class ElidedLabel;
 class PickerRow;
-class QLabel;
 class QPushButton;
 
 class MainWindowView final : public QWidget {
@@ -41,5 +41,5 @@ private:
     PickerRow* centreRow = nullptr;
     PickerRow* classroomRow = nullptr;
     PickerRow* sceneRow = nullptr;
-    QLabel* status = nullptr;
+    ElidedLabel* status = nullptr;
 };

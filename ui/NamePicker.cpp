@@ -1,5 +1,6 @@
 #include "ui/NamePicker.h"
 
+#include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
@@ -20,6 +21,8 @@ constexpr int kLabelInset = 2;
 NamePicker::NamePicker(QWidget* parent) : QComboBox(parent) {
     // Tab and click give the focus; the wheel passing over the window does not.
     setFocusPolicy(Qt::StrongFocus);
+    // In the open list too, both ends of a long name stay readable.
+    view()->setTextElideMode(Qt::ElideMiddle);
     rest.setSingleShot(true);
     rest.setInterval(kRestMs);
     connect(&rest, &QTimer::timeout, this, &NamePicker::settle);

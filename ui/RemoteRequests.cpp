@@ -58,20 +58,21 @@ RemoteRequests::RemoteRequests(SelectionModel& selection, CameraControl& camera)
 
 void RemoteRequests::selectNamed(const QString& centre, const QString& classroom,
                                  const QString& scene, bool recall, Reply reply) {
-    if (recall && camera_.locked())
-        return reply(just(Outcome::Locked));
-    // Everything is looked up before anything is selected: a wrong name changes nothing.
+    // Everything is looked up before anything is selected: a wrong name changes nothing, and
+    // is said before the lock, as a usage error comes before a refusal.
     const auto found = placeOf(selection_, centre, classroom);
     if (const Outcome* refused = std::get_if<Outcome>(&found))
         return reply(just(*refused));
     const Place& place = std::get<Place>(found);
-    const bool hasScenes = place.scenes && !place.scenes->isEmpty();
-    // Built step by step: GCC 12 takes the nested conditional for a read of an empty optional.
-    std::optional<qsizetype> sceneAt = sceneIn(place, scene);
-    if (scene.isEmpty())
-        sceneAt = hasScenes ? std::optional<qsizetype>(0) : std::nullopt;
+    std::optional<qsizetype> sceneAt;
+    if (!scene.isEmpty())
+        sceneAt = sceneIn(place, scene);
+    else if (place.scenes && !place.scenes->isEmpty())
+        sceneAt = 0;
     if (!scene.isEmpty() && !sceneAt)
         return reply(just(Outcome::NoScene));
+    if (recall && camera_.locked())
+        return reply(just(Outcome::Locked));
     // As without a window: a camera that cannot be reached refuses the recall.
     if (recall && sceneAt && camera_.cameraMissing())
         return reply(just(Outcome::NoCamera));

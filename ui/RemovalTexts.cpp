@@ -1,5 +1,6 @@
 #include "ui/RemovalTexts.h"
 
+#include "scenes/StoreTrash.h"
 #include "ui/SelectionModel.h"
 
 #include <QCoreApplication>
@@ -54,4 +55,29 @@ QString whatGoesWithScene(const SelectionModel& selection) {
     return at ? QCoreApplication::translate("ContentView", "La escena «%1» del aula o espacio «%2»")
                     .arg(at->name, at->classroom)
               : QString();
+}
+
+std::pair<QString, QString> placeOfStorePath(const QString& path) {
+    const QStringList parts = path.split(u'/');
+    const auto classroomOf = [](const QString& file) { return file.section(u'.', 0, 0); };
+    if (parts.size() >= 2)
+        return {parts[0], classroomOf(parts[1])};
+    if (path.endsWith(QStringLiteral(".presets")))
+        return {UngroupedCentre, classroomOf(path)};
+    return {path, {}};
+}
+
+QString whyUndoRefused(const scenes::UndoConflict& conflict) {
+    const auto [centre, classroom] = placeOfStorePath(conflict.path);
+    if (conflict.kind == scenes::UndoConflict::Kind::ChangedSince)
+        return QCoreApplication::translate("ContentView",
+                                           "El aula o espacio «%1» se ha modificado desde la "
+                                           "eliminación")
+            .arg(classroom);
+    return classroom.isEmpty()
+               ? QCoreApplication::translate("ContentView", "Ya existe de nuevo un centro «%1»")
+                     .arg(centre)
+               : QCoreApplication::translate("ContentView",
+                                             "Ya existe de nuevo un aula o espacio «%1»")
+                     .arg(classroom);
 }

@@ -19,16 +19,15 @@ QString window(const char* text) {
     return QCoreApplication::translate("ContentView", text);
 }
 
-// The centre and classroom a restored store path belongs to ("Norte", "Norte/Aula 1.presets",
-// "Aula 1.presets").
-std::pair<QString, QString> placeOf(const QString& path) {
-    const QStringList parts = path.split(u'/');
-    const auto classroomOf = [](const QString& file) { return file.section(u'.', 0, 0); };
-    if (parts.size() >= 2)
-        return {parts[0], classroomOf(parts[1])};
-    if (path.endsWith(QStringLiteral(".presets")))
-        return {UngroupedCentre, classroomOf(path)};
-    return {path, {}};
+// The first place where the restored scenes differ from those the window held: the scene
+// that came back.
+int64_t firstDifference(const QList<ManualPreset>& before, const QList<ManualPreset>& after) {
+    int64_t at = 0;
+    while (at < before.size() && at < after.size() && before[at].Name == after[at].Name &&
+           before[at].Pan == after[at].Pan && before[at].Tilt == after[at].Tilt &&
+           before[at].Zoom == after[at].Zoom)
+        ++at;
+    return at;
 }
 
 } // namespace
@@ -42,6 +41,8 @@ bool StoreActions::storedOrShown(const scenes::StoreResult& result, const QStrin
     if (!result.changedOutside)
         return stored(result, what, name);
     // A classroom that came or went changes the classroom list; otherwise only its scenes.
+    // What the disk holds is shown, and the camera stays where it is.
+    SelectionModel::HeldRecalls held(selection_);
     if (selection_.classroomNames().contains(classroom) ==
         selection_.catalogue().value(centre).contains(classroom))
         selection_.actualizarEscenas();
@@ -57,6 +58,8 @@ bool StoreActions::storedOrShown(const scenes::StoreResult& result, const QStrin
     return false;
 }
 
+// The selection moves on from what went, and the camera stays where it is: a removal is
+// made during a lesson, and sending the camera elsewhere would be a second, unasked change.
 void StoreActions::removed() {
     canUndo_ = true;
     emit changed();
@@ -65,7 +68,7 @@ void StoreActions::removed() {
 void StoreActions::anadirGrupo() {
     const auto name =
         askName(window(QT_TRANSLATE_NOOP("ContentView", "Introduzca el nombre del centro")), true);
-    if (!name || selection_.catalogue().contains(*name))
+    if (!name || nameTaken(selection_.catalogue().keys(), *name, NameKind::Centre))
         return;
     // The new centre is selected, not the first: the user sees what was added.
     if (stored(selection_.change([&](SceneCatalogue& c) { return scenes::addCentre(c, *name); }),
@@ -74,20 +77,21 @@ void StoreActions::anadirGrupo() {
 }
 
 void StoreActions::eliminarGrupo() {
+    // Its "Eliminar" is disabled; a menu or key that still reaches here asks nothing.
+    if (selection_.ungroupedCentreSelected())
+        return;
+    const QString centre = *selection_.selectedCentreName();
     if (!askConfirmDialog(
             window(QT_TRANSLATE_NOOP("ContentView", "¿Seguro que desea eliminar el centro?")),
             whatGoesWithCentre(selection_)))
         return;
-    const QString* selected = selection_.selectedCentreName();
-    if (!selected || *selected == UngroupedCentre)
-        return;
-    const QString centre = *selected;
     if (!stored(
             selection_.change([&](SceneCatalogue& c) { return scenes::removeCentre(c, centre); }),
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar el centro «%1»")), centre))
         return;
     selection_.forgetCentre(centre);
     removed();
+    SelectionModel::HeldRecalls held(selection_);
     selection_.actualizarGrupos();
 }
 
@@ -95,7 +99,8 @@ void StoreActions::anadirSubgrupo() {
     const auto name = askName(
         window(QT_TRANSLATE_NOOP("ContentView", "Introduzca el nombre del aula o espacio")), true);
     const QString* centre = selection_.selectedCentreName();
-    if (!name || !centre || selection_.catalogue().value(*centre).contains(*name))
+    if (!name || !centre ||
+        nameTaken(selection_.catalogue().value(*centre).keys(), *name, NameKind::Classroom))
         return;
     const QString centreName = *centre;
     if (storedOrShown(
@@ -122,6 +127,7 @@ void StoreActions::eliminarSubgrupo() {
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar el aula o espacio «%1»")),
             name)) {
         removed();
+        SelectionModel::HeldRecalls held(selection_);
         selection_.actualizarSubgrupos();
     }
 }
@@ -180,22 +186,38 @@ void StoreActions::eliminarEscena() {
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo eliminar la escena «%1»")),
             at->name, at->centre, at->classroom)) {
         removed();
+        SelectionModel::HeldRecalls held(selection_);
         selection_.actualizarEscenas();
     }
 }
 
 void StoreActions::undoRemoval() {
+    const SceneCatalogue before = selection_.catalogue();
     QStringList restored;
-    const scenes::StoreResult result = scenes::undoLastRemoval(&restored);
-    canUndo_ = scenes::hasRemovalToUndo();
+    scenes::UndoConflict conflict;
+    const scenes::StoreResult result = scenes::undoLastRemoval(&restored, &conflict);
     if (!result) {
+        // A conflict stays until the removal is emptied from the trash: asking again would
+        // only repeat the refusal.
+        const bool refused = conflict.kind != scenes::UndoConflict::Kind::None;
+        canUndo_ = !refused && scenes::hasRemovalToUndo();
         if (result.code != std::errc::no_such_file_or_directory)
             showWarning(
                 window(QT_TRANSLATE_NOOP("ContentView", "No se pudo deshacer la eliminación")),
-                result.reason);
+                refused ? whyUndoRefused(conflict) : result.reason);
         emit changed();
         return;
     }
-    const auto [centre, classroom] = placeOf(restored.value(0));
+    canUndo_ = scenes::hasRemovalToUndo();
+    const auto [centre, classroom] = placeOfStorePath(restored.value(0));
     selection_.rereadNames(centre, classroom, 0, {});
+    const QList<ManualPreset>* scenes = selection_.selectedScenes();
+    const SelectionModel::Names shown = selection_.selectedNames();
+    if (classroom.isEmpty() || !scenes || shown.centre != centre || shown.classroom != classroom)
+        return;
+    const int64_t back = firstDifference(before.value(centre).value(classroom), *scenes);
+    if (back > 0 && back < scenes->size()) {
+        SelectionModel::HeldRecalls held(selection_);
+        selection_.sceneChosen(back);
+    }
 }

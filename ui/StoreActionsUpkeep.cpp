@@ -56,8 +56,10 @@ void StoreActions::renameScene() {
                 return scenes::renameScene(c, at->centre, at->classroom, at->position, *name);
             }),
             window(QT_TRANSLATE_NOOP("ContentView", "No se pudo renombrar la escena «%1»")),
-            at->name, at->centre, at->classroom))
+            at->name, at->centre, at->classroom)) {
         selection_.rebuildScenes(at->position);
+        camera_.sceneRenamed(at->name, *name);
+    }
 }
 
 void StoreActions::moveSceneUp() {
@@ -91,6 +93,11 @@ void StoreActions::renameClassroom() {
         true, classroom);
     if (!name || *name == classroom)
         return;
+    // Its own name in other letters is no clash.
+    QStringList others = selection_.catalogue().value(centre).keys();
+    others.removeAll(classroom);
+    if (nameTaken(others, *name, NameKind::Classroom))
+        return;
     const scenes::StoreResult result = selection_.change(
         [&](SceneCatalogue& c) { return scenes::renameClassroom(c, centre, classroom, *name); });
     if (!result && result.code == std::errc::file_exists) {
@@ -114,6 +121,10 @@ void StoreActions::renameCentre() {
         askName(window(QT_TRANSLATE_NOOP("ContentView", "Introduzca el nuevo nombre del centro")),
                 true, centre);
     if (!name || *name == centre)
+        return;
+    QStringList others = selection_.catalogue().keys();
+    others.removeAll(centre);
+    if (nameTaken(others, *name, NameKind::Centre))
         return;
     const scenes::StoreResult result = selection_.change(
         [&](SceneCatalogue& c) { return scenes::renameCentre(c, centre, *name); });

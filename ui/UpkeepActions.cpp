@@ -18,7 +18,7 @@ QAction* makeAction(QObject& parent, const char* title, ContentView& state,
 
 UpkeepActions makeUpkeepActions(QObject& parent, ContentView& state) {
     const UpkeepActions actions{
-        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Actualizar con la posición actual"),
+        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "Ac&tualizar con la posición actual"),
                    state, &StoreActions::updateScene),
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Renombrar escena…"), state,
                    &StoreActions::renameScene),
@@ -26,7 +26,7 @@ UpkeepActions makeUpkeepActions(QObject& parent, ContentView& state) {
                    &StoreActions::moveSceneUp),
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "&Bajar"), state,
                    &StoreActions::moveSceneDown),
-        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "Renombrar a&ula o espacio…"), state,
+        makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "Renombrar au&la o espacio…"), state,
                    &StoreActions::renameClassroom),
         makeAction(parent, QT_TRANSLATE_NOOP("UpkeepActions", "Renombrar &centro…"), state,
                    &StoreActions::renameCentre),

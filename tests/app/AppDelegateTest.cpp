@@ -288,13 +288,13 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
     QMenu* scenes = nullptr;
     for (QAction* menu : delegate.window->menuBar()->actions()) {
         menus.append(menu->text());
-        if (menu->text() == QStringLiteral("&Escenas"))
+        if (menu->text() == QStringLiteral("E&scenas"))
             scenes = menu->menu();
     }
-    EXPECT_EQ(menus.indexOf(QStringLiteral("&Escenas")),
+    EXPECT_EQ(menus.indexOf(QStringLiteral("E&scenas")),
               menus.indexOf(QString::fromUtf8("&Cámara")) + 1);
     EXPECT_EQ(menus.indexOf(QStringLiteral("A&yuda")),
-              menus.indexOf(QStringLiteral("&Escenas")) + 1);
+              menus.indexOf(QStringLiteral("E&scenas")) + 1);
     ASSERT_TRUE(scenes);
     // The scene items and the two steps; the upkeep commands follow them.
     auto items = [scenes] {
@@ -305,8 +305,8 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
         return texts.mid(0, texts.indexOf(QStringLiteral("Escena &anterior")) + 1);
     };
     EXPECT_EQ(items(),
-              QStringList({"1 E1", "2 Mesa && silla", "3 E3", "4 E4", "5 E5", "6 E6", "7 E7",
-                           "8 E8", "9 E9", "Escena &siguiente", "Escena &anterior"}));
+              QStringList({"&1 E1", "&2 Mesa && silla", "&3 E3", "&4 E4", "&5 E5", "&6 E6", "&7 E7",
+                           "&8 E8", "&9 E9", "Escena &siguiente", "Escena &anterior"}));
     QAction* ninth = scenes->actions().at(8);
     EXPECT_EQ(ninth->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::Key_9),
@@ -318,7 +318,7 @@ TEST_F(AppDelegateTest, ScenesMenuFollowsTheSceneList) {
     EXPECT_EQ(testsupport::zoomOf(*camera), 9);
 
     delegate.myContentView->selection().centreChosen(1);
-    EXPECT_EQ(items(), QStringList({"1 Puerta", "Escena &siguiente", "Escena &anterior"}));
+    EXPECT_EQ(items(), QStringList({"&1 Puerta", "Escena &siguiente", "Escena &anterior"}));
 }
 
 // Without a menu bar outside the window, a process left running after its window closed

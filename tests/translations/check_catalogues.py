@@ -50,7 +50,22 @@ def lupdate(tool, root, files, ts):
         sys.exit(f"lupdate failed on {ts.name}:\n{run.stderr}")
 
 
-def problems(ts, fixed):
+# One quote style per language, as the window writes it: « » where Spanish does, “ ” in
+# English. A straight double quote is never a quotation mark in a reader's text.
+QUOTES = {"en": ("“", "”", "«»\""), "default": ("«", "»", "“”\"")}
+
+
+def quote_problems(where, source, text, language):
+    opening, closing, foreign = QUOTES.get(language, QUOTES["default"])
+    # Values to be typed on a command line ("{100,-200}") keep the shell's own quotes.
+    foreign = foreign.replace('"', "") if '"{' in source else foreign
+    found = [f"{where}: {mark!r} is not this language's quote" for mark in foreign if mark in text]
+    if text.count(opening) != text.count(closing):
+        found.append(f"{where}: {opening} and {closing} do not pair")
+    return found
+
+
+def problems(ts, fixed, language):
     found = []
     seen = {}
     for context in ET.parse(ts).getroot().iter("context"):
@@ -66,6 +81,7 @@ def problems(ts, fixed):
             text = translation.text or ""
             if not text.strip():
                 found.append(f"{where} has an empty translation")
+            found += quote_problems(where, source, text, language)
             markers = sorted(set(re.findall(r"%\d", source)))
             if markers != sorted(set(re.findall(r"%\d", text))):
                 found.append(f"{where}: the translation does not keep {' '.join(markers)}")
@@ -95,7 +111,7 @@ def main():
             shutil.copy(catalogues / ts.name, ts)
             files = args.english_sources if language == "es" else all_sources
             lupdate(args.lupdate, args.root, files, ts)
-            found += problems(ts, [] if language == "es" else FIXED_TEXTS)
+            found += problems(ts, [] if language == "es" else FIXED_TEXTS, language)
     for line in found:
         print(line)
     if found:

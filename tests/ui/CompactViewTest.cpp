@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,7 +41,8 @@ protected:
     QStringList labels() const {
         QStringList texts;
         for (QPushButton* button : view->sceneButtons())
-            texts.append(button->accessibleName() + (button->isChecked() ? " *" : ""));
+            texts.append(button->accessibleName() +
+                         (button->accessibleDescription().isEmpty() ? "" : " *"));
         return texts;
     }
     QPushButton* move(const char* name) {
@@ -61,7 +64,11 @@ TEST_F(CompactViewTest, FitsBesideAnotherWindowAndStaysOnTop) {
 TEST_F(CompactViewTest, SceneButtonsRecallAndFollowTheState) {
     EXPECT_EQ(labels(), (QStringList{"1 Vista *", "2 Pizarra & tiza",
                                      "3 Mesa del profesor con un nombre largo que no cabe"}));
-    EXPECT_TRUE(view->sceneButtons()[2]->text().endsWith(QChar(0x2026)));
+    // Cut in the middle: both ends of the name stay.
+    const QString cut = view->sceneButtons()[2]->text();
+    EXPECT_TRUE(cut.contains(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(cut.startsWith("3 Mesa")) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith("cabe")) << cut.toStdString();
     EXPECT_EQ(view->sceneButtons()[1]->text(), "2 Pizarra && tiza");
     QTest::mouseClick(view->sceneButtons()[1], Qt::LeftButton);
     EXPECT_EQ(state->selection().selectedEscena(), 1);
@@ -74,6 +81,54 @@ TEST_F(CompactViewTest, SceneButtonsRecallAndFollowTheState) {
     takeWrites();
     QTest::keyClick(view.operator->(), Qt::Key_1);
     EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(4, 4), "zoom 4"}));
+}
+
+// As a screen reader meets it: a window with push buttons whose press recalls, one scene
+// said to be the chosen one, its own status line, and Tab in the order shown.
+TEST_F(CompactViewTest, ScreenReadersMeetAWindowOfPushButtons) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&*view);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+
+    QAccessibleInterface* second = QAccessible::queryAccessibleInterface(view->sceneButtons()[1]);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->role(), QAccessible::PushButton);
+    QAccessibleActionInterface* actions = second->actionInterface();
+    ASSERT_TRUE(actions);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    // The press is an animated click: it lands a moment later.
+    const auto press = [&] {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        for (int i = 0; i < 50 && camera->requests().empty(); ++i)
+            QTest::qWait(20);
+    };
+    press();
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(2, 2), "zoom 2"}));
+    EXPECT_EQ(labels(), (QStringList{"1 Vista", "2 Pizarra & tiza *",
+                                     "3 Mesa del profesor con un nombre largo que no cabe"}));
+    // Pressed again, the same scene is recalled again: a push button has no "off".
+    press();
+    EXPECT_EQ(takeWrites(), (Writes{panTiltWrite(2, 2), "zoom 2"}));
+    EXPECT_EQ(labels()[1], "2 Pizarra & tiza *");
+
+    auto* status = view->findChild<QLabel*>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+    EXPECT_EQ(line->text(QAccessible::Name), QString::fromUtf8("Cámara en «Pizarra & tiza»"));
+
+    QStringList order;
+    QWidget* at = view->sceneButtons()[0];
+    for (int i = 0; i < 10; ++i, at = at->nextInFocusChain()) {
+        while (!(at->focusPolicy() & Qt::TabFocus))
+            at = at->nextInFocusChain();
+        order.append(at->accessibleName());
+    }
+    EXPECT_EQ(order.join(", "),
+              QString::fromUtf8("1 Vista, 2 Pizarra & tiza, 3 Mesa del profesor con un nombre "
+                                "largo que no cabe, Arriba, Izquierda, Derecha, Abajo, Acercar, "
+                                "Alejar, Bloquear movimientos"));
 }
 
 TEST_F(CompactViewTest, MovesAndTheLockAreTheMainWindowsOwn) {

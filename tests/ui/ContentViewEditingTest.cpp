@@ -73,12 +73,18 @@ struct DialogCase {
     const char* question;
     bool asksName;
     const char* informative = ""; // what a removal says goes
+    bool onNorte = false;         // asked with "Norte" chosen: the ungrouped centre stays
 };
 
 class Dialogs : public Editing, public ::testing::WithParamInterface<DialogCase> {};
 
 TEST_P(Dialogs, AskTheActionsQuestionAndCancelChangesNothing) {
     const DialogCase& c = GetParam();
+    if (c.onNorte) {
+        state->selection().centreChosen(1);
+        takeWrites();
+        takeLines();
+    }
     toolkit.answerAlert("Cancelar");
     const auto disk = diskSnapshot();
     const Lists before = lists();
@@ -106,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DialogCase{"anadirGrupo", &StoreActions::anadirGrupo,
                                  "Introduzca el nombre del centro", true},
                       DialogCase{"eliminarGrupo", &StoreActions::eliminarGrupo,
-                                 "¿Seguro que desea eliminar el centro?", false},
+                                 "¿Seguro que desea eliminar el centro?", false,
+                                 "El centro «Norte», su aula o espacio y su escena", true},
                       DialogCase{"anadirSubgrupo", &StoreActions::anadirSubgrupo,
                                  "Introduzca el nombre del aula o espacio", true},
                       DialogCase{"eliminarSubgrupo", &StoreActions::eliminarSubgrupo,
@@ -149,28 +156,58 @@ TEST_F(Editing, SceneNamesKeepEveryCharacter) {
     EXPECT_EQ(toolkit.alerts().size(), 1u);
 }
 
-TEST_F(Editing, ExistingNamesAreRefusedExactlyAndSilently) {
-    expectNothingChanged(&StoreActions::anadirGrupo, "OK", "Norte");
-    expectNothingChanged(&StoreActions::anadirSubgrupo, "OK", "Aula");
-    EXPECT_EQ(toolkit.alerts().size(), 2u);
+// A name already there is refused with a warning, and so is one that differs only in case:
+// the store may travel to a Windows or macOS disk, where the two would be one folder or file.
+struct TakenCase {
+    const char* name;
+    Action action;
+    const char* typed;
+    const char* warning;
+    const char* informative;
+};
 
-    toolkit.answerAlert("OK", "aula");
-    state->store().anadirSubgrupo();
-    EXPECT_TRUE(exists("Presets/aula.presets"));
-    // Equal apart from case: their order is the catalogue's, unspecified.
-    EXPECT_EQ(QSet<QString>(state->selection().classroomNames().begin(),
-                            state->selection().classroomNames().end()),
-              QSet<QString>({"Aula", "aula"}));
-    toolkit.answerAlert("OK", "norte");
-    state->store().anadirGrupo();
-    EXPECT_TRUE(QFileInfo(inDocuments("Presets/norte")).isDir());
+class TakenNames : public Editing, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(TakenNames, AreRefusedWithAWarning) {
+    const TakenCase& c = GetParam();
+    expectNothingChanged(c.action, "OK", QString::fromUtf8(c.typed), true);
+    ASSERT_EQ(toolkit.alerts().size(), 2u);
+    EXPECT_EQ(lastAlert().messageText, c.warning);
+    EXPECT_EQ(lastAlert().informativeText, c.informative);
+    EXPECT_EQ(lastAlert().buttons, std::vector<std::string>{"Aceptar"});
+}
+
+const char* const kCaseOnly = "En Windows y macOS los dos nombres serían uno solo.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TakenNames,
+    ::testing::Values(
+        TakenCase{"centre", &StoreActions::anadirGrupo, "Norte", "Ya existe un centro «Norte»", ""},
+        TakenCase{"centre_case", &StoreActions::anadirGrupo, "norte",
+                  "Ya existe un centro «Norte», que solo se diferencia en mayúsculas y "
+                  "minúsculas",
+                  kCaseOnly},
+        TakenCase{"ungrouped_case", &StoreActions::anadirGrupo, " SIN GRUPO",
+                  "Ya existe un centro « Sin grupo», que solo se diferencia en mayúsculas y "
+                  "minúsculas",
+                  kCaseOnly},
+        TakenCase{"classroom", &StoreActions::anadirSubgrupo, "Aula",
+                  "Ya existe un aula o espacio «Aula»", ""},
+        TakenCase{"classroom_case", &StoreActions::anadirSubgrupo, "aULA",
+                  "Ya existe un aula o espacio «Aula», que solo se diferencia en mayúsculas y "
+                  "minúsculas",
+                  kCaseOnly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Editing, BlankNamesAreNoNames) {
     // Blanks alone would be an invisible entry: they count as no name at all.
     for (const char* blanks : {"   ", " \t "}) {
         toolkit.answerAlert("OK", blanks);
         state->store().anadirGrupo();
         EXPECT_FALSE(QFileInfo::exists(inDocuments(QStringLiteral("Presets/") + blanks)));
     }
-    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "Norte", "norte"}));
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "Norte"}));
+    EXPECT_EQ(toolkit.alerts().size(), 2u) << "only the name dialogs";
 }
 
 // Adding selects what was added, so the camera stays where it is: a new centre or classroom
@@ -213,9 +250,16 @@ TEST_F(Editing, AddingAClassroomWritesItsEmptyFileWhereItsCentreLivesAndSelectsI
     EXPECT_TRUE(reread.value("Norte").contains("Aula 0"));
 }
 
-TEST_F(Editing, RemovingTheUngroupedCentreAsksAndDoesNothing) {
-    expectNothingChanged(&StoreActions::eliminarGrupo, "Confirmar", {});
+// Its "Eliminar" is disabled; reached anyway, the removal asks nothing and changes nothing.
+TEST_F(Editing, RemovingTheUngroupedCentreAsksNothingAndDoesNothing) {
+    const auto disk = diskSnapshot();
+    const Lists before = lists();
+    state->store().eliminarGrupo();
+    EXPECT_TRUE(toolkit.alerts().empty());
+    EXPECT_EQ(diskSnapshot(), disk);
+    EXPECT_EQ(lists(), before);
     EXPECT_TRUE(takeLines().isEmpty());
+    EXPECT_FALSE(state->store().canUndo());
 }
 
 TEST_F(Editing, RemovingACentreRemovesItsFolderWithItsClassrooms) {
@@ -256,6 +300,73 @@ TEST_F(Editing, RemovingWhatIsAlreadyGoneFollowsTheDisk) {
     state->store().eliminarSubgrupo();
     EXPECT_TRUE(state->selection().classroomNames().isEmpty());
     EXPECT_EQ(toolkit.alerts().size(), 1u);
+}
+
+// A removal moves the selection on and leaves the camera where it is, also when what ends
+// up selected holds a scene; the status line goes on naming where the camera really is.
+struct RemovalCase {
+    const char* name;
+    void (*before)(ContentView&); // chooses what is removed, and may move the camera
+    Action remove;
+    const char* centre;
+    const char* classroom;
+    const char* scene; // selected afterwards
+    const char* status;
+};
+
+class RemovalKeepsTheCamera : public ContentViewTest,
+                              public ::testing::WithParamInterface<RemovalCase> {
+protected:
+    void SetUp() override {
+        ContentViewTest::SetUp();
+        store(UngroupedCentre, "Aula", {scene("Vista", 1, 1, 1), scene("Mesa", 2, 2, 2)});
+        store(UngroupedCentre, "Biblioteca", {scene("Libro", 3, 3, 3)});
+        store("Norte", "Aula 1", {scene("Pizarra", 4, 4, 4)});
+        makeState();
+    }
+};
+
+TEST_P(RemovalKeepsTheCamera, SelectsTheNextWithoutARecall) {
+    const RemovalCase& c = GetParam();
+    c.before(*state);
+    state->camera().settleCamera();
+    takeWrites();
+    toolkit.answerAlert("Confirmar");
+    (state->store().*c.remove)();
+    state->camera().settleCamera();
+    EXPECT_TRUE(takeWrites().empty());
+    const SelectionModel& selection = state->selection();
+    EXPECT_EQ(selection.centreNames().value(selection.selectedGrupo()), c.centre);
+    EXPECT_EQ(selection.classroomNames().value(selection.selectedSubgrupo()), c.classroom);
+    EXPECT_EQ(selection.sceneNames().value(selection.selectedEscena()), c.scene);
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8(c.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RemovalKeepsTheCamera,
+    ::testing::Values(RemovalCase{"scene", [](ContentView&) {}, &StoreActions::eliminarEscena,
+                                  " Sin grupo", "Aula", "Mesa", "Cámara en «Vista»"},
+                      RemovalCase{"scene_after_a_move",
+                                  [](ContentView& s) {
+                                      s.camera().manualMove(Move::Right, MoveSize::Button);
+                                  },
+                                  &StoreActions::eliminarEscena, " Sin grupo", "Aula", "Mesa",
+                                  "Cámara movida desde «Vista»"},
+                      RemovalCase{"classroom", [](ContentView&) {}, &StoreActions::eliminarSubgrupo,
+                                  " Sin grupo", "Biblioteca", "Libro", "Cámara en «Vista»"},
+                      RemovalCase{"centre", [](ContentView& s) { s.selection().centreChosen(1); },
+                                  &StoreActions::eliminarGrupo, " Sin grupo", "Aula", "Vista",
+                                  "Cámara en «Pizarra»"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Gone from the disk meanwhile: the disk's scenes are shown, and the camera stays too.
+TEST_F(Editing, RemovingWhatChangedOutsideShowsTheDiskWithoutARecall) {
+    store(UngroupedCentre, "Aula", {scene("Desde script", 5, 5, 5)});
+    toolkit.answerAlert("Confirmar");
+    toolkit.answerAlert("Aceptar");
+    state->store().eliminarEscena();
+    EXPECT_EQ(state->selection().sceneNames(), QStringList({"Desde script"}));
+    EXPECT_TRUE(takeWrites().empty());
 }
 
 TEST_F(Editing, AddingASceneAppendsItAndSelectsItWhereTheCameraIs) {

@@ -45,7 +45,7 @@ struct RemovalCase {
     void (*select)(ContentView&);
     Action remove;
     const char* informative;
-    QString centre, classroom; // selected after the undo
+    QString centre, classroom, scene; // selected after the undo: what came back
 };
 
 class UndoEachRemoval : public Undo, public ::testing::WithParamInterface<RemovalCase> {};
@@ -81,6 +81,7 @@ TEST_P(UndoEachRemoval, PutsTheFilesBackByteIdentical) {
     EXPECT_EQ(state->selection().centreNames().value(state->selection().selectedGrupo()), c.centre);
     EXPECT_EQ(state->selection().classroomNames().value(state->selection().selectedSubgrupo()),
               c.classroom);
+    EXPECT_EQ(state->selection().sceneNames().value(state->selection().selectedEscena()), c.scene);
     EXPECT_TRUE(takeWrites().empty()) << "the undo shows, it does not move the camera";
     EXPECT_EQ(obtenerPresets().value("Norte").value("Aula 1").size(),
               catalogue.value("Norte").value("Aula 1").size());
@@ -91,19 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RemovalCase{"centre", [](ContentView& s) { s.selection().centreChosen(1); },
                     &StoreActions::eliminarGrupo,
-                    "El centro «Norte», sus 2 aulas o espacios y sus 3 escenas", "Norte", "Aula 1"},
+                    "El centro «Norte», sus 2 aulas o espacios y sus 3 escenas", "Norte", "Aula 1",
+                    "A"},
         RemovalCase{"classroom", [](ContentView& s) { s.selection().centreChosen(1); },
                     &StoreActions::eliminarSubgrupo, "El aula o espacio «Aula 1» y sus 3 escenas",
-                    "Norte", "Aula 1"},
+                    "Norte", "Aula 1", "A"},
         RemovalCase{"ungrouped_classroom", [](ContentView&) {}, &StoreActions::eliminarSubgrupo,
-                    "El aula o espacio «Aula» y sus 2 escenas", " Sin grupo", "Aula"},
+                    "El aula o espacio «Aula» y sus 2 escenas", " Sin grupo", "Aula", "Vista"},
         RemovalCase{"scene",
                     [](ContentView& s) {
                         s.selection().centreChosen(1);
                         s.selection().sceneChosen(1);
                     },
                     &StoreActions::eliminarEscena, "La escena «B» del aula o espacio «Aula 1»",
-                    "Norte", "Aula 1"}),
+                    "Norte", "Aula 1", "B"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undo, UndoesTheLastRemovalFirstAndRefusesWhatChangedSince) {
@@ -123,9 +125,52 @@ TEST_F(Undo, UndoesTheLastRemovalFirstAndRefusesWhatChangedSince) {
     toolkit.answerAlert("Aceptar");
     state->store().undoRemoval();
     EXPECT_EQ(toolkit.alerts().back().messageText, "No se pudo deshacer la eliminación");
+    EXPECT_EQ(toolkit.alerts().back().informativeText,
+              "El aula o espacio «Aula» se ha modificado desde la eliminación");
     EXPECT_EQ(diskSnapshot(), before);
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Mesa", "Nueva"}));
+    EXPECT_FALSE(state->store().canUndo()) << "asking again would only repeat the refusal";
 }
+
+// A name taken again since the removal: the undo would put a second one beside it.
+struct TakenAgainCase {
+    const char* name;
+    void (*select)(ContentView&);
+    Action remove, add;
+    const char* added;
+    const char* informative;
+};
+
+class UndoTakenAgain : public Undo, public ::testing::WithParamInterface<TakenAgainCase> {};
+
+TEST_P(UndoTakenAgain, IsRefusedNamingWhatCameBack) {
+    const TakenAgainCase& c = GetParam();
+    c.select(*state);
+    toolkit.answerAlert("Confirmar");
+    (state->store().*c.remove)();
+    toolkit.answerAlert("OK", c.added);
+    (state->store().*c.add)();
+    ASSERT_TRUE(state->store().canUndo());
+    const auto before = diskSnapshot();
+    toolkit.answerAlert("Aceptar");
+    state->store().undoRemoval();
+    EXPECT_EQ(toolkit.alerts().back().messageText, "No se pudo deshacer la eliminación");
+    EXPECT_EQ(toolkit.alerts().back().informativeText, c.informative);
+    EXPECT_EQ(diskSnapshot(), before);
+    EXPECT_FALSE(state->store().canUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UndoTakenAgain,
+    ::testing::Values(TakenAgainCase{"classroom",
+                                     [](ContentView& s) { s.selection().centreChosen(1); },
+                                     &StoreActions::eliminarSubgrupo, &StoreActions::anadirSubgrupo,
+                                     "Aula 1", "Ya existe de nuevo un aula o espacio «Aula 1»"},
+                      TakenAgainCase{"centre",
+                                     [](ContentView& s) { s.selection().centreChosen(1); },
+                                     &StoreActions::eliminarGrupo, &StoreActions::anadirGrupo,
+                                     "Norte", "Ya existe de nuevo un centro «Norte»"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undo, NothingToUndoDoesNothing) {
     const auto before = diskSnapshot();

@@ -106,6 +106,8 @@ TEST_F(Upkeep, RenameSceneOffersTheCurrentNameAndKeepsThePlace) {
     EXPECT_EQ(state->selection().sceneNames(), QStringList({"Vista", "Pizarra / digital", "Mesa"}));
     EXPECT_EQ(state->selection().selectedEscena(), 1);
     EXPECT_TRUE(takeWrites().empty());
+    EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara en «Pizarra / digital»"))
+        << "the status line names the scene as it is called now";
 }
 
 TEST_F(Upkeep, UpAndDownMoveTheSceneOnePlaceAndTheSelectionWithIt) {
@@ -192,6 +194,15 @@ TEST_F(Upkeep, RenamesRefuseTakenAndInvalidNames) {
     expectRefused(&StoreActions::renameCentre, "OK", "x.y", folderRule);
     expectRefused(&StoreActions::renameClassroom, "OK", "Aula 2",
                   "Ya existe un aula o espacio «Aula 2»");
+    expectRefused(&StoreActions::renameClassroom, "OK", "AULA 2",
+                  "Ya existe un aula o espacio «Aula 2», que solo se diferencia en mayúsculas y "
+                  "minúsculas");
+    expectRefused(&StoreActions::renameCentre, "OK", "sur",
+                  "Ya existe un centro «Sur», que solo se diferencia en mayúsculas y minúsculas");
+    // Its own name in other letters is no clash.
+    toolkit.answerAlert("OK", "NORTE");
+    state->store().renameCentre();
+    EXPECT_EQ(state->selection().centreNames(), QStringList({UngroupedCentre, "NORTE", "Sur"}));
 }
 
 // The disk did not take it: the alert says why, the files are byte-identical and the

@@ -3,6 +3,8 @@
 
 #include "ui/MainWindowView.h"
 
+#include "ui/ElidedLabel.h"
+
 #include "tests/support/TestApplication.h"
 #include "tests/ui/ContentViewFixture.h"
 #include "ui/NamePicker.h"
@@ -116,9 +118,10 @@ TEST_F(MainWindowViewTest, EmptyStoreLeavesOnlyTheCentreRowAndTheClassroomAdd) {
         EXPECT_EQ(picker(name)->count(), 0) << name;
         EXPECT_EQ(picker(name)->currentIndex(), -1) << name;
     }
-    EXPECT_EQ(enabledControls(), QString::fromUtf8(kMovement) +
-                                     QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
-                                                       "Añadir aula o espacio"));
+    // The ungrouped centre cannot be removed.
+    EXPECT_EQ(enabledControls(),
+              QString::fromUtf8(kMovement) + QString::fromUtf8(", Centro, Añadir centro, "
+                                                               "Añadir aula o espacio"));
     EXPECT_EQ(takeWrites(), Writes{});
 }
 
@@ -130,14 +133,17 @@ TEST_F(MainWindowViewTest, PickersFollowTheCascadeAndChoicesMoveTheCamera) {
                                               "Aula/Espacio, Añadir aula o espacio, Eliminar aula "
                                               "o espacio, ");
 
-    // A first classroom without scenes: only the scene picker and its "Eliminar" are off.
+    // A first classroom without scenes: only the scene picker and its "Eliminar" are off, and
+    // the centre's "Eliminar", as the ungrouped centre cannot be removed.
     EXPECT_EQ(entries(picker("Centro")),
               (QStringList{QStringLiteral(" Sin grupo"), QStringLiteral("Centro Norte"),
                            QString::fromUtf8("Vacío")}));
     EXPECT_EQ(entries(picker("Aula/Espacio")), QStringList{QStringLiteral("Biblioteca")});
     EXPECT_EQ(picker("Aula/Espacio")->currentIndex(), 0);
     EXPECT_EQ(picker("Escena")->count(), 0);
-    EXPECT_EQ(enabledControls(), allRows + QString::fromUtf8("Añadir escena"));
+    EXPECT_EQ(enabledControls(), QString(allRows).remove(QString::fromUtf8(" Eliminar centro,")) +
+                                     QString::fromUtf8("Añadir escena"));
+    EXPECT_FALSE(button("Eliminar centro")->isEnabled());
 
     // Choosing a centre with the keyboard, as a user would.
     picker("Centro")->setFocus();
@@ -305,15 +311,15 @@ TEST_F(MainWindowViewTest, RowsOfferTheirUpkeepCommands) {
     EXPECT_EQ(rowOf("Escena")->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(enabled(rowOf("Centro")), QStringList{QString::fromUtf8("Renombrar &centro… (off)")});
     EXPECT_EQ(enabled(rowOf("Escena")),
-              (QStringList{QString::fromUtf8("&Actualizar con la posición actual (off)"),
+              (QStringList{QString::fromUtf8("Ac&tualizar con la posición actual (off)"),
                            QString::fromUtf8("&Renombrar escena… (off)"), "S&ubir (off)",
                            "&Bajar (off)"}));
     state->selection().centreChosen(1);
     EXPECT_EQ(enabled(rowOf("Centro")), QStringList{QString::fromUtf8("Renombrar &centro…")});
     EXPECT_EQ(enabled(rowOf("Aula/Espacio")),
-              QStringList{QString::fromUtf8("Renombrar a&ula o espacio…")});
+              QStringList{QString::fromUtf8("Renombrar au&la o espacio…")});
     EXPECT_EQ(enabled(rowOf("Escena")),
-              (QStringList{QString::fromUtf8("&Actualizar con la posición actual"),
+              (QStringList{QString::fromUtf8("Ac&tualizar con la posición actual"),
                            QString::fromUtf8("&Renombrar escena…"), "S&ubir (off)", "&Bajar"}));
     state->selection().sceneChosen(2);
     takeWrites();
@@ -543,9 +549,9 @@ TEST_F(MainWindowViewTest, TabGoesThroughTheControlsInReadingOrder) {
         while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled())
             at = at->nextInFocusChain();
     } while (at != first && order.size() < 30);
-    EXPECT_EQ(order.join(u", "), QString::fromUtf8(kMovement) +
-                                     QString::fromUtf8(", Centro, Añadir centro, Eliminar centro, "
-                                                       "Añadir aula o espacio"));
+    EXPECT_EQ(order.join(u", "),
+              QString::fromUtf8(kMovement) + QString::fromUtf8(", Centro, Añadir centro, "
+                                                               "Añadir aula o espacio"));
 }
 
 // At the window's narrowest the names below do not fit their drop-downs; two classrooms
@@ -586,6 +592,31 @@ TEST_F(MainWindowViewTest, LongNamesAreCutInTheMiddleAndShownWholeInTheTooltip) 
     keyChoose(picker("Aula/Espacio"), Qt::Key_Down);
     EXPECT_EQ(shownText(picker("Aula/Espacio")), classroom + " B");
     EXPECT_EQ(cutNameTip(picker("Aula/Espacio")), QString());
+}
+
+// A name of hundreds of characters neither widens the window nor loses its ends: the status
+// line, like the drop-downs, cuts it in the middle.
+TEST_F(MainWindowViewTest, AVeryLongNameKeepsTheWindowWithinItsWidths) {
+    const QString name = QStringLiteral("Inicio ") + QString(300, u'x') + QStringLiteral(" final");
+    store(UngroupedCentre, "Aula", {scene(name, 1, 2, 3)});
+    open();
+    QWidget* content = view->findChild<QWidget*>(QStringLiteral("content"));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(view->minimumSizeHint(), QSize(600, 200 + view->statusHeight()));
+    EXPECT_LE(view->sizeHint().width(), 800);
+    view->resize(700, 300);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(content->width(), 700);
+
+    auto* status = view->findChild<ElidedLabel*>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), QString::fromUtf8("Cámara en «") + name + QString::fromUtf8("»"))
+        << "whole for a screen reader";
+    const QString shown = status->shownText();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("Cámara en «Inicio"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("final»"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(shown), status->width());
 }
 
 TEST_F(MainWindowViewTest, LogosAreDrawnFromTheirResources) {

@@ -117,6 +117,13 @@ TEST_F(WindowControl, ALockedWindowRefusesMovesAndRecallsWithStatusSeven) {
         EXPECT_EQ(run.status, 7);
         EXPECT_EQ(run.err, "the camera is locked in the window\n");
     }
+    // A wrong name is a usage error, said before the lock.
+    for (const QStringList& arguments : {QStringList{"recall", "Centro", "Aula", "Nada"},
+                                         QStringList{"recall", "Nada", "Aula", "Mesa"}}) {
+        const ToolRun run = camctl(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_NE(run.err.find("no "), std::string::npos) << run.err;
+    }
     EXPECT_TRUE(takeWrites().empty());
     // Selecting and reading stay possible.
     EXPECT_EQ(camctl({"select", "Centro", "Sala"}).status, 0);
