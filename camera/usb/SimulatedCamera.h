@@ -49,6 +49,7 @@ public:
         uint32_t locationId = 0x01200000;
         std::optional<std::string> name = std::string("PTZ Camera (simulated)");
         uint8_t interfaceNumber = 0;
+        std::optional<std::string> serial = std::nullopt;
     };
 
     // The supported model: UVC 1.10, pan-tilt-abs and zoom-abs on the camera terminal,
@@ -63,6 +64,7 @@ public:
     uint16_t productId() const override { return identity_.productId; }
     uint32_t locationId() const override { return identity_.locationId; }
     std::optional<std::string> name() const override { return identity_.name; }
+    std::optional<std::string> serial() const override { return identity_.serial; }
     std::shared_ptr<VideoControlInterface> videoControlInterface() override;
 
     // VideoControlInterface
