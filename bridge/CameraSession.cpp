@@ -8,8 +8,8 @@
 namespace bridge {
 
 CameraSession::CameraSession(usb::Host& host, Keeping keeping,
-                             std::function<Clock::time_point()> now)
-    : host_(host), keeping_(keeping), now_(std::move(now)) {}
+                             std::function<Clock::time_point()> now, CameraChoice choice)
+    : host_(host), keeping_(keeping), now_(std::move(now)), choice_(std::move(choice)) {}
 
 CameraSession::~CameraSession() = default;
 
@@ -25,16 +25,25 @@ void CameraSession::setChoice(CameraChoice choice, bool strict) {
 
 void CameraSession::learnCamera() {
     const bool sameChoice = choice_ == learnedFor_ && strict_ == learnedStrict_;
+    auto choose = [this] {
+        const CameraList cameras = movableCameras(host_);
+        camera_ = chooseCamera(cameras, choice_, strict_);
+        attached_.clear();
+        for (const auto& camera : cameras)
+            attached_.push_back(identityOf(*camera));
+        used_ = camera_ ? std::optional(identityOf(*camera_)) : std::nullopt;
+        usedIsDefault_ = camera_ == chooseCamera(cameras, {}, false);
+    };
     if (keeping_ == Keeping::PerCall) {
-        camera_ = chooseCamera(movableCameras(host_), choice_, strict_);
+        choose();
     } else {
         const std::string stamp = host_.deviceListStamp();
         // A host that cannot tell a replugged camera from the one learned keeps nothing.
-        if (camera_ && (!sameChoice || stamp.empty() || stamp != stamp_ ||
-                        now_() - lastUse_ > kKeptFor))
+        if (camera_ &&
+            (!sameChoice || stamp.empty() || stamp != stamp_ || now_() - lastUse_ > kKeptFor))
             drop();
         if (!camera_) {
-            camera_ = chooseCamera(movableCameras(host_), choice_, strict_);
+            choose();
             stamp_ = stamp;
         } else {
             return;

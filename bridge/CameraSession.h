@@ -22,7 +22,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace bridge {
 
@@ -33,9 +35,10 @@ public:
 
     enum class Keeping { AcrossCalls, PerCall };
 
-    // `now` is the clock the two seconds are measured on.
+    // `now` is the clock the two seconds are measured on; `choice` as setChoice's, lenient.
     explicit CameraSession(usb::Host& host, Keeping keeping = Keeping::AcrossCalls,
-                           std::function<Clock::time_point()> now = Clock::now);
+                           std::function<Clock::time_point()> now = Clock::now,
+                           CameraChoice choice = {});
     ~CameraSession();
     CameraSession(const CameraSession&) = delete;
     CameraSession& operator=(const CameraSession&) = delete;
@@ -56,13 +59,17 @@ public:
     CameraResult<PanTilt> readPanTilt(Lacking lacking = Lacking::Fails);
     CameraOutcome writePanTilt(PanTilt position);
     // Pan and tilt in position units, converted by the model of the camera it goes to.
-    CameraOutcome writePanTiltPosition(PanTiltPosition position,
-                                       Lacking lacking = Lacking::Fails);
+    CameraOutcome writePanTiltPosition(PanTiltPosition position, Lacking lacking = Lacking::Fails);
     CameraResult<int64_t> readZoom(Lacking lacking = Lacking::Fails);
     CameraOutcome writeZoom(int32_t zoom, Lacking lacking = Lacking::Fails);
 
     // The model of the camera the last call went to (and the zoom range once zoom was used).
     const CameraModel& model() const { return model_; }
+    // When the camera was last learned: the cameras that could move, and the one chosen
+    // (nothing when none was), and whether the rule would have chosen it with nothing named.
+    const std::vector<CameraIdentity>& attached() const { return attached_; }
+    const std::optional<CameraIdentity>& used() const { return used_; }
+    bool usedIsDefault() const { return usedIsDefault_; }
 
     // One user action (a click, a recall): the camera's interface is opened (over libusb one
     // claim, over V4L2 one open of the node) at its first request and closed at the end of
@@ -105,6 +112,9 @@ private:
     CameraChoice learnedFor_; // the choice the kept camera was learned for
     bool learnedStrict_ = false;
     CameraModel model_;
+    std::vector<CameraIdentity> attached_;
+    std::optional<CameraIdentity> used_;
+    bool usedIsDefault_ = true;
     Clock::time_point lastUse_{};
     int actions_ = 0;
 };

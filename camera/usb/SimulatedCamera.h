@@ -56,6 +56,9 @@ public:
     // brightness, contrast, saturation and sharpness on the processing unit.
     static std::shared_ptr<SimulatedCamera> ptzCamera();
     static std::vector<uint8_t> ptzDescriptors();
+    // Another maker's webcam with the same pan-tilt-abs and zoom-abs (pan ±170°, tilt ±90° in
+    // arc-seconds, zoom 100 to 500), with serial number SIMWEBCAM<n> on port 1-3.<n>.
+    static std::shared_ptr<SimulatedCamera> otherWebcam(int n);
 
     SimulatedCamera(Identity identity, std::vector<uint8_t> descriptors);
 
@@ -146,6 +149,8 @@ public:
 // so that tests can check what another process sent.
 constexpr const char* kSimulatedCamerasVariable = "NORQ_SIMULATED_CAMERAS";
 constexpr const char* kSimulatedLogVariable = "NORQ_SIMULATED_PACKET_LOG";
+// How many otherWebcam()s follow them (default 0), to try several cameras at once.
+constexpr const char* kSimulatedWebcamsVariable = "NORQ_SIMULATED_WEBCAMS";
 
 // The camera count of the variable's text (nullptr when unset): 0 to kMaxSimulatedCameras,
 // else a warning and the default 1.

@@ -59,9 +59,9 @@ std::shared_ptr<usb::SimulatedCamera> webcam(const Webcam& made = {}) {
     camera->setControl(real.terminalId, 0x0D,
                        {0x03, field({-612000, -324000}, 4), field({612000, 324000}, 4),
                         field({3600, 3600}, 4), field({0, 0}, 4), field({0, 0}, 4)});
-    camera->setControl(real.terminalId, 0x0B,
-                       {0x03, field({100}, 2), field({500}, 2), field({1}, 2), field({100}, 2),
-                        field({100}, 2)});
+    camera->setControl(
+        real.terminalId, 0x0B,
+        {0x03, field({100}, 2), field({500}, 2), field({1}, 2), field({100}, 2), field({100}, 2)});
     return camera;
 }
 
@@ -149,10 +149,9 @@ TEST_F(OtherCameras, ZoomStepsAreAShareOfTheRangeAndAtLeastTheResolution) {
         MoveSize size;
         int expected; // after one step in from the minimum
     };
-    for (const Case& c : {Case{100, 500, 1, MoveSize::Button, 120},
-                          Case{100, 500, 1, MoveSize::Menu, 105},
-                          Case{0, 10, 1, MoveSize::Button, 1},
-                          Case{0, 16384, 64, MoveSize::Menu, 192}}) {
+    for (const Case& c :
+         {Case{100, 500, 1, MoveSize::Button, 120}, Case{100, 500, 1, MoveSize::Menu, 105},
+          Case{0, 10, 1, MoveSize::Button, 1}, Case{0, 16384, 64, MoveSize::Menu, 192}}) {
         SCOPED_TRACE(std::to_string(c.maximum) + "/" + std::to_string(c.resolution));
         testsupport::SimulatedBus own;
         auto camera = own.addCamera(webcam());
@@ -218,7 +217,8 @@ TEST_P(CameraRule, PicksTheCameraTheRuleSays) {
             bus.addCamera(webcam({.serial = name, .locationId = location}));
         location += 0x00100000;
     }
-    const auto chosen = chooseCamera(movableCameras(bus.host), GetParam().wanted, GetParam().strict);
+    const auto chosen =
+        chooseCamera(movableCameras(bus.host), GetParam().wanted, GetParam().strict);
     if (!GetParam().chosen) {
         EXPECT_EQ(chosen, nullptr);
         return;
