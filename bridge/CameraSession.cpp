@@ -3,11 +3,13 @@
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"
 
+#include <cstring>
+
 namespace bridge {
 
 CameraSession::CameraSession(usb::Host& host, Keeping keeping,
-                             std::function<Clock::time_point()> now)
-    : host_(host), keeping_(keeping), now_(std::move(now)) {}
+                             std::function<Clock::time_point()> now, CameraChoice choice)
+    : host_(host), keeping_(keeping), now_(std::move(now)), choice_(std::move(choice)) {}
 
 CameraSession::~CameraSession() = default;
 
@@ -16,29 +18,73 @@ void CameraSession::drop() {
     stamp_.clear();
 }
 
-CameraResult<std::shared_ptr<UVCControl>> CameraSession::control(const char* name) {
-    if (keeping_ == Keeping::PerCall) {
-        camera_ = supportedCamera(host_);
-        if (camera_)
-            camera_->setIsInterfaceOpen(true);
-        return cameraControl(camera_, name);
-    }
-    const std::string stamp = host_.deviceListStamp();
-    // A host that cannot tell a replugged camera from the one learned keeps nothing.
-    if (camera_ && (stamp.empty() || stamp != stamp_ || now_() - lastUse_ > kKeptFor))
-        drop();
-    if (!camera_) {
-        camera_ = supportedCamera(host_);
-        stamp_ = stamp;
-    }
-    if (camera_ && actions_ > 0)
-        camera_->setIsInterfaceOpen(true);
-    return cameraControl(camera_, name);
+void CameraSession::setChoice(CameraChoice choice, bool strict) {
+    choice_ = std::move(choice);
+    strict_ = strict;
 }
 
-template <typename Request> auto CameraSession::call(const char* name, Request request) {
+void CameraSession::learnCamera() {
+    const bool sameChoice = choice_ == learnedFor_ && strict_ == learnedStrict_;
+    auto choose = [this] {
+        const CameraList cameras = movableCameras(host_);
+        camera_ = chooseCamera(cameras, choice_, strict_);
+        attached_.clear();
+        for (const auto& camera : cameras)
+            attached_.push_back(identityOf(*camera));
+        used_ = camera_ ? std::optional(identityOf(*camera_)) : std::nullopt;
+        usedIsDefault_ = camera_ == chooseCamera(cameras, {}, false);
+    };
+    if (keeping_ == Keeping::PerCall) {
+        choose();
+    } else {
+        const std::string stamp = host_.deviceListStamp();
+        // A host that cannot tell a replugged camera from the one learned keeps nothing.
+        if (camera_ &&
+            (!sameChoice || stamp.empty() || stamp != stamp_ || now_() - lastUse_ > kKeptFor))
+            drop();
+        if (!camera_) {
+            choose();
+            stamp_ = stamp;
+        } else {
+            return;
+        }
+    }
+    learnedFor_ = choice_;
+    learnedStrict_ = strict_;
+    model_ = camera_ ? modelOf(*camera_) : CameraModel{};
+}
+
+CameraResult<std::shared_ptr<UVCControl>> CameraSession::control(const char* name) {
+    if (camera_ && (keeping_ == Keeping::PerCall || actions_ > 0))
+        camera_->setIsInterfaceOpen(true);
+    auto made = cameraControl(camera_, name);
+    if (!camera_)
+        return absent();
+    if (made && std::strcmp(name, kZoomControl) == 0)
+        model_.zoomRange = zoomRangeOf(**made);
+    return made;
+}
+
+CameraFailure CameraSession::absent() const {
+    CameraFailure failure;
+    if (!choice_.empty())
+        failure.absentCamera = !choice_.serial.empty() ? choice_.serial : choice_.port;
+    if (failure.absentCamera.empty() && choice_.locationId)
+        failure.absentCamera = usb::portPathOf(*choice_.locationId);
+    return failure;
+}
+
+template <typename Request, typename Result>
+Result CameraSession::call(const char* name, Request request, Lacking lacking, Result skipped) {
+    learnCamera();
+    const bool panTilt = std::strcmp(name, kPanTiltControl) == 0;
+    const bool offered = panTilt ? model_.panTilt : model_.zoom;
+    if (camera_ && !offered && lacking == Lacking::Skipped) {
+        if (keeping_ == Keeping::PerCall)
+            camera_.reset();
+        return skipped;
+    }
     auto made = control(name);
-    using Result = decltype(request(**made));
     Result result = made ? request(**made) : Result(made.failure());
     if (keeping_ == Keeping::PerCall) {
         // One access: opened around its control's creation and its one request.
@@ -58,21 +104,39 @@ void CameraSession::endAction() {
         camera_->setIsInterfaceOpen(false);
 }
 
-CameraResult<PanTilt> CameraSession::readPanTilt() {
-    return call(kPanTiltControl, [](UVCControl& control) { return ::readPanTilt(control); });
+CameraResult<PanTilt> CameraSession::readPanTilt(Lacking lacking) {
+    return call(
+        kPanTiltControl, [](UVCControl& control) { return ::readPanTilt(control); }, lacking,
+        CameraResult<PanTilt>(PanTilt{}));
 }
 
 CameraOutcome CameraSession::writePanTilt(PanTilt position) {
-    return call(kPanTiltControl,
-                [position](UVCControl& control) { return ::writePanTilt(control, position); });
+    return call(
+        kPanTiltControl,
+        [position](UVCControl& control) { return ::writePanTilt(control, position); },
+        Lacking::Fails, CameraOutcome(Done{}));
 }
 
-CameraResult<int64_t> CameraSession::readZoom() {
-    return call(kZoomControl, [](UVCControl& control) { return ::readZoom(control); });
+CameraOutcome CameraSession::writePanTiltPosition(PanTiltPosition position, Lacking lacking) {
+    // The model is the one of the camera this call found, known once the control is made.
+    return call(
+        kPanTiltControl,
+        [this, position](UVCControl& control) {
+            return ::writePanTilt(control, cameraUnitsOf(model_, position));
+        },
+        lacking, CameraOutcome(Done{}));
 }
 
-CameraOutcome CameraSession::writeZoom(int32_t zoom) {
-    return call(kZoomControl, [zoom](UVCControl& control) { return ::writeZoom(control, zoom); });
+CameraResult<int64_t> CameraSession::readZoom(Lacking lacking) {
+    return call(
+        kZoomControl, [](UVCControl& control) { return ::readZoom(control); }, lacking,
+        CameraResult<int64_t>(int64_t(0)));
+}
+
+CameraOutcome CameraSession::writeZoom(int32_t zoom, Lacking lacking) {
+    return call(
+        kZoomControl, [zoom](UVCControl& control) { return ::writeZoom(control, zoom); }, lacking,
+        CameraOutcome(Done{}));
 }
 
 } // namespace bridge

@@ -1,7 +1,8 @@
 #pragma once
 
 // The camera as its user (the window's camera thread, one command of the tool) holds it:
-// the supported camera found on the host it was given, and with it its pan-tilt and zoom
+// the camera chosen on the host it was given (camera/CameraChoice's rule), its model, and
+// with it its pan-tilt and zoom
 // controls (info, range, step and default read once), kept from one call to the next, so
 // that a click costs GET_CUR and SET_CUR only. What is kept is dropped at the first failure,
 // when the host's device list changes (a camera plugged, unplugged or replugged) and after
@@ -12,6 +13,8 @@
 //
 // A plain object that one thread owns and uses; nothing in it is shared or locked.
 
+#include "bridge/CameraModel.h"
+#include "camera/CameraChoice.h"
 #include "camera/camera_access.h"
 #include "camera/usb/UsbHost.h"
 
@@ -19,7 +22,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace bridge {
 
@@ -30,20 +35,41 @@ public:
 
     enum class Keeping { AcrossCalls, PerCall };
 
-    // `now` is the clock the two seconds are measured on.
+    // `now` is the clock the two seconds are measured on; `choice` as setChoice's, lenient.
     explicit CameraSession(usb::Host& host, Keeping keeping = Keeping::AcrossCalls,
-                           std::function<Clock::time_point()> now = Clock::now);
+                           std::function<Clock::time_point()> now = Clock::now,
+                           CameraChoice choice = {});
     ~CameraSession();
     CameraSession(const CameraSession&) = delete;
     CameraSession& operator=(const CameraSession&) = delete;
 
     usb::Host& host() const { return host_; }
 
+    // Which camera the calls go to; `strict`: that camera or none, even when it is the only
+    // one attached. What was kept of another camera is let go at the next call.
+    void setChoice(CameraChoice choice, bool strict = false);
+    const CameraChoice& choice() const { return choice_; }
+    bool strictChoice() const { return strict_; }
+
+    // For a recall or a reading of the whole position: an axis the camera does not offer
+    // is left alone (read as 0) without a request, instead of failing.
+    enum class Lacking { Fails, Skipped };
+
     // The camera access's typed calls, through the kept controls; the same requests and lines.
-    CameraResult<PanTilt> readPanTilt();
+    CameraResult<PanTilt> readPanTilt(Lacking lacking = Lacking::Fails);
     CameraOutcome writePanTilt(PanTilt position);
-    CameraResult<int64_t> readZoom();
-    CameraOutcome writeZoom(int32_t zoom);
+    // Pan and tilt in position units, converted by the model of the camera it goes to.
+    CameraOutcome writePanTiltPosition(PanTiltPosition position, Lacking lacking = Lacking::Fails);
+    CameraResult<int64_t> readZoom(Lacking lacking = Lacking::Fails);
+    CameraOutcome writeZoom(int32_t zoom, Lacking lacking = Lacking::Fails);
+
+    // The model of the camera the last call went to (and the zoom range once zoom was used).
+    const CameraModel& model() const { return model_; }
+    // When the camera was last learned: the cameras that could move, and the one chosen
+    // (nothing when none was), and whether the rule would have chosen it with nothing named.
+    const std::vector<CameraIdentity>& attached() const { return attached_; }
+    const std::optional<CameraIdentity>& used() const { return used_; }
+    bool usedIsDefault() const { return usedIsDefault_; }
 
     // One user action (a click, a recall): the camera's interface is opened (over libusb one
     // claim, over V4L2 one open of the node) at its first request and closed at the end of
@@ -64,11 +90,16 @@ public:
     bool keepsCamera() const { return camera_ != nullptr; }
 
 private:
-    // The control `name`: the kept one, learning the camera first when nothing usable is
-    // kept, or for a per-call session one made afresh.
+    // The camera the calls go to: the kept one, or learned afresh when nothing usable is
+    // kept (always for a per-call session).
+    void learnCamera();
+    // The control `name` of the learned camera.
     CameraResult<std::shared_ptr<UVCControl>> control(const char* name);
-    // Runs `request` on the control `name` and lets its outcome decide what may stay kept.
-    template <typename Request> auto call(const char* name, Request request);
+    // Runs `request` on the control `name` and lets its outcome decide what may stay kept;
+    // `skipped` is the answer when the camera lacks the control and `lacking` allows it.
+    template <typename Request, typename Result>
+    Result call(const char* name, Request request, Lacking lacking, Result skipped);
+    CameraFailure absent() const;
     void endAction();
 
     usb::Host& host_;
@@ -76,6 +107,14 @@ private:
     std::function<Clock::time_point()> now_;
     std::shared_ptr<UVCController> camera_;
     std::string stamp_; // the host's device list when the camera was learned
+    CameraChoice choice_;
+    bool strict_ = false;
+    CameraChoice learnedFor_; // the choice the kept camera was learned for
+    bool learnedStrict_ = false;
+    CameraModel model_;
+    std::vector<CameraIdentity> attached_;
+    std::optional<CameraIdentity> used_;
+    bool usedIsDefault_ = true;
     Clock::time_point lastUse_{};
     int actions_ = 0;
 };

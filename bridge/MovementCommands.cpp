@@ -39,11 +39,36 @@ CameraOutcome ZoomMove(bridge::CameraSession& camera, int64_t avance) {
     return camera.writeZoom(clampToInt32(zoom));
 }
 
+int64_t zoomStepOf(const bridge::CameraModel& model, MoveSize size) {
+    const bool button = size == MoveSize::Button;
+    if (model.scale == bridge::CameraModel::Scale::Supported || !model.zoomRange)
+        return button ? AvanceRapidoZoom : AvanceLentoZoom;
+    const bridge::ZoomRange& range = *model.zoomRange;
+    const int64_t step = (range.maximum - range.minimum) / (button ? 20 : 80);
+    return step > range.resolution ? step : range.resolution;
+}
+
+namespace {
+
+// A zoom move by a step the camera's range decides: the zoom is read first (which makes the
+// control and so learns the range), then moved by the step.
+CameraOutcome zoomBySteps(bridge::CameraSession& camera, MoveSize size, int direction) {
+    bridge::CameraSession::Action click(camera);
+    const auto read = Norq_GetZoomPosition(camera);
+    if (!read)
+        return read.failure();
+    int64_t zoom = saturatingAdd(*read, direction * zoomStepOf(camera.model(), size));
+    if (zoom < 0)
+        zoom = 0;
+    return camera.writeZoom(clampToInt32(zoom));
+}
+
+} // namespace
+
 CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size) {
     const bool button = size == MoveSize::Button;
     const int64_t pan = button ? AvanceRapidoPan : AvanceLentoPan;
     const int64_t tilt = button ? AvanceRapidoTilt : AvanceLentoTilt;
-    const int64_t zoom = button ? AvanceRapidoZoom : AvanceLentoZoom;
     switch (move) {
     case Move::Left:
         return MovePanTilt(camera, -pan, 0);
@@ -54,9 +79,9 @@ CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size) {
     case Move::Down:
         return MovePanTilt(camera, 0, -tilt);
     case Move::ZoomIn:
-        return ZoomMove(camera, zoom);
+        return zoomBySteps(camera, size, 1);
     case Move::ZoomOut:
-        return ZoomMove(camera, -zoom);
+        return zoomBySteps(camera, size, -1);
     }
     return Done{};
 }

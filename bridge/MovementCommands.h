@@ -9,7 +9,8 @@
 
 namespace bridge {
 class CameraSession;
-}
+struct CameraModel;
+} // namespace bridge
 
 enum class Move { Left, Right, Up, Down, ZoomIn, ZoomOut };
 
@@ -21,6 +22,11 @@ enum class MoveSize { Button, Menu };
 inline constexpr int64_t AvanceLentoPan = 1;
 inline constexpr int64_t AvanceLentoTilt = 1;
 inline constexpr int64_t AvanceLentoZoom = 10;
+
+// Another camera than the supported one takes the same pan and tilt steps in degrees, and
+// zoom steps of 1/20 of its range (buttons) and 1/80 (menu, a quarter as for the supported
+// camera), at least its resolution.
+int64_t zoomStepOf(const bridge::CameraModel& model, MoveSize size);
 
 // Each command is one action on `camera` (one claim or open of the camera for its read and
 // write); a failed read writes nothing.

@@ -51,11 +51,20 @@ PanTiltPosition positionOf(PanTilt camera) {
             int64_t(std::round(ConvertTilt_MacToWin(double(camera.tilt))))};
 }
 
-CameraResult<PanTiltPosition> Norq_GetPanTiltPosition(bridge::CameraSession& camera) {
-    const auto read = camera.readPanTilt();
+namespace {
+
+CameraResult<PanTiltPosition> readPosition(bridge::CameraSession& camera,
+                                           bridge::CameraSession::Lacking lacking) {
+    const auto read = camera.readPanTilt(lacking);
     if (!read)
         return read.failure();
-    return positionOf(*read);
+    return positionUnitsOf(camera.model(), *read);
+}
+
+} // namespace
+
+CameraResult<PanTiltPosition> Norq_GetPanTiltPosition(bridge::CameraSession& camera) {
+    return readPosition(camera, bridge::CameraSession::Lacking::Fails);
 }
 
 CameraResult<int64_t> Norq_GetZoomPosition(bridge::CameraSession& camera) {
@@ -63,15 +72,16 @@ CameraResult<int64_t> Norq_GetZoomPosition(bridge::CameraSession& camera) {
 }
 
 CameraOutcome Norq_SetPanTiltPosition(bridge::CameraSession& camera, int64_t Pan, int64_t Tilt) {
-    return camera.writePanTilt({positionToCamera(Pan, PanStep), positionToCamera(Tilt, TiltStep)});
+    return camera.writePanTiltPosition({Pan, Tilt});
 }
 
 CameraResult<ScenePosition> readScenePosition(bridge::CameraSession& camera) {
     bridge::CameraSession::Action reading(camera);
-    const auto panTilt = Norq_GetPanTiltPosition(camera);
+    // A camera with only zoom, or only pan-tilt, reads 0 for what it lacks.
+    const auto panTilt = readPosition(camera, bridge::CameraSession::Lacking::Skipped);
     if (!panTilt)
         return panTilt.failure();
-    const auto zoom = Norq_GetZoomPosition(camera);
+    const auto zoom = camera.readZoom(bridge::CameraSession::Lacking::Skipped);
     if (!zoom)
         return zoom.failure();
     return ScenePosition{panTilt->pan, panTilt->tilt, *zoom};
@@ -85,7 +95,9 @@ int32_t clampToInt32(int64_t value) {
 
 CameraOutcome recallPosition(bridge::CameraSession& camera, const ScenePosition& scene) {
     bridge::CameraSession::Action recall(camera);
-    if (const auto moved = Norq_SetPanTiltPosition(camera, scene.pan, scene.tilt); !moved)
+    using Lacking = bridge::CameraSession::Lacking;
+    if (const auto moved = camera.writePanTiltPosition({scene.pan, scene.tilt}, Lacking::Skipped);
+        !moved)
         return moved;
-    return camera.writeZoom(clampToInt32(scene.zoom));
+    return camera.writeZoom(clampToInt32(scene.zoom), Lacking::Skipped);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Where the camera points, in position units (about one degree): the camera's pan-tilt
-// read and written through a session, converted with the fixed constants below. Zoom has one
-// scale, the camera's own. Every call gives back its value or the camera failure.
+// read and written through a session, converted by the camera's model (the supported
+// camera with the fixed constants below, any other in degrees). Zoom has one scale, the
+// camera's own. Every call gives back its value or the camera failure.
 
 #include "bridge/CameraSession.h"
 #include "camera/CameraResult.h"
@@ -18,13 +19,6 @@ extern const double maxPan;
 extern const int64_t AvanceRapidoPan;
 extern const int64_t AvanceRapidoTilt;
 extern const int64_t AvanceRapidoZoom;
-
-// Pan and tilt in position units.
-struct PanTiltPosition {
-    int64_t pan = 0;
-    int64_t tilt = 0;
-    bool operator==(const PanTiltPosition&) const = default;
-};
 
 // Where a scene sends the camera: pan and tilt in position units, zoom in the camera's.
 struct ScenePosition {

@@ -7,6 +7,7 @@
 #include "camera/usb/UsbStatus.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 struct CameraFailure {
@@ -14,6 +15,9 @@ struct CameraFailure {
     bool cameraFound = false;
     // The failing request; Ok when the camera lacks the control or refused the value.
     usb::Failure request;
+    // The camera a scene or the user named, which is not attached (what names it); empty
+    // when none was named: a failure of its own, which says nothing of the camera in use.
+    std::string absentCamera{};
 };
 
 // The value of a call that only has to succeed.

@@ -46,6 +46,10 @@ public:
     bool getData(void* buffer, int requestCode, int length, int selector, int unitId);
 
     const std::optional<std::string>& deviceName() const { return _deviceName; }
+    const std::optional<std::string>& serialNumber() const { return _serialNumber; }
+    const std::string& portPath() const { return _portPath; }
+    // The node the requests go through ("/dev/video0"); empty over libusb.
+    std::string nodePath() const;
     uint32_t locationId() const { return _locationId; }
     uint16_t vendorId() const { return _vendorId; }
     uint16_t productId() const { return _productId; }
@@ -107,6 +111,8 @@ private:
     UVCController(uint32_t locationId, uint16_t vendorId, uint16_t productId);
 
     std::optional<std::string> _deviceName;
+    std::optional<std::string> _serialNumber;
+    std::string _portPath;
     uint32_t _locationId;
     uint16_t _vendorId;
     uint16_t _productId;

@@ -49,6 +49,8 @@ UVCController::initWithLocationId(uint32_t locationId, uint16_t vendorId, uint16
         return nullptr;
     std::shared_ptr<UVCController> controller(new UVCController(locationId, vendorId, productId));
     controller->_deviceName = device->name();
+    controller->_serialNumber = device->serial();
+    controller->_portPath = device->portPath();
     if (!controller->findControllerInterfaceForServiceObject(*device))
         return nullptr;
     return controller;
@@ -105,6 +107,10 @@ void UVCController::setIsInterfaceOpen(bool isInterfaceOpen) {
         isInterfaceOpen ? _controllerInterface->open() : _controllerInterface->close();
     if (status == usb::Status::Ok)
         _isInterfaceOpen = isInterfaceOpen;
+}
+
+std::string UVCController::nodePath() const {
+    return _controllerInterface ? _controllerInterface->nodePath() : std::string();
 }
 
 usb::Failure UVCController::lastFailure() const {

@@ -2,8 +2,10 @@
 
 #include "cli/CommandTable.h"
 
+#include "base/CameraSetting.h"
 #include "bridge/MovementCommands.h"
 #include "bridge/PositionService.h"
+#include "camera/CameraChoice.h"
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"
 #include "camera/UVCControllerControls.h"
@@ -50,7 +52,12 @@ std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
         return camera;
     }
     if (line.serial) {
-        const auto location = usb::locationIdOfSerial(*line.serial);
+        // The serial number each device reports, then sysfs's (a device listed without one).
+        if (auto all = UVCController::uvcControllers(usb::systemHost()))
+            for (const auto& each : *all)
+                if (!camera && each->serialNumber() == *line.serial)
+                    camera = each;
+        const auto location = camera ? std::nullopt : usb::locationIdOfSerial(*line.serial);
         if (location)
             camera = UVCController::uvcControllerWithLocationId(usb::systemHost(), *location);
         if (!camera)
@@ -159,6 +166,43 @@ int listCameras(const CommandLine& line) {
     return kSuccess;
 }
 
+int listMovableCameras(const CommandLine& line) {
+    CameraList cameras;
+    if (line.namesCamera()) {
+        auto camera = foundCamera(line);
+        if (!camera)
+            return kNoCamera;
+        if (canMove(*camera))
+            cameras.push_back(camera);
+    } else {
+        cameras = movableCameras(usb::systemHost());
+    }
+    if (cameras.empty()) {
+        complain(Camctl::tr("no camera that can move found"));
+        return kNoCamera;
+    }
+    QJsonArray rows;
+    for (const auto& camera : cameras) {
+        const CameraIdentity identity = identityOf(*camera);
+        if (line.json) {
+            rows.append(jsonOfMovableCamera(identity));
+            continue;
+        }
+        std::string moves = identity.panTilt ? "pan-tilt" : "";
+        if (identity.zoom)
+            moves += moves.empty() ? "zoom" : ",zoom";
+        if (identity.continuous)
+            moves += ",continuous";
+        std::printf("%s\t%04x:%04x\t%s\t%s\t%s\t%s\n", identity.product.c_str(), identity.vendorId,
+                    identity.productId, identity.serial.empty() ? "-" : identity.serial.c_str(),
+                    identity.port.empty() ? "-" : identity.port.c_str(),
+                    identity.node.empty() ? "-" : identity.node.c_str(), moves.c_str());
+    }
+    if (line.json)
+        printJson(rows);
+    return kSuccess;
+}
+
 int listControls(const CommandLine& line) {
     auto camera = chosenCamera(line);
     if (!camera)
@@ -258,10 +302,13 @@ int printPosition(const CommandLine& line) {
     });
     if (status)
         return *status;
-    auto camera = toolSession();
-    const auto read = readScenePosition(camera);
+    auto camera = toolSession(line);
+    if (!camera)
+        return kNoCamera;
+    const auto read = readScenePosition(*camera);
     if (!read)
         return cameraFailureStatus(read.failure());
+    sayWhichCamera(*camera);
     print(read->pan, read->tilt, read->zoom);
     return kSuccess;
 }
@@ -274,21 +321,31 @@ int move(const CommandLine& line) {
     }
     // value_or rather than *: GCC's optimiser cannot see the check above and warns.
     const int64_t amount = delta.value_or(0);
-    if (const auto status = throughWindow({{"request", "move"},
-                                           {"axis", QString::fromStdString(axis)},
-                                           {"steps", qint64(amount)}}))
-        return *status;
-    auto camera = toolSession();
-    const CameraOutcome moved = axis == "zoom" ? ZoomMove(camera, amount)
-                                               : MovePanTilt(camera, axis == "pan" ? amount : 0,
+    if (!line.namesCamera())
+        if (const auto status = throughWindow({{"request", "move"},
+                                               {"axis", QString::fromStdString(axis)},
+                                               {"steps", qint64(amount)}}))
+            return *status;
+    auto camera = toolSession(line);
+    if (!camera)
+        return kNoCamera;
+    const CameraOutcome moved = axis == "zoom" ? ZoomMove(*camera, amount)
+                                               : MovePanTilt(*camera, axis == "pan" ? amount : 0,
                                                              axis == "tilt" ? amount : 0);
-    return moved ? kSuccess : cameraFailureStatus(moved.failure());
+    if (!moved)
+        return cameraFailureStatus(moved.failure());
+    sayWhichCamera(*camera);
+    return kSuccess;
 }
 
 std::span<const Command> cameraCommands() {
     static const Command rows[] = {
         {"list", "", 0, QT_TRANSLATE_NOOP("Camctl", "every UVC camera found"), listCameras, true,
          true},
+        {"cameras", "", 0,
+         QT_TRANSLATE_NOOP("Camctl",
+                           "the cameras that can move: name, IDs, serial, port, node, moves"),
+         listMovableCameras, true, true},
         {"controls", "", 0,
          QT_TRANSLATE_NOOP("Camctl", "the controls the camera offers, with their ranges"),
          listControls, true, true},
@@ -302,19 +359,55 @@ std::span<const Command> cameraCommands() {
         {"reset", "NAME", 1, QT_TRANSLATE_NOOP("Camctl", "set a control to its default"),
          resetControl, true},
         {"position", "", 0, QT_TRANSLATE_NOOP("Camctl", "pan, tilt (position units) and zoom"),
-         printPosition, false, true},
+         printPosition, true, true},
         {"move", "pan|tilt|zoom DELTA", 2,
-         QT_TRANSLATE_NOOP("Camctl", "move like a window button, by DELTA"), move},
+         QT_TRANSLATE_NOOP("Camctl", "move like a window button, by DELTA"), move, true},
     };
     return rows;
 }
 
+namespace {
+
+// The window's choice, which a command without options follows.
+CameraChoice windowChoice() {
+    const base::SavedCamera saved = base::savedCamera();
+    return {std::nullopt, saved.serial.toStdString(), saved.port.toStdString()};
+}
+
+} // namespace
+
 bridge::CameraSession toolSession() {
-    return bridge::CameraSession(usb::systemHost(), bridge::CameraSession::Keeping::PerCall);
+    return bridge::CameraSession(usb::systemHost(), bridge::CameraSession::Keeping::PerCall,
+                                 bridge::CameraSession::Clock::now, windowChoice());
+}
+
+std::unique_ptr<bridge::CameraSession> toolSession(const CommandLine& line) {
+    auto session = std::make_unique<bridge::CameraSession>(usb::systemHost(),
+                                                           bridge::CameraSession::Keeping::PerCall);
+    if (!line.namesCamera()) {
+        session->setChoice(windowChoice());
+        return session;
+    }
+    // The options are read once, with their own messages; then the camera is held to by
+    // where it is plugged, for every request of the command.
+    auto camera = foundCamera(line);
+    if (!camera)
+        return nullptr;
+    session->setChoice({camera->locationId(), {}, {}}, true);
+    return session;
+}
+
+void sayWhichCamera(const bridge::CameraSession& session) {
+    if (session.attached().size() > 1 && session.used())
+        complain(Camctl::tr("camera: %1"), {cameraLabel(*session.used(), session.attached())});
 }
 
 int cameraFailureStatus(const CameraFailure& failure) {
     // The cause is in the sentence below: said once.
+    if (!failure.cameraFound && !failure.absentCamera.empty()) {
+        complain(Camctl::tr("camera %1 is not attached"), {failure.absentCamera});
+        return kNoCamera;
+    }
     if (!failure.cameraFound) {
         complain(Camctl::tr("no camera 2574:09C0 found"));
         return kNoCamera;

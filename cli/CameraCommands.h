@@ -6,9 +6,12 @@
 #include "camera/CameraResult.h"
 #include "cli/CommandLine.h"
 
+#include <memory>
+
 namespace cli {
 
 int listCameras(const CommandLine& line);
+int listMovableCameras(const CommandLine& line);
 int listControls(const CommandLine& line);
 int getControl(const CommandLine& line);
 int setControl(const CommandLine& line);
@@ -16,8 +19,15 @@ int resetControl(const CommandLine& line);
 int printPosition(const CommandLine& line);
 int move(const CommandLine& line);
 
-// The camera as one command uses it: found afresh by each request.
+// The camera as one command uses it: found afresh by each request. Without options it goes
+// by the window's rule (the window's choice among several, else the supported camera, else
+// the first that moves); the options name one camera, and only that one will do.
 bridge::CameraSession toolSession();
+// Nothing, with its message said, when the options name a camera that is not attached.
+std::unique_ptr<bridge::CameraSession> toolSession(const CommandLine& line);
+// When several cameras can move: "camera: NAME" on stderr, so a script knows which one it
+// moved or read.
+void sayWhichCamera(const bridge::CameraSession& session);
 // The exit status of a camera failure (no camera, or one that refused), said on stderr.
 int cameraFailureStatus(const CameraFailure& failure);
 

@@ -1,5 +1,7 @@
 #include "cli/JsonOutput.h"
 
+#include "camera/CameraChoice.h"
+
 #include "scenes/ManualPreset.h"
 
 #include "camera/UVCControl.h"
@@ -39,6 +41,22 @@ QJsonObject jsonOfCamera(const UVCController& camera) {
             {"name", name ? QJsonValue(QString::fromStdString(*name)) : QJsonValue::Null},
             {"uvcVersion", camera.uvcVersion()},
             {"interface", camera.videoInterfaceIndex()}};
+}
+
+QJsonObject jsonOfMovableCamera(const CameraIdentity& camera) {
+    auto text = [](const std::string& value) {
+        return value.empty() ? QJsonValue(QJsonValue::Null)
+                             : QJsonValue(QString::fromStdString(value));
+    };
+    return {{"product", QString::fromStdString(camera.product)},
+            {"vendorId", camera.vendorId},
+            {"productId", camera.productId},
+            {"serial", text(camera.serial)},
+            {"port", text(camera.port)},
+            {"device", text(camera.node)},
+            {"panTilt", camera.panTilt},
+            {"zoom", camera.zoom},
+            {"continuous", camera.continuous}};
 }
 
 QJsonObject jsonOfControl(const UVCControl& control) {

@@ -10,6 +10,7 @@
 struct ManualPreset;
 class QString;
 class UVCController;
+struct CameraIdentity;
 class UVCControl;
 class UVCValue;
 
@@ -20,6 +21,9 @@ namespace cli {
 QJsonValue jsonOfValue(const UVCValue& value);
 // {"vendorId", "productId", "locationId", "name", "uvcVersion", "interface"}.
 QJsonObject jsonOfCamera(const UVCController& camera);
+// One row of `cameras --json`: {"product", "vendorId", "productId", "serial", "port",
+// "device", "panTilt", "zoom", "continuous"}; an unknown serial or node is null.
+QJsonObject jsonOfMovableCamera(const CameraIdentity& camera);
 // {"name", "get", "set", then "minimum", "maximum", "step" and "default" where reported}.
 QJsonObject jsonOfControl(const UVCControl& control);
 

@@ -92,8 +92,9 @@ int listScenes(const CommandLine& line) {
 }
 
 int recallScene(const CommandLine& line) {
-    if (const auto status = throughWindow(namedRequest("recall", line)))
-        return *status;
+    if (!line.namesCamera())
+        if (const auto status = throughWindow(namedRequest("recall", line)))
+            return *status;
     base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     const auto found = findClassroom(line, failure);
@@ -104,9 +105,14 @@ int recallScene(const CommandLine& line) {
     const auto at = findScene(line, held);
     if (!at)
         return kUsage;
-    auto camera = toolSession();
+    auto camera = toolSession(line);
+    if (!camera)
+        return kNoCamera;
+    // A scene of a named camera goes to that camera or nowhere.
+    if (const CameraChoice own = cameraOfScene(held[*at]); !own.empty())
+        camera->setChoice(own, true);
     const CameraOutcome recalled =
-        recallPosition(camera, {held[*at].Pan, held[*at].Tilt, held[*at].Zoom});
+        recallPosition(*camera, {held[*at].Pan, held[*at].Tilt, held[*at].Zoom});
     return recalled ? kSuccess : cameraFailureStatus(recalled.failure());
 }
 
@@ -116,8 +122,9 @@ int saveScene(const CommandLine& line) {
         complain(Camctl::tr("a scene name cannot be empty"));
         return kUsage;
     }
-    if (const auto status = throughWindow(namedRequest("save", line)))
-        return *status;
+    if (!line.namesCamera())
+        if (const auto status = throughWindow(namedRequest("save", line)))
+            return *status;
     base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     const auto found = findClassroom(line, failure);
@@ -130,12 +137,15 @@ int saveScene(const CommandLine& line) {
     if (held) {
         SceneCatalogue catalogue;
         catalogue[found->centre][found->classroom] = *held;
-        auto camera = toolSession();
+        auto camera = toolSession(line);
+        if (!camera)
+            return kNoCamera;
         // Read before anything is added: a camera that cannot be reached stores nothing.
-        const auto read = readScenePosition(camera);
+        const auto read = readScenePosition(*camera);
         if (!read)
             return cameraFailureStatus(read.failure());
-        result = scenes::addScene(catalogue, found->centre, found->classroom, sceneAt(name, *read));
+        result = scenes::addScene(catalogue, found->centre, found->classroom,
+                                  sceneAt(name, *read, *camera));
     }
     if (!result) {
         complain(Camctl::tr("the scene could not be saved: %1"), {reasonText(result.reason)});
@@ -154,13 +164,13 @@ std::span<const Command> sceneCommands() {
              "newline,\ncarriage return or backslash in a name is\nwritten \\t, \\n, \\r, \\\\)"),
          listScenes, false, true, StoreAccess::Whole},
         {"recall", "CENTRE CLASSROOM SCENE", 3,
-         QT_TRANSLATE_NOOP("Camctl", "drive the camera to a stored scene"), recallScene, false,
+         QT_TRANSLATE_NOOP("Camctl", "drive the camera to a stored scene"), recallScene, true,
          false, StoreAccess::OneClassroom},
         {"save", "CENTRE CLASSROOM SCENE", 3,
          QT_TRANSLATE_NOOP(
              "Camctl",
              "store the camera's position as a new scene at the\nend of an existing classroom"),
-         saveScene, false, false, StoreAccess::OneClassroom},
+         saveScene, true, false, StoreAccess::OneClassroom},
     };
     return rows;
 }

@@ -62,16 +62,19 @@ int updateScene(const CommandLine& line) {
                               {"centre", QString::fromStdString(line.arguments[0])},
                               {"classroom", QString::fromStdString(line.arguments[1])},
                               {"scene", QString::fromStdString(line.arguments[2])}};
-    if (const auto status = throughWindow(request))
-        return *status;
+    if (!line.namesCamera())
+        if (const auto status = throughWindow(request))
+            return *status;
     base::ScopedLineSink toStderr(printToStderr);
     int failure = kSuccess;
     const QString what = Camctl::tr("the scene could not be updated: %1");
     auto found = findNamedScene(line, what, failure);
     if (!found)
         return failure;
-    auto camera = toolSession();
-    const auto read = readScenePosition(camera);
+    auto camera = toolSession(line);
+    if (!camera)
+        return kNoCamera;
+    const auto read = readScenePosition(*camera);
     if (!read)
         return cameraFailureStatus(read.failure());
     return reported(updateToPosition(found->catalogue, found->classroom.centre,
@@ -140,7 +143,7 @@ std::span<const Command> upkeepCommands() {
          QT_TRANSLATE_NOOP(
              "Camctl",
              "store the camera's position in an existing scene,\nwhich keeps its name and place"),
-         updateScene, false, false, StoreAccess::OneClassroom},
+         updateScene, true, false, StoreAccess::OneClassroom},
         {"rename", "CENTRE [CLASSROOM [SCENE]] NEW", -1,
          QT_TRANSLATE_NOOP("Camctl",
                            "rename the last level named: a centre, a\nclassroom or a scene"),

@@ -6,6 +6,20 @@ ManualPreset sceneAt(const QString& name, const ScenePosition& position) {
     return {name, {}, {}, {}, position.tilt, position.pan, position.zoom};
 }
 
+ManualPreset sceneAt(const QString& name, const ScenePosition& position,
+                     const bridge::CameraSession& camera) {
+    ManualPreset scene = sceneAt(name, position);
+    if (camera.used() && !camera.usedIsDefault()) {
+        scene.HID_SerialNumber = QString::fromStdString(camera.used()->serial);
+        scene.HID_Path = QString::fromStdString(camera.used()->port);
+    }
+    return scene;
+}
+
+CameraChoice cameraOfScene(const ManualPreset& scene) {
+    return {std::nullopt, scene.HID_SerialNumber.toStdString(), scene.HID_Path.toStdString()};
+}
+
 scenes::StoreResult updateToPosition(SceneCatalogue& catalogue, const QString& centre,
                                      const QString& classroom, qsizetype position,
                                      const ScenePosition& read) {

@@ -12,6 +12,14 @@
 
 // A new scene named `name` at `position`.
 ManualPreset sceneAt(const QString& name, const ScenePosition& position);
+// A new scene read through `camera`: one of another camera than the default records that
+// camera (serial number and port path); one of the default camera leaves both empty, as
+// every scene stored before cameras were told apart.
+ManualPreset sceneAt(const QString& name, const ScenePosition& position,
+                     const bridge::CameraSession& camera);
+
+// The camera a scene belongs to; empty: the camera in use.
+CameraChoice cameraOfScene(const ManualPreset& scene);
 
 // Stores `read` in the classroom's scene at `position`, which keeps its name and its place;
 // the file is rewritten whole.

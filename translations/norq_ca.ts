@@ -463,6 +463,22 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>select in the window without moving the camera</source>
         <translation>selecciona a la finestra sense moure la càmera</translation>
     </message>
+    <message>
+        <source>no camera that can move found</source>
+        <translation>no s&apos;ha trobat cap càmera que es pugui moure</translation>
+    </message>
+    <message>
+        <source>the cameras that can move: name, IDs, serial, port, node, moves</source>
+        <translation>les càmeres que es poden moure: nom, identificadors, número de sèrie, port, node, moviments</translation>
+    </message>
+    <message>
+        <source>camera: %1</source>
+        <translation>càmera: %1</translation>
+    </message>
+    <message>
+        <source>camera %1 is not attached</source>
+        <translation>la càmera %1 no està connectada</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>

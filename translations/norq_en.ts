@@ -460,6 +460,22 @@ classroom&apos;s scene names, one a line</translation>
         <source>select in the window without moving the camera</source>
         <translation>select in the window without moving the camera</translation>
     </message>
+    <message>
+        <source>no camera that can move found</source>
+        <translation>no camera that can move found</translation>
+    </message>
+    <message>
+        <source>the cameras that can move: name, IDs, serial, port, node, moves</source>
+        <translation>the cameras that can move: name, IDs, serial, port, node, moves</translation>
+    </message>
+    <message>
+        <source>camera: %1</source>
+        <translation>camera: %1</translation>
+    </message>
+    <message>
+        <source>camera %1 is not attached</source>
+        <translation>camera %1 is not attached</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>

@@ -463,6 +463,22 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>select in the window without moving the camera</source>
         <translation>hautatu leihoan kamera mugitu gabe</translation>
     </message>
+    <message>
+        <source>no camera that can move found</source>
+        <translation>ez da mugi daitekeen kamerarik aurkitu</translation>
+    </message>
+    <message>
+        <source>the cameras that can move: name, IDs, serial, port, node, moves</source>
+        <translation>mugi daitezkeen kamerak: izena, identifikatzaileak, serie-zenbakia, ataka, nodoa, mugimenduak</translation>
+    </message>
+    <message>
+        <source>camera: %1</source>
+        <translation>kamera: %1</translation>
+    </message>
+    <message>
+        <source>camera %1 is not attached</source>
+        <translation>%1 kamera ez dago konektatuta</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>

@@ -463,6 +463,22 @@ os nomes das escenas da aula, un por liña</translation>
         <source>select in the window without moving the camera</source>
         <translation>selecciona na xanela sen mover a cámara</translation>
     </message>
+    <message>
+        <source>no camera that can move found</source>
+        <translation>non se atopou ningunha cámara que se poida mover</translation>
+    </message>
+    <message>
+        <source>the cameras that can move: name, IDs, serial, port, node, moves</source>
+        <translation>as cámaras que se poden mover: nome, identificadores, número de serie, porto, nodo, movementos</translation>
+    </message>
+    <message>
+        <source>camera: %1</source>
+        <translation>cámara: %1</translation>
+    </message>
+    <message>
+        <source>camera %1 is not attached</source>
+        <translation>a cámara %1 non está conectada</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>

@@ -1,6 +1,6 @@
 #include "ui/CameraWorker.h"
 
-#include "camera/camera_access.h"
+#include "camera/CameraChoice.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -72,7 +72,9 @@ void CameraWorker::post(Job job, Finished done) {
 void CameraWorker::probe(std::function<void(bool present)> done) {
     const auto look = [](bridge::CameraSession& session) {
         session.drop();
-        return supportedCamera(session.host()) != nullptr;
+        // The camera the session's rule would drive, not only the supported model.
+        return chooseCamera(movableCameras(session.host()), session.choice(),
+                            session.strictChoice()) != nullptr;
     };
     if (!executor_) {
         done(look(inlineSession_));

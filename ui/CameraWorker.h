@@ -52,8 +52,8 @@ public:
                 done(*answer && outcome ? **answer : CameraResult<T>(outcome.failure()));
             });
     }
-    // Whether the supported camera is on the bus again, told to `done`; no request is sent,
-    // and whatever the session kept of the lost camera is forgotten.
+    // Whether a camera the session can drive is on the bus again, told to `done`; no request is
+    // sent, and whatever the session kept of the lost camera is forgotten.
     void probe(std::function<void(bool present)> done);
     // A posted request is queued or running.
     bool busy() const { return pending_ > 0; }

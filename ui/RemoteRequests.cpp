@@ -155,8 +155,8 @@ void RemoteRequests::storeNamed(const QString& centre, const QString& classroom,
             if (std::holds_alternative<Outcome>(found))
                 return reply(just(std::get<Outcome>(found)));
             // Named, not bound: a lambda below uses them.
-        const Place& place = std::get<std::pair<Place, qsizetype>>(found).first;
-        const qsizetype position = std::get<std::pair<Place, qsizetype>>(found).second;
+            const Place& place = std::get<std::pair<Place, qsizetype>>(found).first;
+            const qsizetype position = std::get<std::pair<Place, qsizetype>>(found).second;
             const SelectionModel::Names selected = selection_.selectedNames();
             const scenes::StoreResult result = selection_.change([&](SceneCatalogue& c) {
                 return update ? updateToPosition(c, place.centre, place.classroom, position, *read)

@@ -20,24 +20,30 @@ libusb_context* processContext() {
     return context;
 }
 
-// The product string without opening the device (which needs write access): from sysfs,
-// then, failing that, from the string descriptor.
-std::optional<std::string> productName(libusb_device* device, uint8_t bus,
-                                       const std::vector<uint8_t>& ports, uint8_t iProduct) {
-    if (!ports.empty()) {
-        std::string sysName = std::to_string(bus) + "-";
-        for (size_t i = 0; i < ports.size(); ++i)
-            sysName += (i ? "." : "") + std::to_string(ports[i]);
-        if (auto name = sysfsAttributeLine("/sys/bus/usb/devices/" + sysName + "/product"))
-            return name;
-    }
-    if (iProduct == 0)
+// The device's sysfs name, "1-2.3"; empty when libusb gave no port path.
+std::string sysfsName(uint8_t bus, const std::vector<uint8_t>& ports) {
+    if (ports.empty())
+        return {};
+    std::string name = std::to_string(bus) + "-";
+    for (size_t i = 0; i < ports.size(); ++i)
+        name += (i ? "." : "") + std::to_string(ports[i]);
+    return name;
+}
+
+// A string of the device (product, serial number) without opening it (which needs write
+// access): from sysfs, then, failing that, from the string descriptor.
+std::optional<std::string> deviceText(libusb_device* device, const std::string& sysName,
+                                      const char* attribute, uint8_t index) {
+    if (!sysName.empty())
+        if (auto text = sysfsAttributeLine("/sys/bus/usb/devices/" + sysName + "/" + attribute))
+            return text;
+    if (index == 0)
         return std::nullopt;
     libusb_device_handle* handle = nullptr;
     if (libusb_open(device, &handle) != 0)
         return std::nullopt;
     unsigned char text[256] = {};
-    const int length = libusb_get_string_descriptor_ascii(handle, iProduct, text, sizeof text);
+    const int length = libusb_get_string_descriptor_ascii(handle, index, text, sizeof text);
     libusb_close(handle);
     if (length <= 0)
         return std::nullopt;
@@ -195,10 +201,14 @@ std::optional<DeviceList> LibusbHost::devices() {
         if (depth > 0)
             ports.assign(portBuffer, portBuffer + depth);
         const uint8_t bus = libusb_get_bus_number(device);
+        const std::string sysName = sysfsName(bus, ports);
         result.push_back(std::make_shared<EnumeratedDevice>(
             descriptor.idVendor, descriptor.idProduct,
             depth > 0 ? locationIdFrom(bus, ports) : kUnknownLocationId,
-            productName(device, bus, ports, descriptor.iProduct), std::move(vc)));
+            deviceText(device, sysName, "product", descriptor.iProduct), std::move(vc),
+            // The serial number from sysfs only: reading its string descriptor would send the
+            // camera a request the user did not ask for.
+            deviceText(device, sysName, "serial", 0), sysName));
     }
     libusb_free_device_list(list, 1);
     return result;

@@ -19,6 +19,25 @@ std::vector<uint8_t> SimulatedCamera::ptzDescriptors() {
         {inputTerminal({0x00, 0x0A, 0x00}), processingUnit({0x1B, 0x00}), outputTerminal()});
 }
 
+std::shared_ptr<SimulatedCamera> SimulatedCamera::otherWebcam(int n) {
+    Identity identity;
+    identity.vendorId = 0x1234;
+    identity.productId = 0x0001;
+    identity.locationId = 0x01300000 | uint32_t(n & 0x0F) << 16;
+    identity.name = "PTZ Webcam (simulated)";
+    identity.serial = "SIMWEBCAM" + std::to_string(n);
+    auto camera = std::make_shared<SimulatedCamera>(identity, ptzDescriptors());
+    camera->setControl(1, 0x0D,
+                       {0x03, packLittleEndian({-612000, -324000}, 4),
+                        packLittleEndian({612000, 324000}, 4), packLittleEndian({3600, 3600}, 4),
+                        packLittleEndian({0, 0}, 4), packLittleEndian({0, 0}, 4)});
+    camera->setControl(1, 0x0B,
+                       {0x03, packLittleEndian({100}, 2), packLittleEndian({500}, 2),
+                        packLittleEndian({1}, 2), packLittleEndian({100}, 2),
+                        packLittleEndian({100}, 2)});
+    return camera;
+}
+
 std::shared_ptr<SimulatedCamera> SimulatedCamera::ptzCamera() {
     auto camera = std::make_shared<SimulatedCamera>(Identity{}, ptzDescriptors());
     auto field = [](std::initializer_list<int64_t> values, int size) {
@@ -285,6 +304,11 @@ public:
         for (int i = 0; i < count; ++i) {
             host.cameras.push_back(SimulatedCamera::ptzCamera());
             // Without a log file nobody reads the log, and it would grow with every move.
+            host.cameras.back()->setKeepsLog(!logPath.empty());
+        }
+        const char* webcams = std::getenv(kSimulatedWebcamsVariable);
+        for (int n = 1; webcams && n <= simulatedCameraCount(webcams); ++n) {
+            host.cameras.push_back(SimulatedCamera::otherWebcam(n));
             host.cameras.back()->setKeepsLog(!logPath.empty());
         }
     }

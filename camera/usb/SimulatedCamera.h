@@ -49,12 +49,16 @@ public:
         uint32_t locationId = 0x01200000;
         std::optional<std::string> name = std::string("PTZ Camera (simulated)");
         uint8_t interfaceNumber = 0;
+        std::optional<std::string> serial = std::nullopt;
     };
 
     // The supported model: UVC 1.10, pan-tilt-abs and zoom-abs on the camera terminal,
     // brightness, contrast, saturation and sharpness on the processing unit.
     static std::shared_ptr<SimulatedCamera> ptzCamera();
     static std::vector<uint8_t> ptzDescriptors();
+    // Another maker's webcam with the same pan-tilt-abs and zoom-abs (pan ±170°, tilt ±90° in
+    // arc-seconds, zoom 100 to 500), with serial number SIMWEBCAM<n> on port 1-3.<n>.
+    static std::shared_ptr<SimulatedCamera> otherWebcam(int n);
 
     SimulatedCamera(Identity identity, std::vector<uint8_t> descriptors);
 
@@ -63,6 +67,7 @@ public:
     uint16_t productId() const override { return identity_.productId; }
     uint32_t locationId() const override { return identity_.locationId; }
     std::optional<std::string> name() const override { return identity_.name; }
+    std::optional<std::string> serial() const override { return identity_.serial; }
     std::shared_ptr<VideoControlInterface> videoControlInterface() override;
 
     // VideoControlInterface
@@ -144,6 +149,8 @@ public:
 // so that tests can check what another process sent.
 constexpr const char* kSimulatedCamerasVariable = "NORQ_SIMULATED_CAMERAS";
 constexpr const char* kSimulatedLogVariable = "NORQ_SIMULATED_PACKET_LOG";
+// How many otherWebcam()s follow them (default 0), to try several cameras at once.
+constexpr const char* kSimulatedWebcamsVariable = "NORQ_SIMULATED_WEBCAMS";
 
 // The camera count of the variable's text (nullptr when unset): 0 to kMaxSimulatedCameras,
 // else a warning and the default 1.

@@ -68,6 +68,9 @@ SysfsVideoDevice readDevice(const fs::path& interface) {
     if (auto bus = number(usbDevice / "busnum", 10); bus && *bus <= 0xFF && !ports.empty())
         device.locationId = locationIdFrom(uint8_t(*bus), ports);
     device.name = sysfsAttributeLine(usbDevice / "product");
+    device.serial = sysfsAttributeLine(usbDevice / "serial");
+    if (!ports.empty())
+        device.portPath = usbDevice.filename().string();
     std::optional<uint8_t> configuration;
     if (auto value = number(usbDevice / "bConfigurationValue", 10); value && *value <= 0xFF)
         configuration = uint8_t(*value);

@@ -19,6 +19,8 @@ struct SysfsVideoDevice {
     uint16_t productId = kUnknownId;
     uint32_t locationId = kUnknownLocationId;
     std::optional<std::string> name;
+    std::optional<std::string> serial;
+    std::string portPath; // the USB device's sysfs name, "1-2.3"
     uint8_t interfaceNumber = 0;
     std::string driver; // empty when no driver is bound
     std::vector<uint8_t> classSpecificDescriptors;

@@ -47,4 +47,19 @@ uint32_t locationIdFrom(uint8_t busNumber, const std::vector<uint8_t>& portPath)
     return id;
 }
 
+std::string portPathOf(uint32_t locationId) {
+    if (locationId == kUnknownLocationId)
+        return {};
+    std::string path = std::to_string(locationId >> 24);
+    char separator = '-';
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        const uint32_t port = (locationId >> shift) & 0x0F;
+        if (port == 0)
+            break;
+        path += separator + std::to_string(port);
+        separator = '.';
+    }
+    return separator == '-' ? std::string() : path;
+}
+
 } // namespace usb

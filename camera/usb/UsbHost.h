@@ -70,6 +70,10 @@ public:
     virtual bool reaches(uint8_t /*unitId*/, uint8_t /*selector*/) const { return true; }
 };
 
+// "1-2.3" for location ID 0x01230000: the bus, then each port until the first zero nibble;
+// empty for the unknown location ID.
+std::string portPathOf(uint32_t locationId);
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -77,6 +81,11 @@ public:
     virtual uint16_t productId() const = 0;
     virtual uint32_t locationId() const = 0;
     virtual std::optional<std::string> name() const = 0;
+    // The USB serial number; nothing when the device has none. With the port path it tells
+    // two cameras of one model apart.
+    virtual std::optional<std::string> serial() const { return std::nullopt; }
+    // Where the device is plugged, as sysfs names it ("1-2.3"); empty when unknown.
+    virtual std::string portPath() const { return portPathOf(locationId()); }
     // The first interface of class 14, subclass 1; nullptr when the device has none.
     virtual std::shared_ptr<VideoControlInterface> videoControlInterface() = 0;
 };
@@ -85,13 +94,19 @@ public:
 class EnumeratedDevice final : public Device {
 public:
     EnumeratedDevice(uint16_t vendorId, uint16_t productId, uint32_t locationId,
-                     std::optional<std::string> name, std::shared_ptr<VideoControlInterface> vc)
+                     std::optional<std::string> name, std::shared_ptr<VideoControlInterface> vc,
+                     std::optional<std::string> serial = std::nullopt, std::string portPath = {})
         : vendorId_(vendorId), productId_(productId), locationId_(locationId),
-          name_(std::move(name)), interface_(std::move(vc)) {}
+          name_(std::move(name)), interface_(std::move(vc)), serial_(std::move(serial)),
+          portPath_(std::move(portPath)) {}
     uint16_t vendorId() const override { return vendorId_; }
     uint16_t productId() const override { return productId_; }
     uint32_t locationId() const override { return locationId_; }
     std::optional<std::string> name() const override { return name_; }
+    std::optional<std::string> serial() const override { return serial_; }
+    std::string portPath() const override {
+        return portPath_.empty() ? Device::portPath() : portPath_;
+    }
     std::shared_ptr<VideoControlInterface> videoControlInterface() override { return interface_; }
 
 private:
@@ -99,6 +114,8 @@ private:
     uint32_t locationId_;
     std::optional<std::string> name_;
     std::shared_ptr<VideoControlInterface> interface_;
+    std::optional<std::string> serial_;
+    std::string portPath_;
 };
 
 using DeviceList = std::vector<std::shared_ptr<Device>>;

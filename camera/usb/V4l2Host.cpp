@@ -304,7 +304,8 @@ DeviceList V4l2Host::devicesFor(const std::vector<SysfsVideoDevice>& found) {
             devices.push_back(std::make_shared<EnumeratedDevice>(
                 entry.vendorId, entry.productId, entry.locationId, entry.name,
                 std::make_shared<V4l2Interface>(node->path, entry.interfaceNumber,
-                                                entry.classSpecificDescriptors, node->fd)));
+                                                entry.classSpecificDescriptors, node->fd),
+                entry.serial, entry.portPath));
     return devices;
 }
 

@@ -40,6 +40,7 @@ struct ToolRun {
     std::string out, err;
     std::vector<std::string> packets; // the simulated camera's log, one line per entry
     int openings = 0;                 // of the camera's interface
+    std::vector<std::vector<std::string>> byCamera; // the setup packets, camera by camera
 };
 
 class CommandLineTool : public testing::Test {
@@ -82,6 +83,11 @@ protected:
         if (file.open(QIODevice::ReadOnly))
             for (const QByteArray& line : file.readAll().split('\n')) {
                 result.openings += line == "open ok";
+                if (line.startsWith("camera "))
+                    result.byCamera.emplace_back();
+                else if (line.size() > 2 && !line.startsWith("open") && !line.startsWith("close") &&
+                         !result.byCamera.empty())
+                    result.byCamera.back().push_back(line.toStdString());
                 if (line.size() > 2 && !line.startsWith("camera ") && !line.startsWith("open") &&
                     !line.startsWith("close"))
                     result.packets.push_back(line.toStdString());
@@ -340,11 +346,8 @@ TEST_F(CommandLineTool, CameraOptionsAreRefusedWhereTheyWouldBeIgnored) {
     const QStringList ids = {"--vendor-id", "0x2574", "--product-id", "0x09c0"};
     const QStringList device = {"--device", "/dev/video0"};
     const QStringList serial = {"--serial", "A1B2C3"};
+    // The camera commands take the options (they choose the camera); these reach none.
     const QStringList commands[] = {
-        {"position"},
-        {"move", "pan", "8"},
-        {"recall", "Norte", "Aula Magna", "Pizarra"},
-        {"save", "Norte", "Aula Magna", "Nueva"},
         {"scenes"},
         {"export", archive},
         {"import", archive},
@@ -355,7 +358,8 @@ TEST_F(CommandLineTool, CameraOptionsAreRefusedWhereTheyWouldBeIgnored) {
             EXPECT_EQ(r.status, 2) << (options + command).join(' ').toStdString();
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, "--location-id, --vendor-id, --product-id, --device and --serial are "
-                             "for list, controls, get, set and reset\n");
+                             "for list, cameras, controls, get, set, reset, position, move, "
+                             "recall, save and update\n");
             EXPECT_TRUE(r.packets.empty());
         }
     EXPECT_EQ(run({"scenes"}).out, listed);
@@ -1615,6 +1619,94 @@ TEST_F(CommandLineTool, TheToolTalksOnlyToItsOwnUsersWindow) {
     EXPECT_EQ(r.err, "the window was not asked: the control socket is not this user's window's\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.openings, 0);
+}
+
+// The supported camera and another maker's webcam at once (serial SIMWEBCAM1, port 1-3.1).
+const QStringList kTwoCameras = {"NORQ_SIMULATED_WEBCAMS=1"};
+const QStringList kWebcamAlone = {"NORQ_SIMULATED_CAMERAS=0", "NORQ_SIMULATED_WEBCAMS=1"};
+const QStringList kSupportedAlone = {"NORQ_SIMULATED_WEBCAMS=0"};
+
+// The SET_CUR packets of one camera's log.
+std::vector<std::string> writesOf(const ToolRun& run, size_t camera) {
+    std::vector<std::string> writes;
+    if (camera < run.byCamera.size())
+        for (const auto& line : run.byCamera[camera])
+            if (line.rfind("21 01 ", 0) == 0)
+                writes.push_back(line);
+    return writes;
+}
+
+TEST_F(CommandLineTool, CamerasListsEveryCameraThatCanMove) {
+    ToolRun r = run({"cameras", "--json"}, kTwoCameras);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(pythonCheck(r.out, R"py(
+assert [c["product"] for c in d] == ["PTZ Camera (simulated)", "PTZ Webcam (simulated)"], d
+ptz, web = d
+assert (ptz["vendorId"], ptz["productId"], ptz["serial"], ptz["port"]) == (0x2574, 0x09C0, None, "1-2")
+assert (web["serial"], web["port"], web["device"]) == ("SIMWEBCAM1", "1-3.1", None)
+for c in d:
+    assert (c["panTilt"], c["zoom"], c["continuous"]) == (True, True, False), c
+)py"),
+              "");
+    EXPECT_TRUE(r.packets.empty()) << "listing asks the cameras nothing";
+}
+
+// Another camera counts degrees: 8 are 28800 arc-seconds, written as the supported camera's
+// own packet would be, and only to that camera.
+TEST_F(CommandLineTool, MovePanEightOnAWebcamWritesEightDegrees) {
+    for (const auto& [environment, options] :
+         {std::pair{kWebcamAlone, QStringList{}},
+          std::pair{kTwoCameras, QStringList{"--serial", "SIMWEBCAM1"}}}) {
+        ToolRun r = run(QStringList{"move", "pan", "8"} + options, environment);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const size_t webcam = r.byCamera.size() - 1;
+        EXPECT_EQ(writesOf(r, webcam),
+                  (std::vector<std::string>{"21 01 0D00 0100 0008 ok 80 70 00 00 00 00 00 00"}));
+        if (webcam > 0) {
+            EXPECT_TRUE(r.byCamera[0].empty());
+            EXPECT_TRUE(contains(r.err, "camera: PTZ Webcam (simulated)")) << r.err;
+        }
+    }
+}
+
+// A scene stored with the webcam records it, and goes back to it while the supported camera
+// is the default; with the webcam gone it is refused and no camera moves. A scene with empty
+// fields goes to the camera in use, as always.
+TEST_F(CommandLineTool, ASceneRemembersItsCamera) {
+    storeClassroom(UngroupedCentre, "Aula", {{"Pizarra", "", "", "", -5, 20, 300}});
+    ToolRun saved =
+        run({"save", UngroupedCentre, "Aula", "Publico", "--serial", "SIMWEBCAM1"}, kTwoCameras);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const QList<ManualPreset> scenes = FileToPreset(PresetsFolder + "/Aula.presets");
+    ASSERT_EQ(scenes.size(), 2);
+    EXPECT_EQ(scenes[0].HID_SerialNumber, "");
+    EXPECT_EQ(scenes[1].HID_SerialNumber, "SIMWEBCAM1");
+    EXPECT_EQ(scenes[1].HID_Path, "1-3.1");
+
+    ToolRun own = run({"recall", UngroupedCentre, "Aula", "Publico"}, kTwoCameras);
+    ASSERT_EQ(own.status, 0) << own.err;
+    EXPECT_TRUE(writesOf(own, 0).empty());
+    EXPECT_EQ(writesOf(own, 1).size(), 2u);
+
+    ToolRun plain = run({"recall", UngroupedCentre, "Aula", "Pizarra"}, kTwoCameras);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(writesOf(plain, 0).size(), 2u);
+    EXPECT_TRUE(writesOf(plain, 1).empty());
+
+    ToolRun gone = run({"recall", UngroupedCentre, "Aula", "Publico"}, kSupportedAlone);
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_TRUE(contains(gone.err, "camera SIMWEBCAM1 is not attached")) << gone.err;
+    EXPECT_TRUE(gone.packets.empty());
+}
+
+// A scene at pan 20, tilt -5, zoom 300 reaches a webcam as 72000 and -18000 arc-seconds.
+TEST_F(CommandLineTool, AWebcamRecallsInDegrees) {
+    storeClassroom(UngroupedCentre, "Aula", {{"Pizarra", "", "", "", -5, 20, 300}});
+    ToolRun r = run({"recall", UngroupedCentre, "Aula", "Pizarra"}, kWebcamAlone);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(writesOf(r, 0),
+              (std::vector<std::string>{"21 01 0D00 0100 0008 ok 40 19 01 00 B0 B9 FF FF",
+                                        "21 01 0B00 0100 0002 ok 2C 01"}));
 }
 
 } // namespace

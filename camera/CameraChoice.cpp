@@ -1,0 +1,104 @@
+#include "camera/CameraChoice.h"
+
+#include "camera/UVCController.h"
+#include "camera/camera_access.h"
+
+#include <algorithm>
+
+namespace {
+
+bool offers(const UVCController& camera, const char* name) {
+    return !camera.controlIsNotAvailable(name) && camera.controlIsReachable(name);
+}
+
+bool isSupported(const UVCController& camera) {
+    return camera.vendorId() == kSupportedVendorId && camera.productId() == kSupportedProductId;
+}
+
+bool matches(const UVCController& camera, const CameraChoice& wanted) {
+    if (wanted.locationId)
+        return camera.locationId() == *wanted.locationId;
+    if (!wanted.serial.empty())
+        return camera.serialNumber().value_or("") == wanted.serial;
+    return !wanted.port.empty() && camera.portPath() == wanted.port;
+}
+
+} // namespace
+
+bool canMove(const UVCController& camera) {
+    return isSupported(camera) || offers(camera, kPanTiltControl) || offers(camera, kZoomControl);
+}
+
+CameraIdentity identityOf(const UVCController& camera) {
+    CameraIdentity identity;
+    identity.product = camera.deviceName().value_or("");
+    identity.vendorId = camera.vendorId();
+    identity.productId = camera.productId();
+    identity.serial = camera.serialNumber().value_or("");
+    identity.port = camera.portPath();
+    identity.node = camera.nodePath();
+    identity.supported = isSupported(camera);
+    identity.panTilt = identity.supported || offers(camera, kPanTiltControl);
+    identity.zoom = identity.supported || offers(camera, kZoomControl);
+    identity.continuous = offers(camera, "pan-tilt-relative") || offers(camera, "zoom-relative");
+    return identity;
+}
+
+CameraChoice choiceOf(const CameraIdentity& camera) {
+    if (!camera.serial.empty())
+        return {std::nullopt, camera.serial, {}};
+    return {std::nullopt, {}, camera.port};
+}
+
+CameraList movableCameras(usb::Host& host) {
+    CameraList movable;
+    if (auto all = UVCController::uvcControllers(host))
+        for (auto& camera : *all)
+            if (canMove(*camera))
+                movable.push_back(camera);
+    return movable;
+}
+
+std::shared_ptr<UVCController> chooseCamera(const CameraList& cameras, const CameraChoice& wanted,
+                                            bool strict) {
+    if (!wanted.empty()) {
+        std::shared_ptr<UVCController> found;
+        for (const auto& camera : cameras)
+            if (matches(*camera, wanted) && !found)
+                found = camera;
+        // Two cameras with one serial number (cheap ones share theirs): the port decides.
+        if (found && !wanted.serial.empty() && !wanted.port.empty())
+            for (const auto& camera : cameras)
+                if (matches(*camera, wanted) && camera->portPath() == wanted.port)
+                    found = camera;
+        if (found || strict || cameras.size() != 1)
+            return found;
+        return cameras.front();
+    }
+    if (cameras.size() == 1)
+        return cameras.front();
+    std::shared_ptr<UVCController> supported;
+    for (const auto& camera : cameras)
+        if (isSupported(*camera))
+            supported = camera;
+    if (supported)
+        return supported;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+std::string cameraLabel(const CameraIdentity& camera, const std::vector<CameraIdentity>& cameras) {
+    std::string name = camera.product;
+    if (name.empty()) {
+        char ids[16];
+        std::snprintf(ids, sizeof ids, "%04x:%04x", camera.vendorId, camera.productId);
+        name = ids;
+    }
+    const bool shared =
+        std::count_if(cameras.begin(), cameras.end(), [&](const CameraIdentity& other) {
+            return other.product == camera.product && other.vendorId == camera.vendorId &&
+                   other.productId == camera.productId;
+        }) > 1;
+    if (!shared)
+        return name;
+    return name + " (" + (camera.serial.empty() ? camera.port : camera.serial) + ")";
+}
