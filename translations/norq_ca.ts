@@ -11,6 +11,10 @@
         <source>the window is showing a dialog</source>
         <translation>la finestra mostra un diàleg</translation>
     </message>
+    <message>
+        <source>The camera cannot be claimed for this window: %1</source>
+        <translation>Aquesta finestra no pot reservar la càmera: %1</translation>
+    </message>
 </context>
 <context>
     <name>Camctl</name>
@@ -711,6 +715,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>%1 is not a private folder of this user</source>
         <translation>%1 no és una carpeta privada d&apos;aquest usuari</translation>
+    </message>
+    <message>
+        <source>a window owns the camera and cannot be asked</source>
+        <translation>una finestra té la càmera i no se li pot demanar</translation>
     </message>
 </context>
 <context>

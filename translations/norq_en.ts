@@ -11,6 +11,10 @@
         <source>the window is showing a dialog</source>
         <translation>the window is showing a dialog</translation>
     </message>
+    <message>
+        <source>The camera cannot be claimed for this window: %1</source>
+        <translation>The camera cannot be claimed for this window: %1</translation>
+    </message>
 </context>
 <context>
     <name>Camctl</name>
@@ -708,6 +712,10 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>%1 is not a private folder of this user</source>
         <translation>%1 is not a private folder of this user</translation>
+    </message>
+    <message>
+        <source>a window owns the camera and cannot be asked</source>
+        <translation>a window owns the camera and cannot be asked</translation>
     </message>
 </context>
 <context>

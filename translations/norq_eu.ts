@@ -11,6 +11,10 @@
         <source>the window is showing a dialog</source>
         <translation>leihoak elkarrizketa-koadro bat erakusten du</translation>
     </message>
+    <message>
+        <source>The camera cannot be claimed for this window: %1</source>
+        <translation>Leiho honek ezin du kamera bereganatu: %1</translation>
+    </message>
 </context>
 <context>
     <name>Camctl</name>
@@ -711,6 +715,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     <message>
         <source>%1 is not a private folder of this user</source>
         <translation>%1 ez da erabiltzaile honen karpeta pribatua</translation>
+    </message>
+    <message>
+        <source>a window owns the camera and cannot be asked</source>
+        <translation>leiho batek du kamera, eta ezin zaio eskatu</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,10 @@
         <source>the window is showing a dialog</source>
         <translation>a xanela está a amosar un diálogo</translation>
     </message>
+    <message>
+        <source>The camera cannot be claimed for this window: %1</source>
+        <translation>Esta xanela non pode reservar a cámara: %1</translation>
+    </message>
 </context>
 <context>
     <name>Camctl</name>
@@ -711,6 +715,10 @@ os nomes das escenas da aula, un por liña</translation>
     <message>
         <source>%1 is not a private folder of this user</source>
         <translation>%1 non é un cartafol privado deste usuario</translation>
+    </message>
+    <message>
+        <source>a window owns the camera and cannot be asked</source>
+        <translation>unha xanela ten a cámara e non se lle pode pedir</translation>
     </message>
 </context>
 <context>

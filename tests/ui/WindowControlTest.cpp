@@ -6,6 +6,7 @@
 #include "ui/WindowRequests.h"
 
 #include "bridge/PositionService.h"
+#include "remote/CameraOwnership.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlServer.h"
 #include "scenes/SceneFile.h"
@@ -18,6 +19,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include <tuple>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -56,9 +59,11 @@ protected:
     }
 
     // Runs the tool while this process's event loop serves the socket.
-    ToolRun camctl(const QStringList& arguments) {
+    ToolRun camctl(const QStringList& arguments, const QString& runtimeFolder = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home());
+        if (!runtimeFolder.isEmpty())
+            env.insert("XDG_RUNTIME_DIR", runtimeFolder);
         env.insert("NORQ_USB_BACKEND", "simulated");
         // A camera the tool cannot have: any camera request of its own would fail.
         env.insert("NORQ_SIMULATED_CAMERAS", "0");
@@ -195,6 +200,28 @@ TEST_F(WindowControl, WithoutACameraRequestsAreRefusedAsWithoutAWindow) {
     EXPECT_EQ(state->camera().statusText(), QString::fromUtf8("Cámara no detectada"));
     const ToolRun next = camctl({"window"});
     EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_TRUE(takeWrites().empty());
+}
+
+// A window owns the camera whether or not the tool can reach its socket: a tool started with
+// another runtime folder, or after the socket is gone, moves nothing.
+TEST_F(WindowControl, AWindowOwnsTheCameraEvenWhereItsSocketCannotBeReached) {
+    remote::CameraOwnership ownership;
+    QString why;
+    ASSERT_TRUE(ownership.claim(why)) << why.toStdString();
+    state->camera().setLocked(true);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ::chmod(QFile::encodeName(elsewhere.path()).constData(), 0700);
+    for (const QStringList& arguments :
+         {QStringList{"move", "pan", "5"}, QStringList{"recall", "Centro", "Aula", "Mesa"}}) {
+        const ToolRun run = camctl(arguments, elsewhere.path());
+        EXPECT_EQ(run.status, 6) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, "a window owns the camera and cannot be asked\n");
+    }
+    server.reset();
+    const ToolRun gone = camctl({"move", "tilt", "1"});
+    EXPECT_EQ(gone.status, 6);
     EXPECT_TRUE(takeWrites().empty());
 }
 
