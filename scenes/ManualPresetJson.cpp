@@ -49,7 +49,7 @@ std::optional<qint64> integerMember(const QJsonObject& object, QLatin1StringView
 
 } // namespace
 
-QByteArray presetToJsonText(const ManualPreset& preset) {
+QByteArray sceneToJsonText(const ManualPreset& preset) {
     const auto text = [](const QString& member) {
         return jsonString(withoutLeadingByteOrderMarks(member));
     };
@@ -61,7 +61,7 @@ QByteArray presetToJsonText(const ManualPreset& preset) {
            ",\"Zoom\":" + QByteArray::number(preset.Zoom) + '}';
 }
 
-std::optional<ManualPreset> presetFromJson(const QJsonObject& object, QString& error) {
+std::optional<ManualPreset> sceneFromJson(const QJsonObject& object, QString& error) {
     const auto name = textMember(object, QLatin1StringView("Name"), error);
     if (!name)
         return std::nullopt;
@@ -86,24 +86,24 @@ std::optional<ManualPreset> presetFromJson(const QJsonObject& object, QString& e
     return ManualPreset{*name, *dsPath, *hidPath, *serial, *tilt, *pan, *zoom};
 }
 
-QByteArray presetsToJsonText(const QList<ManualPreset>& presets) {
+QByteArray scenesToJsonText(const QList<ManualPreset>& presets) {
     QByteArray json = "[";
     for (const ManualPreset& preset : presets) {
         if (json.size() > 1)
             json += ',';
-        json += presetToJsonText(preset);
+        json += sceneToJsonText(preset);
     }
     return json + ']';
 }
 
-std::optional<QList<ManualPreset>> presetsFromJsonArray(const QJsonArray& array, QString& error) {
+std::optional<QList<ManualPreset>> scenesFromJsonArray(const QJsonArray& array, QString& error) {
     QList<ManualPreset> presets;
     presets.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonValue item = array.at(i);
         std::optional<ManualPreset> preset;
         if (item.isObject()) {
-            preset = presetFromJson(item.toObject(), error);
+            preset = sceneFromJson(item.toObject(), error);
         } else {
             error = QStringLiteral("not a JSON object");
         }
@@ -116,15 +116,15 @@ std::optional<QList<ManualPreset>> presetsFromJsonArray(const QJsonArray& array,
     return presets;
 }
 
-std::optional<QList<ManualPreset>> presetsFromJsonText(const QByteArray& json, QString& error) {
+std::optional<QList<ManualPreset>> scenesFromJsonText(const QByteArray& json, QString& error) {
     // Qt's parser builds a whole document first; the lists the program writes need not wait
     // for it.
-    if (auto plain = scenes::readPlainPresetList(json))
+    if (auto plain = scenes::readPlainSceneList(json))
         return plain;
-    return presetsFromQtJson(json, error);
+    return scenesFromQtJson(json, error);
 }
 
-std::optional<QList<ManualPreset>> presetsFromQtJson(const QByteArray& json, QString& error) {
+std::optional<QList<ManualPreset>> scenesFromQtJson(const QByteArray& json, QString& error) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -135,5 +135,5 @@ std::optional<QList<ManualPreset>> presetsFromQtJson(const QByteArray& json, QSt
         error = QStringLiteral("the scene list is not a JSON array");
         return std::nullopt;
     }
-    return presetsFromJsonArray(document.array(), error);
+    return scenesFromJsonArray(document.array(), error);
 }

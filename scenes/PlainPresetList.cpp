@@ -111,7 +111,7 @@ private:
 
 namespace scenes {
 
-std::optional<QList<ManualPreset>> readPlainPresetList(QByteArrayView json) {
+std::optional<QList<ManualPreset>> readPlainSceneList(QByteArrayView json) {
     // The text is read in place in a copy: the parser's own string stack trips the
     // undefined-behaviour checker on its first use. The copy ends at a zero byte, so text that
     // holds one is left to Qt (it is never plain JSON anyway). Qt's check of the encoding is

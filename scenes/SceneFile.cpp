@@ -105,14 +105,14 @@ std::optional<QList<ManualPreset>> decodeSceneFile(const QByteArray& fileBytes, 
         return std::nullopt;
     }
     // Invalid UTF-8 becomes U+FFFD here rather than failing the whole list.
-    return presetsFromJsonText(repairJson(asValidUtf8(*json)), error);
+    return scenesFromJsonText(repairJson(asValidUtf8(*json)), error);
 }
 
 } // namespace scenes
 
 scenes::StoreResult PresetToFile(const QString& Path, const QList<ManualPreset>& arrayPresets) {
     QString error;
-    const auto text = scenes::encipherSceneJson(presetsToJsonText(arrayPresets), error);
+    const auto text = scenes::encipherSceneJson(scenesToJsonText(arrayPresets), error);
     if (!text) {
         base::printLine(QStringLiteral("Error tr ") + error);
         return scenes::StoreResult::failure(error);

@@ -81,7 +81,7 @@ std::optional<QList<ManualPreset>> currentScenes(const SceneCatalogue& catalogue
 
 // Compared as the JSON the file carries: the record has no equality of its own.
 bool sameScene(const ManualPreset& a, const ManualPreset& b) {
-    return presetsToJsonText({a}) == presetsToJsonText({b});
+    return scenesToJsonText({a}) == scenesToJsonText({b});
 }
 
 StoreResult classroomGone(SceneCatalogue& catalogue, const QString& centre,

@@ -20,11 +20,11 @@ bool same(const ManualPreset& a, const ManualPreset& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray json(reinterpret_cast<const char*>(data), qsizetype(size));
-    const auto plain = scenes::readPlainPresetList(json);
+    const auto plain = scenes::readPlainSceneList(json);
     if (!plain)
         return 0;
     QString error;
-    const auto qt = presetsFromQtJson(json, error);
+    const auto qt = scenesFromQtJson(json, error);
     if (!qt || qt->size() != plain->size())
         std::abort();
     for (qsizetype i = 0; i < qt->size(); ++i)

@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto presets = scenes::decodeSceneFile(file, error);
     // What the reader accepts, the writer must give back unchanged.
     if (presets) {
-        const QByteArray json = presetsToJsonText(*presets);
+        const QByteArray json = scenesToJsonText(*presets);
         const auto again = scenes::encipherSceneJson(json, error);
         QString againError;
         const auto back =
             again ? scenes::decodeSceneFile(again->toUtf8(), againError) : std::nullopt;
-        if (!back || presetsToJsonText(*back) != json)
+        if (!back || scenesToJsonText(*back) != json)
             std::abort();
     }
     return 0;

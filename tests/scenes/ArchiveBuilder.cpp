@@ -17,7 +17,7 @@
 QByteArray classroom(const QByteArray& label) {
     QString error;
     const auto text = scenes::encipherSceneJson(
-        presetsToJsonText({{QString::fromUtf8(label), "", "", "", 0, 0, 0}}), error);
+        scenesToJsonText({{QString::fromUtf8(label), "", "", "", 0, 0, 0}}), error);
     EXPECT_TRUE(text) << error.toStdString();
     return text.value_or(QString()).toUtf8();
 }

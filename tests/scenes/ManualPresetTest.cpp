@@ -14,10 +14,10 @@ QByteArray withMember(const QByteArray& member) {
 }
 
 TEST(ManualPresetJson, WritesCompactMembersInFieldOrder) {
-    EXPECT_EQ(presetsToJsonText({{"Pizarra", "", "", "", -120, 300, 10}}), '[' + kPizarra + ']');
-    EXPECT_EQ(presetsToJsonText({}), "[]");
+    EXPECT_EQ(scenesToJsonText({{"Pizarra", "", "", "", -120, 300, 10}}), '[' + kPizarra + ']');
+    EXPECT_EQ(scenesToJsonText({}), "[]");
     EXPECT_EQ(
-        presetsToJsonText({{"a", "", "", "", 0, 0, 0}, {"b", "", "", "", 1, 2, 3}}),
+        scenesToJsonText({{"a", "", "", "", 0, 0, 0}, {"b", "", "", "", 1, 2, 3}}),
         R"([{"Name":"a","DS_Path":"","HID_Path":"","HID_SerialNumber":"","Tilt":0,"Pan":0,"Zoom":0},)"
         R"({"Name":"b","DS_Path":"","HID_Path":"","HID_SerialNumber":"","Tilt":1,"Pan":2,"Zoom":3}])");
 }
@@ -29,25 +29,25 @@ TEST(ManualPresetJson, TextsAndExtremeNumbersComeBackUnchanged) {
         {"", QString::fromUtf8("línea\nnueva\t\u0001/"), "", "", -1, 1, 42},
     };
     QString error;
-    const auto back = presetsFromJsonText(presetsToJsonText(presets), error);
+    const auto back = scenesFromJsonText(scenesToJsonText(presets), error);
     ASSERT_TRUE(back) << error.toStdString();
     EXPECT_EQ(*back, presets);
 }
 
 TEST(ManualPresetJson, EmptyArrayAndExtraMembers) {
     QString error;
-    const auto empty = presetsFromJsonText("[]", error);
+    const auto empty = scenesFromJsonText("[]", error);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->isEmpty());
 
-    const auto extra = presetsFromJsonText(
+    const auto extra = scenesFromJsonText(
         R"([{"Extra":[1,{"a":null}],"Zoom":3,"Pan":2,"Tilt":1,"HID_SerialNumber":"s",)"
         R"("HID_Path":"h","DS_Path":"d","Name":"N","name":"other"}])",
         error);
     ASSERT_TRUE(extra) << error.toStdString();
     EXPECT_EQ(*extra, QList<ManualPreset>({{"N", "d", "h", "s", 1, 2, 3}}));
     EXPECT_EQ(
-        presetsToJsonText(*extra),
+        scenesToJsonText(*extra),
         R"([{"Name":"N","DS_Path":"d","HID_Path":"h","HID_SerialNumber":"s","Tilt":1,"Pan":2,"Zoom":3}])");
 }
 
@@ -60,7 +60,7 @@ class ManualPresetNumbers : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ManualPresetNumbers, OnlyWholeNumbersIn64BitsAreIntegers) {
     QString error;
-    const auto presets = presetsFromJsonText(
+    const auto presets = scenesFromJsonText(
         withMember(QByteArray(R"("Tilt":)") + GetParam().text + R"(,"Pan":0,"Zoom":0)"), error);
     if (GetParam().value) {
         ASSERT_TRUE(presets) << error.toStdString();
@@ -90,7 +90,7 @@ class ManualPresetBadLists : public ::testing::TestWithParam<BadListCase> {};
 
 TEST_P(ManualPresetBadLists, FailWholeWithTheReason) {
     QString error;
-    EXPECT_FALSE(presetsFromJsonText(GetParam().json, error));
+    EXPECT_FALSE(scenesFromJsonText(GetParam().json, error));
     EXPECT_EQ(error, GetParam().error);
 }
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ManualPresetJson, UnparsableTextGivesTheParserReason) {
     QString error;
-    EXPECT_FALSE(presetsFromJsonText("[{", error));
+    EXPECT_FALSE(scenesFromJsonText("[{", error));
     EXPECT_FALSE(error.isEmpty());
 }
 

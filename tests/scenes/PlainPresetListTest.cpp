@@ -26,12 +26,12 @@ class PlainPresetList : public ::testing::TestWithParam<PlainCase> {};
 // What the quick reader takes, Qt's parser must read to the very same records.
 TEST_P(PlainPresetList, TakesOnlyWhatQtReadsTheSame) {
     const PlainCase& c = GetParam();
-    const auto plain = scenes::readPlainPresetList(c.json);
+    const auto plain = scenes::readPlainSceneList(c.json);
     EXPECT_EQ(plain.has_value(), c.plain);
     if (!plain)
         return;
     QString error;
-    const auto qt = presetsFromQtJson(c.json, error);
+    const auto qt = scenesFromQtJson(c.json, error);
     ASSERT_TRUE(qt) << error.toStdString();
     EXPECT_EQ(*plain, *qt);
 }
@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"empty_list", "[]", true},
         PlainCase{"blanks_of_every_kind", " \t\r\n[ \t\r\n] \n", true},
         PlainCase{"the_writers_own_list",
-                  presetsToJsonText({{QString::fromUtf8("Cañón · \"x\" ]\\ \n\u0001"), "", "",
-                                      "SN1", INT64_MIN, INT64_MAX, 0},
-                                     {"b", "d", "h", "s", -1, 1, 42}}),
+                  scenesToJsonText({{QString::fromUtf8("Cañón · \"x\" ]\\ \n\u0001"), "", "", "SN1",
+                                     INT64_MIN, INT64_MAX, 0},
+                                    {"b", "d", "h", "s", -1, 1, 42}}),
                   true},
         PlainCase{"escapes",
                   list(R"("Tilt":0,"Pan":0,"Zoom":0,"x":"\/\b\f\n\r\t\u00e9\ud83d\ude00\u0000")")

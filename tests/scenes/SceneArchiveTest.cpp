@@ -772,9 +772,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "la entrada «Presets/Aula 1.presets» no es un fichero de escenas legible"},
         HostileCase{"ClassroomUnderAnotherKey",
                     [] {
-                        return overAula1(referenceSceneFile(
-                            presetsToJsonText({{"Pizarra", "", "", "", 1, 2, 3}}),
-                            QByteArray(48, 'a')));
+                        return overAula1(
+                            referenceSceneFile(scenesToJsonText({{"Pizarra", "", "", "", 1, 2, 3}}),
+                                               QByteArray(48, 'a')));
                     },
                     "«Presets/Aula 1.presets» no es un fichero de escenas legible"},
         HostileCase{"ClassroomThatIsAZip", [] { return overAula1(harmlessFirst().bytes()); },

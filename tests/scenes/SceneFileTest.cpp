@@ -79,12 +79,12 @@ TEST(SceneText, ALeadingByteOrderMarkIsDroppedOnEveryPath) {
             SCOPED_TRACE((mark + " " + repeated).toStdString());
             const QByteArray json = "[{" + repeated + "\"Name\":\"" + mark + "Vista" + rest + "]";
             QString error;
-            const auto read = presetsFromJsonText(json, error);
+            const auto read = scenesFromJsonText(json, error);
             ASSERT_TRUE(read) << error.toStdString();
             EXPECT_EQ(read->value(0).Name, "Vista");
         }
     const ManualPreset typed{QString(QChar(0xFEFF)) + "Vista", "", "", "", 0, 0, 0};
-    EXPECT_TRUE(presetToJsonText(typed).startsWith(R"({"Name":"Vista")"));
+    EXPECT_TRUE(sceneToJsonText(typed).startsWith(R"({"Name":"Vista")"));
 }
 
 TEST_F(SceneFile, EmptyListIsTheJsonArrayInBase64) {
@@ -100,7 +100,7 @@ TEST_F(SceneFile, EmptyListIsTheJsonArrayInBase64) {
 TEST_F(SceneFile, ShiftedTextWithHighBytesRoundTrips) {
     const QList<ManualPreset> presets{{"zzzz yyyy xxxx", "", "", "", 1, 2, 3}};
     const QByteArray shifted =
-        caesarDataToData(presetsToJsonText(presets).toBase64(), scenes::settings::kShift);
+        caesarDataToData(scenesToJsonText(presets).toBase64(), scenes::settings::kShift);
     if (scenes::settings::kShift >= 6) {
         EXPECT_TRUE(std::any_of(shifted.begin(), shifted.end(),
                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
