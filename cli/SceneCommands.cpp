@@ -108,11 +108,7 @@ int recallScene(const CommandLine& line) {
     auto camera = toolSession(line);
     if (!camera)
         return kNoCamera;
-    // A scene of a named camera goes to that camera or nowhere.
-    if (const CameraChoice own = cameraOfScene(held[*at]); !own.empty())
-        camera->setChoice(own, true);
-    const CameraOutcome recalled =
-        recallPosition(*camera, {held[*at].Pan, held[*at].Tilt, held[*at].Zoom});
+    const CameraOutcome recalled = recallStoredScene(*camera, held[*at]);
     return recalled ? kSuccess : cameraFailureStatus(recalled.failure());
 }
 

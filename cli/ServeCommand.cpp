@@ -13,6 +13,7 @@
 #include "remote/PanelToken.h"
 #include "scenes/Documents.h"
 #include "scenes/SameName.h"
+#include "scenes/SceneCapture.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreStream.h"
@@ -121,8 +122,7 @@ PanelReply recallNamed(const QString& centre, const QString& classroom, const QS
     const QList<ManualPreset> held = scenes::readClassroomFile(step->file);
     if (const auto at = scenes::positionOfScene(held, name)) {
         auto camera = toolSession();
-        const ManualPreset& scene = held[*at];
-        return doneOrRefused(recallPosition(camera, {scene.Pan, scene.Tilt, scene.Zoom}));
+        return doneOrRefused(recallStoredScene(camera, held[*at]));
     }
     return error(404, QStringLiteral("no scene \"%1\" in classroom \"%2\" of centre \"%3\"")
                           .arg(name, classroom, centre));

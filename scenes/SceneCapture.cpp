@@ -32,3 +32,9 @@ scenes::StoreResult updateToPosition(SceneCatalogue& catalogue, const QString& c
     scene.Zoom = read.zoom;
     return scenes::replaceScene(catalogue, centre, classroom, position, scene);
 }
+
+CameraOutcome recallStoredScene(bridge::CameraSession& camera, const ManualPreset& scene) {
+    if (const CameraChoice own = cameraOfScene(scene); !own.empty())
+        camera.setChoice(own, true);
+    return recallPosition(camera, {scene.Pan, scene.Tilt, scene.Zoom});
+}

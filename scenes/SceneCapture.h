@@ -21,6 +21,11 @@ ManualPreset sceneAt(const QString& name, const ScenePosition& position,
 // The camera a scene belongs to; empty: the camera in use.
 CameraChoice cameraOfScene(const ManualPreset& scene);
 
+// Drives `camera` to a stored scene: one that records its camera goes to that camera or
+// nowhere, one that records none to the camera in use. What a recall by names does once the
+// scene is found, for the tool and for serve alike.
+CameraOutcome recallStoredScene(bridge::CameraSession& camera, const ManualPreset& scene);
+
 // Stores `read` in the classroom's scene at `position`, which keeps its name and its place;
 // the file is rewritten whole.
 scenes::StoreResult updateToPosition(SceneCatalogue& catalogue, const QString& centre,
