@@ -1,6 +1,8 @@
 #include "ui/NamePicker.h"
 
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
@@ -94,6 +96,16 @@ void NamePicker::settle() {
 void NamePicker::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pending >= 0) {
         settle();
+        return;
+    }
+    // The drop-down takes these keys itself; its row's commands are what the user asks for.
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && parentWidget()) {
+        const QPoint at = rect().center();
+        QContextMenuEvent ask(QContextMenuEvent::Keyboard, mapTo(parentWidget(), at),
+                              mapToGlobal(at));
+        QCoreApplication::sendEvent(parentWidget(), &ask);
         return;
     }
     browsing = true;

@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -328,6 +329,32 @@ TEST_F(MainWindowViewTest, RowsOfferTheirUpkeepCommands) {
               (QStringList{"Pizarra", "Puerta  de  entrada", "Pizarra"}));
     EXPECT_EQ(picker("Escena")->currentIndex(), 1);
     EXPECT_EQ(takeWrites(), Writes{});
+}
+
+// From the keyboard too: the Menu key, or Shift+F10, on a focused drop-down opens its row's
+// commands, as a right click does.
+TEST_F(MainWindowViewTest, TheMenuKeyOnADropDownOpensItsRowsCommands) {
+    writeSmallStore();
+    open();
+    state->selection().centreChosen(1);
+    takeWrites();
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
+        QComboBox* scenes = picker("Escena");
+        scenes->setFocus();
+        // The menu runs its own loop and is gone once it closes: looked at from inside it.
+        qsizetype shownActions = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                shownActions = shown->actions().size();
+                shown->close();
+            }
+        });
+        QTest::keyClick(scenes, key.key(), key.keyboardModifiers());
+        QTest::qWait(50);
+        EXPECT_EQ(shownActions, 4) << "the menu for " << key.toCombined();
+        EXPECT_TRUE(takeWrites().empty());
+    }
 }
 
 TEST_F(MainWindowViewTest, ContentIsClampedToItsWidthsAndAlwaysTwoHundredHigh) {
