@@ -42,6 +42,20 @@ std::optional<int64_t> positionOf(const QStringList& list, const QString& name) 
     return at < 0 ? std::nullopt : std::optional<int64_t>(at);
 }
 
+// What `name` became when it went and exactly one name came in its place; else `name`.
+QString renamedTo(const QStringList& before, const QStringList& after, const QString& name) {
+    if (name.isEmpty() || after.contains(name))
+        return name;
+    QStringList came;
+    for (const QString& each : after)
+        if (!before.contains(each))
+            came.append(each);
+    qsizetype went = 0;
+    for (const QString& each : before)
+        went += after.contains(each) ? 0 : 1;
+    return came.size() == 1 && went == 1 ? came.front() : name;
+}
+
 } // namespace
 
 bool SelectionModel::followStore() {
@@ -73,7 +87,13 @@ bool SelectionModel::followStore() {
             base::printLine(line);
     followLines_ = QSet<QString>(lines.cbegin(), lines.cend());
 
-    const Names selected = selectedNames();
+    Names selected = selectedNames();
+    // Renamed from outside (the tool, a file manager): the selection goes with the new name.
+    if (!fresh.contains(selected.centre))
+        selected.centre = renamedTo(Gruposss.keys(), fresh.keys(), selected.centre);
+    if (!fresh.value(selected.centre).contains(selected.classroom))
+        selected.classroom = renamedTo(Gruposss.value(selected.centre).keys(),
+                                       fresh.value(selected.centre).keys(), selected.classroom);
     Gruposss = std::move(fresh);
     reselect(selected);
     return true;

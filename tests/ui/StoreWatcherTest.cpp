@@ -121,6 +121,25 @@ TEST_F(Following, ARemovedSelectionFallsBackToTheFirstEntriesWithoutMovingTheCam
     EXPECT_TRUE(takeWrites().empty());
 }
 
+// Renamed with the tool: the selection stays on what was renamed, the scene too.
+TEST_F(Following, ARenameFromOutsideKeepsTheSelectionOnTheRenamed) {
+    store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
+    store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6), scene("Puerta", 7, 8, 9)});
+    start();
+    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
+    state->selection().classroomChosen(1);
+    state->selection().sceneChosen(1);
+    takeWrites();
+
+    ASSERT_EQ(camctl({"rename", "Centro", "Aula 2", "Sala"}), 0);
+    EXPECT_TRUE(waitUntil([&] { return state->selection().classroomNames().contains("Sala"); }));
+    EXPECT_EQ(selection(), "Centro / Sala / Puerta");
+    ASSERT_EQ(camctl({"rename", "Centro", "Norte"}), 0);
+    EXPECT_TRUE(waitUntil([&] { return state->selection().centreNames().contains("Norte"); }));
+    EXPECT_EQ(selection(), "Norte / Sala / Puerta");
+    EXPECT_TRUE(takeWrites().empty());
+}
+
 TEST_F(Following, TheWindowsOwnWritesChangeNothingVisible) {
     store("Centro", "Aula", {scene("Pizarra", 1, 2, 3)});
     start();
