@@ -302,14 +302,11 @@ int printPosition(const CommandLine& line) {
     });
     if (status)
         return *status;
-    auto camera = toolSession(line);
-    if (!camera)
-        return kNoCamera;
-    const auto read = readScenePosition(*camera);
-    if (!read)
-        return cameraFailureStatus(read.failure());
-    sayWhichCamera(*camera);
-    print(read->pan, read->tilt, read->zoom);
+    const ToolPosition read = readToolPosition(line);
+    if (read.status != kSuccess)
+        return read.status;
+    sayWhichCamera(*read.camera);
+    print(read.position.pan, read.position.tilt, read.position.zoom);
     return kSuccess;
 }
 
@@ -395,6 +392,20 @@ std::unique_ptr<bridge::CameraSession> toolSession(const CommandLine& line) {
         return nullptr;
     session->setChoice({camera->locationId(), {}, {}}, true);
     return session;
+}
+
+ToolPosition readToolPosition(const CommandLine& line) {
+    ToolPosition reading{toolSession(line), {}, kSuccess};
+    if (!reading.camera) {
+        reading.status = kNoCamera;
+        return reading;
+    }
+    const auto read = readScenePosition(*reading.camera);
+    if (read)
+        reading.position = *read;
+    else
+        reading.status = cameraFailureStatus(read.failure());
+    return reading;
 }
 
 void sayWhichCamera(const bridge::CameraSession& session) {

@@ -3,6 +3,7 @@
 // The commands that reach the camera: list, controls, get, set, reset, position, move.
 
 #include "bridge/CameraSession.h"
+#include "bridge/PositionService.h"
 #include "camera/CameraResult.h"
 #include "cli/CommandLine.h"
 
@@ -30,5 +31,14 @@ std::unique_ptr<bridge::CameraSession> toolSession(const CommandLine& line);
 void sayWhichCamera(const bridge::CameraSession& session);
 // The exit status of a camera failure (no camera, or one that refused), said on stderr.
 int cameraFailureStatus(const CameraFailure& failure);
+
+// Where the camera the command line names points, read through a session of the command's
+// own: the status is kSuccess, or the failure's, already said on stderr.
+struct ToolPosition {
+    std::unique_ptr<bridge::CameraSession> camera;
+    ScenePosition position;
+    int status = 0;
+};
+ToolPosition readToolPosition(const CommandLine& line);
 
 } // namespace cli

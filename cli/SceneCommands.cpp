@@ -133,15 +133,12 @@ int saveScene(const CommandLine& line) {
     if (held) {
         SceneCatalogue catalogue;
         catalogue[found->centre][found->classroom] = *held;
-        auto camera = toolSession(line);
-        if (!camera)
-            return kNoCamera;
         // Read before anything is added: a camera that cannot be reached stores nothing.
-        const auto read = readScenePosition(*camera);
-        if (!read)
-            return cameraFailureStatus(read.failure());
+        const ToolPosition read = readToolPosition(line);
+        if (read.status != kSuccess)
+            return read.status;
         result = scenes::addScene(catalogue, found->centre, found->classroom,
-                                  sceneAt(name, *read, *camera));
+                                  sceneAt(name, read.position, *read.camera));
     }
     if (!result) {
         complain(Camctl::tr("the scene could not be saved: %1"), {reasonText(result.reason)});

@@ -71,14 +71,11 @@ int updateScene(const CommandLine& line) {
     auto found = findNamedScene(line, what, failure);
     if (!found)
         return failure;
-    auto camera = toolSession(line);
-    if (!camera)
-        return kNoCamera;
-    const auto read = readScenePosition(*camera);
-    if (!read)
-        return cameraFailureStatus(read.failure());
+    const ToolPosition read = readToolPosition(line);
+    if (read.status != kSuccess)
+        return read.status;
     return reported(updateToPosition(found->catalogue, found->classroom.centre,
-                                     found->classroom.classroom, found->position, *read),
+                                     found->classroom.classroom, found->position, read.position),
                     what);
 }
 
