@@ -33,6 +33,11 @@ RunningWindow::RunningWindow(QMainWindow& window, ContentView& state)
       }) {
     showTitle();
     connect(&state_, &ContentView::changed, this, &RunningWindow::showTitle);
+    // Room panels follow the window through watchers of the control socket.
+    controlServer_.offerState([this] { return windowSelection(state_); });
+    connect(&state_, &ContentView::changed, &controlServer_, &remote::ControlServer::stateChanged);
+    connect(&state_, &ContentView::cameraBusyChanged, &controlServer_,
+            &remote::ControlServer::stateChanged);
     controlServer_.start();
     // Watching takes the status of every classroom file, and the icon is eight PNGs to decode;
     // the first frame needs neither. Both come once the window is up, and what changed in the

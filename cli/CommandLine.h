@@ -38,11 +38,18 @@ struct CommandLine {
     bool json = false;                    // --json: one JSON document instead of text
     std::optional<std::string> listen;    // serve --listen ADDRESS:PORT
     std::optional<std::string> tokenFile; // serve --token-file FILE
+    std::vector<std::string> allowedHosts; // serve --allow-host NAME, repeatable
+    std::optional<std::string> tlsCert;    // serve --tls-cert FILE
+    std::optional<std::string> tlsKey;     // serve --tls-key FILE
     bool help = false;
     bool version = false;
 
     // Whether an option picks the camera.
     bool namesCamera() const { return locationId || vendorId || device || serial; }
+    // Whether an option only serve takes is given.
+    bool servesOption() const {
+        return listen || tokenFile || !allowedHosts.empty() || tlsCert || tlsKey;
+    }
 };
 
 // Nothing, with a message on stderr, when the arguments do not make a command line.

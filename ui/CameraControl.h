@@ -55,8 +55,11 @@ public:
     // The camera is at a scene without a recall: it was just stored where the camera points.
     void atScene(const QString& name);
 
-    // What the camera last did, for the line under the window's content.
+    // What the camera last did, for the line under the window's content, and which of its
+    // kinds that line is (for panels that style it without reading the words).
     QString statusText() const;
+    enum class StatusKind { None, Missing, Locked, AtScene, Moved };
+    StatusKind statusKind() const;
 
     // From here on the requests leave the window's thread (the application calls it once
     // the start-up recall is done); until then they run where they are made.

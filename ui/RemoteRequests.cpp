@@ -66,8 +66,9 @@ void RemoteRequests::selectNamed(const QString& centre, const QString& classroom
         return reply(just(*refused));
     const Place& place = std::get<Place>(found);
     const bool hasScenes = place.scenes && !place.scenes->isEmpty();
-    const auto sceneAt = scene.isEmpty() ? (hasScenes ? std::optional<qsizetype>(0) : std::nullopt)
-                                         : sceneIn(place, scene);
+    std::optional<qsizetype> sceneAt = sceneIn(place, scene);
+    if (scene.isEmpty())
+        sceneAt = hasScenes ? std::optional<qsizetype>(0) : std::nullopt;
     if (!scene.isEmpty() && !sceneAt)
         return reply(just(Outcome::NoScene));
     // As without a window: a camera that cannot be reached refuses the recall.
