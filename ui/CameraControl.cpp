@@ -133,6 +133,11 @@ CameraControl::StatusKind CameraControl::statusKind() const {
     return StatusKind::None;
 }
 
+QString CameraControl::statusScene() const {
+    const StatusKind kind = statusKind();
+    return kind == StatusKind::AtScene || kind == StatusKind::Moved ? lastScene_ : QString();
+}
+
 QString CameraControl::statusText() const {
     switch (statusKind()) {
     case StatusKind::Missing:

@@ -60,6 +60,8 @@ public:
     QString statusText() const;
     enum class StatusKind { None, Missing, Locked, AtScene, Moved };
     StatusKind statusKind() const;
+    // The scene the status line names, empty when it names none.
+    QString statusScene() const;
 
     // From here on the requests leave the window's thread (the application calls it once
     // the start-up recall is done); until then they run where they are made.

@@ -165,7 +165,8 @@ QJsonObject windowSelection(const ContentView& view) {
             {"scenes", hasClassroom ? QJsonArray::fromStringList(scenes) : QJsonArray()},
             {"locked", view.camera().locked()},
             {"status", QJsonObject{{"kind", statusKindName(view.camera().statusKind())},
-                                   {"text", view.camera().statusText()}}},
+                                   {"text", view.camera().statusText()},
+                                   {"scene", view.camera().statusScene()}}},
             {"moving", view.camera().cameraBusy()}};
 }
 

@@ -25,7 +25,8 @@ const places = new Map(); // centre -> Map(classroom -> [scene names])
 let chosen = { centre: null, classroom: null };
 let windowState = null; // null while no window runs
 let lastWindowChoice = "";
-let ownStatus = { kind: "none", text: "" };
+// The status line without a window: what this page last had the camera do.
+let ownStatus = { kind: "none", scene: "" };
 let events = null; // the AbortController of the event stream
 
 class Unauthorised extends Error {}
@@ -155,7 +156,20 @@ function render() {
   lock.title = windowState === null ? text("noWindow") : "";
   document.body.classList.toggle("moving", Boolean(windowState && windowState.moving));
   const status = windowState ? windowState.status : ownStatus;
-  showStatus(status.kind, status.text);
+  showStatus(status.kind, statusLine(status));
+}
+
+// The window's status line in this page's language; the window's own words for a kind this
+// page does not know.
+function statusLine(status) {
+  switch (status.kind) {
+    case "atScene": return text("atScene", status.scene);
+    case "moved": return status.scene ? text("movedFrom", status.scene) : text("moved");
+    case "locked": return text("locked");
+    case "missing": return text("missing");
+    case "none": return "";
+  }
+  return status.text;
 }
 
 function showStatus(kind, line) {
@@ -164,8 +178,8 @@ function showStatus(kind, line) {
   if (status.textContent !== line) status.textContent = line;
 }
 
-// The window's state, as it changes. Its selection is followed when it changes there, so a
-// choice made on this page is not undone by an unrelated event.
+// The window's state, as it changes. Its selection is followed when it changes there and
+// names a classroom, so a choice made on this page is not undone by an unrelated event.
 function onWindowState(state) {
   if (!state.window) {
     windowState = null;
@@ -178,7 +192,7 @@ function onWindowState(state) {
     places.get(state.centre).set(state.classroom, state.scenes);
   }
   const choice = JSON.stringify([state.centre, state.classroom, state.scene]);
-  if (choice !== lastWindowChoice) {
+  if (choice !== lastWindowChoice && state.classroom !== null) {
     lastWindowChoice = choice;
     chosen = { centre: state.centre, classroom: state.classroom };
     pickFirstClassroom();
@@ -191,16 +205,17 @@ function onWindowState(state) {
 function failed(error) {
   if (error instanceof Unauthorised) return askToken(true);
   ownStatus = error instanceof Refused && error.status === 409 && windowState === null
-    ? { kind: "locked", text: text("locked") }
-    : { kind: "error", text: text("failed", error.message || text("offline")) };
-  showStatus(ownStatus.kind, ownStatus.text);
+    ? { kind: "locked", scene: ownStatus.scene }
+    : { kind: "error", text: text("failed", error.message || text("offline")),
+        scene: ownStatus.scene };
+  showStatus(ownStatus.kind, statusLine(ownStatus));
 }
 
 async function recall(name) {
   try {
     await api("POST", "/v1/recall",
               { centre: chosen.centre, classroom: chosen.classroom, scene: name });
-    ownStatus = { kind: "atScene", text: text("atScene", name), scene: name };
+    ownStatus = { kind: "atScene", scene: name };
     if (!windowState) render();
   } catch (error) {
     failed(error);
@@ -210,9 +225,7 @@ async function recall(name) {
 async function step(move) {
   const [axis, steps] = STEPS[move];
   await api("POST", "/v1/move", { axis, steps });
-  const from = ownStatus.scene;
-  ownStatus = from ? { kind: "moved", text: text("movedFrom", from), scene: from }
-                   : { kind: "moved", text: text("moved") };
+  ownStatus = { kind: "moved", scene: ownStatus.scene };
   if (!windowState) render();
 }
 
