@@ -9,10 +9,6 @@
 namespace remote {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PanelTls", text);
-}
-
 std::optional<QByteArray> contents(const QString& path, QString& why) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -27,7 +23,7 @@ std::optional<QByteArray> contents(const QString& path, QString& why) {
 std::optional<QSslConfiguration> tlsConfiguration(const QString& certificateFile,
                                                   const QString& keyFile, QString& why) {
     if (!QSslSocket::supportsSsl()) {
-        why = tr("this Qt has no TLS support");
+        why = QCoreApplication::translate("PanelTls", "this Qt has no TLS support");
         return std::nullopt;
     }
     const auto certificateText = contents(certificateFile, why);
@@ -35,7 +31,7 @@ std::optional<QSslConfiguration> tlsConfiguration(const QString& certificateFile
         return std::nullopt;
     const QList<QSslCertificate> chain = QSslCertificate::fromData(*certificateText, QSsl::Pem);
     if (chain.isEmpty()) {
-        why = tr("%1 holds no PEM certificate").arg(certificateFile);
+        why = QCoreApplication::translate("PanelTls", "%1 holds no PEM certificate").arg(certificateFile);
         return std::nullopt;
     }
     const auto keyText = contents(keyFile, why);
@@ -48,7 +44,7 @@ std::optional<QSslConfiguration> tlsConfiguration(const QString& certificateFile
             break;
     }
     if (key.isNull()) {
-        why = tr("%1 holds no unencrypted RSA or EC key in PEM").arg(keyFile);
+        why = QCoreApplication::translate("PanelTls", "%1 holds no unencrypted RSA or EC key in PEM").arg(keyFile);
         return std::nullopt;
     }
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
