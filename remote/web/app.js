@@ -122,9 +122,29 @@ function pickFirstClassroom() {
     chosen.classroom = classrooms ? classrooms.keys().next().value ?? null : null;
 }
 
+// Lists are rebuilt only when their names change, so an event that changes something else
+// never takes the focus away from a button or a picker.
 function fillSelect(select, names, current) {
-  select.replaceChildren(...names.map((name) => new Option(name, name, false, name === current)));
+  if (JSON.stringify([...select.options].map((option) => option.value)) !== JSON.stringify(names))
+    select.replaceChildren(...names.map((name) => new Option(name, name)));
+  select.value = current ?? "";
   select.disabled = names.length === 0;
+}
+
+function sceneButton(name, at) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.dataset.scene = name;
+  const number = document.createElement("span");
+  number.className = "number";
+  number.textContent = String(at + 1);
+  const label = document.createElement("span");
+  label.textContent = name;
+  button.append(number, label);
+  button.addEventListener("click", () => recall(name));
+  const item = document.createElement("li");
+  item.append(button);
+  return item;
 }
 
 function render() {
@@ -134,21 +154,16 @@ function render() {
   const names = classrooms.get(chosen.classroom) || [];
   const current = windowState && windowState.centre === chosen.centre &&
       windowState.classroom === chosen.classroom ? windowState.scene : null;
-  $("scenes").replaceChildren(...names.map((name, at) => {
-    const button = document.createElement("button");
-    button.type = "button";
-    const number = document.createElement("span");
-    number.className = "number";
-    number.textContent = String(at + 1);
-    const label = document.createElement("span");
-    label.textContent = name;
-    button.append(number, label);
-    if (name === current) button.setAttribute("aria-current", "true");
-    button.addEventListener("click", () => recall(name));
-    const item = document.createElement("li");
-    item.append(button);
-    return item;
-  }));
+  const list = $("scenes");
+  const shown = JSON.stringify([chosen.centre, chosen.classroom, names]);
+  if (list.dataset.shown !== shown) {
+    list.dataset.shown = shown;
+    list.replaceChildren(...names.map(sceneButton));
+  }
+  for (const button of list.querySelectorAll("button")) {
+    if (button.dataset.scene === current) button.setAttribute("aria-current", "true");
+    else button.removeAttribute("aria-current");
+  }
   $("noScenes").hidden = names.length > 0 || chosen.classroom === null;
   const lock = $("lock");
   lock.disabled = windowState === null;

@@ -134,10 +134,8 @@ class RoomPage(unittest.TestCase):
         return driver.find_element(By.CSS_SELECTOR, "[role=status]").text
 
     def scene_button(self, driver, name):
-        for button in driver.find_elements(By.CSS_SELECTOR, "#scenes button"):
-            if button.text.endswith(name):
-                return button
-        raise AssertionError("no button for " + name)
+        return self.wait_for(driver, lambda d: d.find_element(
+            By.CSS_SELECTOR, "#scenes button[data-scene='%s']" % name))
 
     def api(self, method, path, body=None):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=20)
@@ -194,7 +192,10 @@ class RoomPage(unittest.TestCase):
         self.wait_for(driver, lambda d: self.position() == {"pan": -20, "tilt": 3, "zoom": 0})
         self.wait_for(driver, lambda d: self.status(d) == "Cámara en «Mesa»")
         self.assertEqual(self.scene_button(driver, "Mesa").get_attribute("aria-current"), "true")
-        self.assertEqual(self.api("GET", "/v1/window")[1]["scene"], "Mesa")
+        window = self.api("GET", "/v1/window")[1]
+        self.assertEqual((window["scene"], window["status"], window["moving"]),
+                         ("Mesa", {"kind": "atScene", "scene": "Mesa",
+                                   "text": "Cámara en «Mesa»"}, False))
         self.assert_no_console_errors(driver)
 
     def test_an_outside_recall_shows_on_the_page_within_a_second(self):
