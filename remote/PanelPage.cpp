@@ -33,8 +33,9 @@ std::optional<PageFile> pageFile(const QString& path) {
     initPageResource();
     static const QRegularExpression texts(QStringLiteral("^/texts/([a-z]{2})\\.json$"));
     if (const auto match = texts.match(path); match.hasMatch())
-        return PageFile{"application/json",
-                        QJsonDocument(panelTexts(match.captured(1))).toJson(QJsonDocument::Compact)};
+        return PageFile{
+            "application/json",
+            QJsonDocument(panelTexts(match.captured(1))).toJson(QJsonDocument::Compact)};
     for (const Served& file : kFiles) {
         if (path != QLatin1String(file.path))
             continue;

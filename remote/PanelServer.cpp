@@ -204,8 +204,8 @@ void answerError(QHttpServerResponder& responder, int status, const char* messag
 }
 
 QString methodOf(const QHttpServerRequest& request) {
-    return QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(
-                                   int(request.method())))
+    return QString::fromLatin1(
+               QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
         .toUpper();
 }
 
@@ -243,7 +243,8 @@ bool PanelServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     const QByteArray scheme = "Bearer ";
     if (!authorization.startsWith(scheme) ||
         !sameSecret(authorization.mid(scheme.size()).trimmed(), token)) {
-        answerError(responder, 401, "a valid bearer token is needed", {{"WWW-Authenticate", "Bearer"}});
+        answerError(responder, 401, "a valid bearer token is needed",
+                    {{"WWW-Authenticate", "Bearer"}});
         return true;
     }
     if (request.body().size() > kMaxBody) {

@@ -50,7 +50,8 @@ const PageText kTexts[] = {
     {"enter", "PanelPage", QT_TRANSLATE_NOOP("PanelPage", "Entrar")},
     {"forget", "PanelPage", QT_TRANSLATE_NOOP("PanelPage", "Olvidar la clave")},
     {"wrongToken", "PanelPage", QT_TRANSLATE_NOOP("PanelPage", "La clave no es válida")},
-    {"offline", "PanelPage", QT_TRANSLATE_NOOP("PanelPage", "Sin conexión con el ordenador del aula")},
+    {"offline", "PanelPage",
+     QT_TRANSLATE_NOOP("PanelPage", "Sin conexión con el ordenador del aula")},
     {"noWindow", "PanelPage",
      QT_TRANSLATE_NOOP("PanelPage", "El bloqueo solo funciona con la ventana abierta")},
     {"failed", "PanelPage", QT_TRANSLATE_NOOP("PanelPage", "No se pudo: %1")},
@@ -63,7 +64,8 @@ QJsonObject panelTexts(const QString& language) {
     const bool translated = translations::loadCatalogue(catalogue, language);
     QJsonObject texts;
     for (const PageText& text : kTexts) {
-        const QString found = translated ? catalogue.translate(text.context, text.source) : QString();
+        const QString found =
+            translated ? catalogue.translate(text.context, text.source) : QString();
         texts.insert(QLatin1String(text.key),
                      found.isEmpty() ? QString::fromUtf8(text.source) : found);
     }

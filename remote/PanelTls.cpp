@@ -31,7 +31,8 @@ std::optional<QSslConfiguration> tlsConfiguration(const QString& certificateFile
         return std::nullopt;
     const QList<QSslCertificate> chain = QSslCertificate::fromData(*certificateText, QSsl::Pem);
     if (chain.isEmpty()) {
-        why = QCoreApplication::translate("PanelTls", "%1 holds no PEM certificate").arg(certificateFile);
+        why = QCoreApplication::translate("PanelTls", "%1 holds no PEM certificate")
+                  .arg(certificateFile);
         return std::nullopt;
     }
     const auto keyText = contents(keyFile, why);
@@ -44,7 +45,9 @@ std::optional<QSslConfiguration> tlsConfiguration(const QString& certificateFile
             break;
     }
     if (key.isNull()) {
-        why = QCoreApplication::translate("PanelTls", "%1 holds no unencrypted RSA or EC key in PEM").arg(keyFile);
+        why =
+            QCoreApplication::translate("PanelTls", "%1 holds no unencrypted RSA or EC key in PEM")
+                .arg(keyFile);
         return std::nullopt;
     }
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
