@@ -35,6 +35,11 @@ RunningWindow::RunningWindow(QMainWindow& window, ContentView& state)
       }) {
     showTitle();
     connect(&state_, &ContentView::changed, this, &RunningWindow::showTitle);
+    // Room panels follow the window through watchers of the control socket.
+    controlServer_.offerState([this] { return windowSelection(state_); });
+    connect(&state_, &ContentView::changed, &controlServer_, &remote::ControlServer::stateChanged);
+    connect(&state_, &ContentView::cameraBusyChanged, &controlServer_,
+            &remote::ControlServer::stateChanged);
     // A second window neither owns the camera nor answers the tool; the first one does both.
     QString why;
     if (controlServer_.start() && !ownership_.claim(why))

@@ -76,12 +76,20 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             line.version = true;
         } else if (word == "--json") {
             line.json = true;
-        } else if (word == "--listen" || word == "--token-file") {
+        } else if (word == "--listen" || word == "--token-file" || word == "--tls-cert" ||
+                   word == "--tls-key" || word == "--allow-host") {
             if (i + 1 >= arguments.size()) {
                 complain(Camctl::tr("%1 needs a value"), {word});
                 return std::nullopt;
             }
-            (word == "--listen" ? line.listen : line.tokenFile) = arguments[++i];
+            const std::string& value = arguments[++i];
+            if (word == "--allow-host")
+                line.allowedHosts.push_back(value);
+            else
+                (word == "--listen"       ? line.listen
+                 : word == "--token-file" ? line.tokenFile
+                 : word == "--tls-cert"   ? line.tlsCert
+                                          : line.tlsKey) = value;
         } else if (word == "--location-id") {
             auto value = idOption(0xFFFFFFFF);
             if (!value)

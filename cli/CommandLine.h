@@ -33,16 +33,23 @@ struct CommandLine {
     // The decimal reading of an ID written as four digits, which lsusb's form reads as
     // hexadecimal ("9588" is 0x9588, or 9588): tried when the hexadecimal one finds no camera.
     std::optional<uint16_t> vendorIdIfDecimal, productIdIfDecimal;
-    std::optional<std::string> device;    // --device: a video4linux node or a link to one
-    std::optional<std::string> serial;    // --serial: the USB serial number
-    bool json = false;                    // --json: one JSON document instead of text
-    std::optional<std::string> listen;    // serve --listen ADDRESS:PORT
-    std::optional<std::string> tokenFile; // serve --token-file FILE
+    std::optional<std::string> device;     // --device: a video4linux node or a link to one
+    std::optional<std::string> serial;     // --serial: the USB serial number
+    bool json = false;                     // --json: one JSON document instead of text
+    std::optional<std::string> listen;     // serve --listen ADDRESS:PORT
+    std::optional<std::string> tokenFile;  // serve --token-file FILE
+    std::vector<std::string> allowedHosts; // serve --allow-host NAME, repeatable
+    std::optional<std::string> tlsCert;    // serve --tls-cert FILE
+    std::optional<std::string> tlsKey;     // serve --tls-key FILE
     bool help = false;
     bool version = false;
 
     // Whether an option picks the camera.
     bool namesCamera() const { return locationId || vendorId || device || serial; }
+    // Whether an option only serve takes is given.
+    bool servesOption() const {
+        return listen || tokenFile || !allowedHosts.empty() || tlsCert || tlsKey;
+    }
 };
 
 // Nothing, with a message on stderr, when the arguments do not make a command line.

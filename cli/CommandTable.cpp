@@ -87,6 +87,11 @@ std::string usageText() {
     appendColumns(text, "--token-file FILE",
                   filled(Camctl::tr("serve: the bearer token's file (made 0600 when\nabsent); "
                                     "needed to listen beyond loopback")));
+    appendColumns(text, "--allow-host NAME",
+                  filled(Camctl::tr("serve: a name panels reach this computer by\n(repeatable; "
+                                    "the listen address and localhost\nalways work)")));
+    appendColumns(text, "--tls-cert FILE, --tls-key FILE",
+                  filled(Camctl::tr("serve: HTTPS with this certificate (PEM) and\nits key")));
     appendColumns(text, "--help, --version", "");
     text += "\n" +
             filled(Camctl::tr(
@@ -155,8 +160,9 @@ int runCommand(const CommandLine& line) {
                  {namesWhere(&Command::choosesCamera)});
         return kUsage;
     }
-    if ((line.listen || line.tokenFile) && std::string(command->name) != "serve") {
-        complain(Camctl::tr("--listen and --token-file are for serve"));
+    if (line.servesOption() && std::string(command->name) != "serve") {
+        complain(Camctl::tr("--listen, --token-file, --allow-host, --tls-cert and --tls-key are "
+                            "for serve"));
         return kUsage;
     }
     if (command->argumentCount == 0 && !line.arguments.empty()) {

@@ -10,7 +10,9 @@
 #include "cli/Messages.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
+#include "remote/PanelTls.h"
 #include "remote/PanelToken.h"
+#include "remote/WindowWatch.h"
 #include "scenes/Documents.h"
 #include "scenes/SameName.h"
 #include "scenes/SceneCapture.h"
@@ -261,6 +263,32 @@ int serve(const CommandLine& line) {
         complain(Camctl::tr("a new token is in %1"), {tokenPath.toUtf8().toStdString()});
 
     remote::PanelServer server(*token, answerPanel);
+    if (line.tlsCert.has_value() != line.tlsKey.has_value()) {
+        complain(Camctl::tr("--tls-cert and --tls-key go together"));
+        return kUsage;
+    }
+    if (line.tlsCert) {
+        const auto tls = remote::tlsConfiguration(QString::fromStdString(*line.tlsCert),
+                                                  QString::fromStdString(*line.tlsKey), why);
+        if (!tls) {
+            complain(Camctl::tr("cannot serve HTTPS: %1"), {why.toUtf8().toStdString()});
+            return kUsage;
+        }
+        server.useTls(*tls);
+    } else if (!address.isLoopback()) {
+        complain(Camctl::tr("warning: without --tls-cert and --tls-key the token travels in "
+                            "clear over the network"));
+    }
+    QStringList allowed;
+    for (const std::string& name : line.allowedHosts)
+        allowed.append(QString::fromStdString(name));
+    server.allowHosts(allowed);
+    // The window is watched only while a page or panel listens to /v1/events.
+    remote::WindowWatch window;
+    QObject::connect(&server.events(), &remote::EventStreams::countChanged, &window,
+                     [&window](int listeners) { window.setActive(listeners > 0); });
+    QObject::connect(&window, &remote::WindowWatch::stateChanged, &server,
+                     [&server](const QJsonObject& state) { server.publish(QJsonDocument(state)); });
     const quint16 bound = server.listenOn(address, port, why);
     if (bound == 0) {
         complain(Camctl::tr("cannot listen on %1: %2"),
@@ -280,7 +308,7 @@ std::span<const Command> serveCommands() {
         {"serve", "", 0,
          QT_TRANSLATE_NOOP("Camctl", "the HTTP API for room panels (docs/http-api.md);\n--listen "
                                      "ADDRESS:PORT, --token-file "
-                                     "FILE"),
+                                     "FILE,\n--allow-host NAME, --tls-cert FILE --tls-key FILE"),
          serve},
     };
     return rows;

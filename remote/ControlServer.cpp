@@ -140,6 +140,8 @@ void ControlServer::readFrom(QLocalSocket* socket) {
             restartIdle(client);
             continue;
         }
+        if (state && request->value(QLatin1String("request")) == QLatin1String("watch"))
+            return watch(client);
         client->setProperty(kInFlight, true);
         stopIdle(client);
         handler(*request,
@@ -169,6 +171,38 @@ void ControlServer::answer(QLocalSocket* socket, const QJsonObject& answer) {
                 readFrom(client);
         },
         Qt::QueuedConnection);
+}
+
+void ControlServer::offerState(std::function<QJsonObject()> offered) {
+    state = std::move(offered);
+}
+
+void ControlServer::stateChanged() {
+    if (tellPending || watchers.isEmpty())
+        return;
+    tellPending = true;
+    QMetaObject::invokeMethod(this, &ControlServer::tellWatchers, Qt::QueuedConnection);
+}
+
+void ControlServer::watch(QLocalSocket* client) {
+    stopIdle(client);
+    // Whatever else it sends is not read: a watcher only listens.
+    disconnect(client, &QLocalSocket::readyRead, this, nullptr);
+    watchers.removeAll(nullptr);
+    watchers.append(client);
+    lastState = toLine(okAnswer(state()));
+    client->write(lastState);
+}
+
+void ControlServer::tellWatchers() {
+    tellPending = false;
+    watchers.removeAll(nullptr);
+    const QByteArray line = toLine(okAnswer(state()));
+    if (line == lastState)
+        return;
+    lastState = line;
+    for (const QPointer<QLocalSocket>& watcher : std::as_const(watchers))
+        watcher->write(line);
 }
 
 } // namespace remote

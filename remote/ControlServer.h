@@ -6,9 +6,15 @@
 // answer does not count); a malformed line gets an error answer and never reaches the
 // handler. The handler answers through the reply it is given, at once or later; a client's
 // next request is read once the one before it is answered.
+//
+// A client that sends {"request": "watch"} (when the window offers its state) gets the state
+// at once and again after every change that alters it, one line each, until it leaves; it
+// asks nothing more on that connection.
 
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -34,6 +40,12 @@ public:
     bool start();
     bool listening() const;
 
+    // What watchers get; without it "watch" goes to the handler like any request.
+    void offerState(std::function<QJsonObject()> state);
+    // The state may have changed: watchers hear of it once the current event is handled, so
+    // a burst of changes is one line.
+    void stateChanged();
+
     static constexpr int kIdleMs = 2000;
 
 private:
@@ -41,10 +53,16 @@ private:
     void readFrom(QLocalSocket* socket);
     // Writes the answer of the client's request in flight, when the client is still there.
     void answer(QLocalSocket* client, const QJsonObject& answer);
+    void watch(QLocalSocket* client);
+    void tellWatchers();
 
     Handler handler;
     std::unique_ptr<ControlListener> server;
     int lockFd = -1; // held while this window owns the socket
+    std::function<QJsonObject()> state;
+    QList<QPointer<QLocalSocket>> watchers;
+    QByteArray lastState;
+    bool tellPending = false;
 };
 
 } // namespace remote

@@ -1,14 +1,18 @@
 #include "remote/PanelServer.h"
 
+#include "remote/PanelPage.h"
+
 #include <QCryptographicHash>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <openssl/crypto.h>
 
@@ -18,6 +22,19 @@ namespace remote {
 namespace {
 
 const char* const kBytesProperty = "norqRequestBytes";
+const char* const kTargetProperty = "norqDoubleSlashPath";
+
+// A target that starts with "//" reads to Qt's server as an authority ("//v1/recall" as host
+// "v1", path "/recall"), so the path of such a request line is taken before Qt reads it. Only
+// a request line at the start of what arrived counts: the rest is left to Qt's parser.
+QString doubleSlashPath(const QByteArray& start) {
+    const qsizetype end = start.indexOf("\r\n");
+    const QList<QByteArray> parts = start.left(end).split(' ');
+    if (end < 0 || parts.size() != 3 || !parts[1].startsWith("//"))
+        return {};
+    const qsizetype query = parts[1].indexOf('?');
+    return QUrl::fromPercentEncoding(query < 0 ? parts[1] : parts[1].left(query));
+}
 
 QByteArray errorBody(const char* message) {
     return QJsonDocument(QJsonObject{{"error", QString::fromLatin1(message)}})
@@ -31,8 +48,33 @@ void refuseRaw(QTcpSocket* socket, const char* statusLine, const char* message) 
     socket->write(QByteArray("HTTP/1.1 ") + statusLine +
                   "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    if (auto* ssl = qobject_cast<QSslSocket*>(socket)) {
+        // The answer is encrypted once the handshake is done; cutting the TCP stream under
+        // it would lose it.
+        if (ssl->isEncrypted())
+            ssl->disconnectFromHost();
+        else
+            QObject::connect(ssl, &QSslSocket::encrypted, ssl, &QSslSocket::disconnectFromHost);
+        return;
+    }
     socket->flush();
     ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+}
+
+// On every answer: nothing of it is guessed at, kept, or handed to another site.
+const std::pair<QByteArray, QByteArray> kAlwaysHeaders[] = {
+    {"X-Content-Type-Options", "nosniff"},
+    {"Referrer-Policy", "no-referrer"},
+    {"Cache-Control", "no-store"},
+    {"Content-Security-Policy", "default-src 'self'; base-uri 'none'; form-action 'none'; "
+                                "frame-ancestors 'none'; object-src 'none'"},
+};
+
+void writeHead(QTcpSocket* socket, const QByteArray& statusLine, const QByteArray& contentType) {
+    QByteArray head = "HTTP/1.1 " + statusLine + "\r\nContent-Type: " + contentType + "\r\n";
+    for (const auto& [name, value] : kAlwaysHeaders)
+        head += name + ": " + value + "\r\n";
+    socket->write(head);
 }
 
 QHttpServerResponder::StatusCode statusCode(int status) {
@@ -43,14 +85,24 @@ QHttpServerResponder::StatusCode statusCode(int status) {
 // and the time-out of each.
 class GuardedTcpServer final : public QTcpServer {
 public:
-    explicit GuardedTcpServer(QObject* httpServer) : httpServer(httpServer) {}
+    GuardedTcpServer(QObject* httpServer, const std::optional<QSslConfiguration>& tls)
+        : httpServer(httpServer), tls(tls) {}
 
 protected:
     void incomingConnection(qintptr descriptor) override {
-        auto* socket = new QTcpSocket(this);
+        QTcpSocket* socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
             return;
+        }
+        if (auto* ssl = qobject_cast<QSslSocket*>(socket)) {
+            ssl->setSslConfiguration(*tls);
+            // Plain HTTP to the HTTPS port, or a client that trusts not the certificate.
+            connect(ssl, &QSslSocket::errorOccurred, ssl, [ssl](QAbstractSocket::SocketError e) {
+                if (e == QAbstractSocket::SslHandshakeFailedError)
+                    ssl->abort();
+            });
+            ssl->startServerEncryption();
         }
         if (clients >= kMaxClients) {
             refuseRaw(socket, "503 Service Unavailable", "too many clients at once");
@@ -76,8 +128,10 @@ private:
             socket->readAll();
             return;
         }
-        const qint64 bytes =
-            socket->property(kBytesProperty).toLongLong() + socket->bytesAvailable();
+        const qint64 before = socket->property(kBytesProperty).toLongLong();
+        if (before == 0)
+            socket->setProperty(kTargetProperty, doubleSlashPath(socket->peek(kMaxRequestLine)));
+        const qint64 bytes = before + socket->bytesAvailable();
         socket->setProperty(kBytesProperty, bytes);
         if (bytes <= kMaxRequestBytes)
             return;
@@ -92,6 +146,7 @@ private:
     }
 
     QObject* httpServer;
+    std::optional<QSslConfiguration> tls;
     int clients = 0;
 };
 
@@ -108,7 +163,8 @@ PanelServer::PanelServer(QByteArray token, Handler handler, QObject* parent)
     : QAbstractHttpServer(parent), token(std::move(token)), handler(std::move(handler)) {}
 
 quint16 PanelServer::listenOn(const QHostAddress& address, quint16 port, QString& error) {
-    auto* tcp = new GuardedTcpServer(this);
+    hostRule.emplace(address, allowedHosts);
+    auto* tcp = new GuardedTcpServer(this, tls);
     if (!tcp->listen(address, port)) {
         error = tcp->errorString();
         delete tcp;
@@ -118,37 +174,111 @@ quint16 PanelServer::listenOn(const QHostAddress& address, quint16 port, QString
     return tcp->serverPort();
 }
 
+void PanelServer::publish(const QJsonDocument& state) {
+    streams.publish(state.toJson(QJsonDocument::Compact));
+}
+
+namespace {
+
+void answer(QHttpServerResponder& responder, int status, const QByteArray& contentType,
+            const QByteArray& body, QHttpServerResponder::HeaderList extra = {}) {
+    responder.writeStatusLine(statusCode(status));
+    responder.writeHeader("Content-Type", contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    for (const auto& [name, value] : kAlwaysHeaders)
+        responder.writeHeader(name, value);
+    for (const auto& [name, value] : extra)
+        responder.writeHeader(name, value);
+    responder.writeBody(body);
+}
+
+void answerJson(QHttpServerResponder& responder, int status, const QJsonDocument& document,
+                QHttpServerResponder::HeaderList extra = {}) {
+    // Compact, as the tool's --json writes it.
+    answer(responder, status, "application/json", document.toJson(QJsonDocument::Compact), extra);
+}
+
+void answerError(QHttpServerResponder& responder, int status, const char* message,
+                 QHttpServerResponder::HeaderList extra = {}) {
+    answer(responder, status, "application/json", errorBody(message), extra);
+}
+
+QString methodOf(const QHttpServerRequest& request) {
+    return QString::fromLatin1(
+               QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
+        .toUpper();
+}
+
+const QLatin1String kEventsPath("/v1/events");
+
+} // namespace
+
 bool PanelServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     socket->setProperty(kBytesProperty, 0);
     if (auto* timeout = socket->findChild<QTimer*>(QStringLiteral("timeout")))
         timeout->start(kClientTimeoutMs);
     QHttpServerResponder responder = makeResponder(request, socket);
+    // Before anything else, the page too: a page of another site that a rebound name points
+    // here learns nothing, not even whether the token is right.
+    if (!hostRule || !hostRule->allows(request.value("host"))) {
+        answerError(responder, 421, "this server does not answer to that host name");
+        return true;
+    }
+    // Taken once: a second request in the same read is Qt's to read.
+    const QString rawPath = socket->property(kTargetProperty).toString();
+    socket->setProperty(kTargetProperty, QVariant());
+    const QString path = normalisedPath(rawPath.isEmpty() ? request.url().path() : rawPath);
+    const QString method = methodOf(request);
+    if (!path.startsWith(QLatin1String("/v1/"))) {
+        const auto file = pageFile(path);
+        if (!file)
+            answerError(responder, 404, "no such endpoint");
+        else if (method != QLatin1String("GET"))
+            answerError(responder, 405, "the page takes GET");
+        else
+            answer(responder, 200, file->contentType, file->body);
+        return true;
+    }
     const QByteArray authorization = request.value("authorization");
     const QByteArray scheme = "Bearer ";
     if (!authorization.startsWith(scheme) || !sameSecret(authorization.mid(scheme.size()), token)) {
-        responder.write(QJsonDocument(QJsonObject{{"error", "a valid bearer token is needed"}}),
-                        {{"WWW-Authenticate", "Bearer"}}, statusCode(401));
+        answerError(responder, 401, "a valid bearer token is needed",
+                    {{"WWW-Authenticate", "Bearer"}});
         return true;
     }
     if (request.body().size() > kMaxBody) {
-        responder.write(QJsonDocument(QJsonObject{{"error", "the request is larger than 16 KiB"}}),
-                        statusCode(413));
+        answerError(responder, 413, "the request is larger than 16 KiB");
         return true;
     }
-    const QString method =
-        QString::fromLatin1(
-            QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
-            .toUpper();
-    const PanelReply reply = handler({method, request.url().path(), request.body()});
-    // Compact, as the tool's --json writes it.
-    responder.write(reply.document.toJson(QJsonDocument::Compact), "application/json",
-                    statusCode(reply.status));
+    if (path == kEventsPath) {
+        if (method != QLatin1String("GET"))
+            answerError(responder, 405, "/v1/events takes GET");
+        else if (streams.full())
+            answerError(responder, 503, "too many event clients at once");
+        else
+            startEventStream(socket);
+        return true;
+    }
+    const PanelReply reply = handler({method, path, request.body()});
+    answerJson(responder, reply.status, reply.document);
     return true;
 }
 
+void PanelServer::startEventStream(QTcpSocket* socket) {
+    // The stream is the rest of this connection: closed by the client, by a failed write or
+    // when the client stops reading; what it sends from here on is read and dropped.
+    writeHead(socket, "200 OK", "text/event-stream");
+    socket->write("Connection: close\r\n\r\n");
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    socket->setProperty("norqDraining", true);
+    if (auto* timeout = socket->findChild<QTimer*>(QStringLiteral("timeout")))
+        timeout->stop();
+    streams.add(socket);
+}
+
 void PanelServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    makeResponder(request, socket)
-        .write(QJsonDocument(QJsonObject{{"error", "no such endpoint"}}), statusCode(404));
+    QHttpServerResponder responder = makeResponder(request, socket);
+    answerError(responder, 404, "no such endpoint");
 }
 
 } // namespace remote

@@ -1,17 +1,26 @@
 #pragma once
 
-// The HTTP end for room panels, on Qt's HTTP server: every request must carry the bearer
-// token, bodies are capped, at most kMaxClients connections are served at once, and a client
-// that does not finish a request within kClientTimeoutMs is dropped. What a request does is
-// the handler's business; it sees only requests that passed these rules.
+// The HTTP end for room panels, on Qt's HTTP server: every request must name this server in
+// its Host header, every API request must carry the bearer token, bodies are capped, at most
+// kMaxClients connections are served at once, and a client that does not finish a request
+// within kClientTimeoutMs is dropped. Paths are normalised first (PanelRules.h). The room's
+// page is served without the token; GET /v1/events streams what publish() is given. What an
+// API request does is the handler's business; it sees only requests that passed these rules.
+// No answer ever carries an Access-Control-Allow-* header: other sites' pages get nothing.
+
+#include "remote/EventStreams.h"
+#include "remote/PanelRules.h"
 
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHostAddress>
 #include <QJsonDocument>
+#include <QSslConfiguration>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace remote {
 
@@ -30,6 +39,7 @@ inline constexpr qsizetype kMaxBody = 16 * 1024;
 // Past this many bytes of one request (headers and body) the connection is answered 413 at
 // once and the rest is read and dropped: a huge body never sits in memory.
 inline constexpr qint64 kMaxRequestBytes = 32 * 1024;
+inline constexpr qint64 kMaxRequestLine = 8 * 1024;
 inline constexpr int kMaxClients = 16;
 inline constexpr int kClientTimeoutMs = 10000;
 
@@ -41,16 +51,32 @@ public:
 
     PanelServer(QByteArray token, Handler handler, QObject* parent = nullptr);
 
+    // Names besides the listen address and localhost that the Host header may give (the
+    // names a panel reaches this computer by); before listenOn().
+    void allowHosts(const QStringList& names) { allowedHosts = names; }
+    // HTTPS with this certificate and key; before listenOn().
+    void useTls(const QSslConfiguration& configuration) { tls = configuration; }
+
     // The port listened on, 0 with the reason in `error` on failure.
     quint16 listenOn(const QHostAddress& address, quint16 port, QString& error);
+
+    // The state every event client gets now, and every later one on arrival.
+    void publish(const QJsonDocument& state);
+    EventStreams& events() { return streams; }
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    void startEventStream(QTcpSocket* socket);
+
     QByteArray token;
     Handler handler;
+    QStringList allowedHosts;
+    std::optional<QSslConfiguration> tls;
+    std::optional<HostRule> hostRule;
+    EventStreams streams;
 };
 
 // Whether two texts are equal, in a time that does not depend on where they differ.

@@ -76,6 +76,16 @@ bool loadInto(QCoreApplication& application, const QString& name, const QString&
 
 } // namespace
 
+bool loadCatalogue(QTranslator& translator, const QString& language) {
+    initCatalogueResource();
+    return kCatalogued.contains(language) &&
+           translator.load(QStringLiteral("norq_") + language, QStringLiteral(":/translations"));
+}
+
+QStringList cataloguedLanguages() {
+    return kCatalogued;
+}
+
 QString chosenLanguage(const Environment& environment) {
     return choice(environment).first;
 }

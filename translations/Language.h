@@ -6,10 +6,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace translations {
 
@@ -37,5 +39,12 @@ void installUserTranslations(QCoreApplication& application, bool withQtTexts);
 // always was, so there nothing is installed (not even the Spanish system error texts). The C
 // library keeps the C locale whatever Qt chose, so numbers read and print as before.
 void installToolTranslations(QCoreApplication& application);
+
+// Loads the program's catalogue for `language` ("ca", "gl", "eu", "en") into `translator`
+// without installing it, for texts in a language other than the process's (the room's web
+// page speaks each browser's). False for Spanish and for a language without a catalogue.
+bool loadCatalogue(QTranslator& translator, const QString& language);
+// The languages that have a catalogue.
+QStringList cataloguedLanguages();
 
 } // namespace translations

@@ -314,10 +314,6 @@ La via d&apos;accés es tria amb NORQ_USB_BACKEND (auto, libusb, v4l2, simulated
         <translation>--location-id, --vendor-id, --product-id, --device i --serial són per a %1</translation>
     </message>
     <message>
-        <source>--listen and --token-file are for serve</source>
-        <translation>--listen i --token-file són per a serve</translation>
-    </message>
-    <message>
         <source>%1 takes no arguments</source>
         <translation>%1 no admet arguments</translation>
     </message>
@@ -373,13 +369,6 @@ final d&apos;una aula existent</translation>
     <message>
         <source>cannot listen on %1: %2</source>
         <translation>no es pot escoltar a %1: %2</translation>
-    </message>
-    <message>
-        <source>the HTTP API for room panels (docs/http-api.md);
---listen ADDRESS:PORT, --token-file FILE</source>
-        <translation>l&apos;API HTTP per als panells de les aules
-(docs/http-api.md); --listen ADDRESS:PORT,
---token-file FILE</translation>
     </message>
     <message>
         <source>centres: %1</source>
@@ -482,6 +471,44 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>camera %1 is not attached</source>
         <translation>la càmera %1 no està connectada</translation>
+    </message>
+    <message>
+        <source>serve: a name panels reach this computer by
+(repeatable; the listen address and localhost
+always work)</source>
+        <translation>serve: un nom amb què els panells arriben a aquest
+ordinador (repetible; l&apos;adreça d&apos;escolta i localhost
+sempre funcionen)</translation>
+    </message>
+    <message>
+        <source>serve: HTTPS with this certificate (PEM) and
+its key</source>
+        <translation>serve: HTTPS amb aquest certificat (PEM) i
+la seva clau</translation>
+    </message>
+    <message>
+        <source>--listen, --token-file, --allow-host, --tls-cert and --tls-key are for serve</source>
+        <translation>--listen, --token-file, --allow-host, --tls-cert i --tls-key són per a serve</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together</source>
+        <translation>--tls-cert i --tls-key van junts</translation>
+    </message>
+    <message>
+        <source>cannot serve HTTPS: %1</source>
+        <translation>no es pot servir HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>warning: without --tls-cert and --tls-key the token travels in clear over the network</source>
+        <translation>avís: sense --tls-cert i --tls-key el testimoni viatja en clar per la xarxa</translation>
+    </message>
+    <message>
+        <source>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE,
+--allow-host NAME, --tls-cert FILE --tls-key FILE</source>
+        <translation>l&apos;API HTTP per als panells de l&apos;aula (docs/http-api.md);
+--listen ADREÇA:PORT, --token-file FITXER,
+--allow-host NOM, --tls-cert FITXER --tls-key FITXER</translation>
     </message>
 </context>
 <context>
@@ -920,6 +947,76 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>Alejar la imagen</source>
         <translation>Allunya la imatge</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPage</name>
+    <message>
+        <source>Mando de la cámara</source>
+        <translation>Comandament de la càmera</translation>
+    </message>
+    <message>
+        <source>Escenas</source>
+        <translation>Escenes</translation>
+    </message>
+    <message>
+        <source>Mover la cámara</source>
+        <translation>Mou la càmera</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Este aula o espacio no tiene escenas</source>
+        <translation>Aquesta aula o espai no té escenes</translation>
+    </message>
+    <message>
+        <source>Clave de acceso</source>
+        <translation>Clau d&apos;accés</translation>
+    </message>
+    <message>
+        <source>La clave está en el ordenador del aula, en el archivo que indicó norq-camctl serve.</source>
+        <translation>La clau és a l&apos;ordinador de l&apos;aula, al fitxer que va indicar norq-camctl serve.</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Olvidar la clave</source>
+        <translation>Oblida la clau</translation>
+    </message>
+    <message>
+        <source>La clave no es válida</source>
+        <translation>La clau no és vàlida</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el ordenador del aula</source>
+        <translation>Sense connexió amb l&apos;ordinador de l&apos;aula</translation>
+    </message>
+    <message>
+        <source>El bloqueo solo funciona con la ventana abierta</source>
+        <translation>El bloqueig només funciona amb la finestra oberta</translation>
+    </message>
+    <message>
+        <source>No se pudo: %1</source>
+        <translation>No s&apos;ha pogut: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTls</name>
+    <message>
+        <source>this Qt has no TLS support</source>
+        <translation>aquest Qt no té suport de TLS</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 no conté cap certificat PEM</translation>
+    </message>
+    <message>
+        <source>%1 holds no unencrypted RSA or EC key in PEM</source>
+        <translation>%1 no conté cap clau RSA o EC sense xifrar en PEM</translation>
     </message>
 </context>
 <context>

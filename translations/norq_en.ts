@@ -313,10 +313,6 @@ The backend is chosen with NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
         <translation>--location-id, --vendor-id, --product-id, --device and --serial are for %1</translation>
     </message>
     <message>
-        <source>--listen and --token-file are for serve</source>
-        <translation>--listen and --token-file are for serve</translation>
-    </message>
-    <message>
         <source>%1 takes no arguments</source>
         <translation>%1 takes no arguments</translation>
     </message>
@@ -371,12 +367,6 @@ end of an existing classroom</translation>
     <message>
         <source>cannot listen on %1: %2</source>
         <translation>cannot listen on %1: %2</translation>
-    </message>
-    <message>
-        <source>the HTTP API for room panels (docs/http-api.md);
---listen ADDRESS:PORT, --token-file FILE</source>
-        <translation>the HTTP API for room panels (docs/http-api.md);
---listen ADDRESS:PORT, --token-file FILE</translation>
     </message>
     <message>
         <source>centres: %1</source>
@@ -479,6 +469,44 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>camera %1 is not attached</source>
         <translation>camera %1 is not attached</translation>
+    </message>
+    <message>
+        <source>serve: a name panels reach this computer by
+(repeatable; the listen address and localhost
+always work)</source>
+        <translation>serve: a name panels reach this computer by
+(repeatable; the listen address and localhost
+always work)</translation>
+    </message>
+    <message>
+        <source>serve: HTTPS with this certificate (PEM) and
+its key</source>
+        <translation>serve: HTTPS with this certificate (PEM) and
+its key</translation>
+    </message>
+    <message>
+        <source>--listen, --token-file, --allow-host, --tls-cert and --tls-key are for serve</source>
+        <translation>--listen, --token-file, --allow-host, --tls-cert and --tls-key are for serve</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together</source>
+        <translation>--tls-cert and --tls-key go together</translation>
+    </message>
+    <message>
+        <source>cannot serve HTTPS: %1</source>
+        <translation>cannot serve HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>warning: without --tls-cert and --tls-key the token travels in clear over the network</source>
+        <translation>warning: without --tls-cert and --tls-key the token travels in clear over the network</translation>
+    </message>
+    <message>
+        <source>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE,
+--allow-host NAME, --tls-cert FILE --tls-key FILE</source>
+        <translation>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE,
+--allow-host NAME, --tls-cert FILE --tls-key FILE</translation>
     </message>
 </context>
 <context>
@@ -917,6 +945,76 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>Alejar la imagen</source>
         <translation>Zoom out from the picture</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPage</name>
+    <message>
+        <source>Mando de la cámara</source>
+        <translation>Camera remote</translation>
+    </message>
+    <message>
+        <source>Escenas</source>
+        <translation>Scenes</translation>
+    </message>
+    <message>
+        <source>Mover la cámara</source>
+        <translation>Move the camera</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Este aula o espacio no tiene escenas</source>
+        <translation>This classroom or space has no scenes</translation>
+    </message>
+    <message>
+        <source>Clave de acceso</source>
+        <translation>Access key</translation>
+    </message>
+    <message>
+        <source>La clave está en el ordenador del aula, en el archivo que indicó norq-camctl serve.</source>
+        <translation>The key is on the classroom&apos;s computer, in the file norq-camctl serve named.</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Olvidar la clave</source>
+        <translation>Forget the key</translation>
+    </message>
+    <message>
+        <source>La clave no es válida</source>
+        <translation>The key is not valid</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el ordenador del aula</source>
+        <translation>No connection to the classroom&apos;s computer</translation>
+    </message>
+    <message>
+        <source>El bloqueo solo funciona con la ventana abierta</source>
+        <translation>The lock works only while the window is open</translation>
+    </message>
+    <message>
+        <source>No se pudo: %1</source>
+        <translation>Could not: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTls</name>
+    <message>
+        <source>this Qt has no TLS support</source>
+        <translation>this Qt has no TLS support</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 holds no PEM certificate</translation>
+    </message>
+    <message>
+        <source>%1 holds no unencrypted RSA or EC key in PEM</source>
+        <translation>%1 holds no unencrypted RSA or EC key in PEM</translation>
     </message>
 </context>
 <context>

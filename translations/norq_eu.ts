@@ -315,10 +315,6 @@ Sarbide-bidea NORQ_USB_BACKEND aldagaiarekin aukeratzen da (auto, libusb, v4l2, 
         <translation>--location-id, --vendor-id, --product-id, --device eta --serial %1 aginduetarako dira</translation>
     </message>
     <message>
-        <source>--listen and --token-file are for serve</source>
-        <translation>--listen eta --token-file serve aginduarentzat dira</translation>
-    </message>
-    <message>
         <source>%1 takes no arguments</source>
         <translation>%1 aginduak ez du argumenturik onartzen</translation>
     </message>
@@ -373,13 +369,6 @@ lehendik dagoen gela baten amaieran</translation>
     <message>
         <source>cannot listen on %1: %2</source>
         <translation>ezin da %1 helbidean entzun: %2</translation>
-    </message>
-    <message>
-        <source>the HTTP API for room panels (docs/http-api.md);
---listen ADDRESS:PORT, --token-file FILE</source>
-        <translation>geletako paneletarako HTTP APIa
-(docs/http-api.md); --listen ADDRESS:PORT,
---token-file FILE</translation>
     </message>
     <message>
         <source>centres: %1</source>
@@ -482,6 +471,44 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     <message>
         <source>camera %1 is not attached</source>
         <translation>%1 kamera ez dago konektatuta</translation>
+    </message>
+    <message>
+        <source>serve: a name panels reach this computer by
+(repeatable; the listen address and localhost
+always work)</source>
+        <translation>serve: panelek ordenagailu honetara iristeko izena
+(errepikagarria; entzuteko helbideak eta localhost-ek
+beti balio dute)</translation>
+    </message>
+    <message>
+        <source>serve: HTTPS with this certificate (PEM) and
+its key</source>
+        <translation>serve: HTTPS ziurtagiri honekin (PEM) eta
+bere gakoarekin</translation>
+    </message>
+    <message>
+        <source>--listen, --token-file, --allow-host, --tls-cert and --tls-key are for serve</source>
+        <translation>--listen, --token-file, --allow-host, --tls-cert eta --tls-key serve-rentzat dira</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together</source>
+        <translation>--tls-cert eta --tls-key elkarrekin doaz</translation>
+    </message>
+    <message>
+        <source>cannot serve HTTPS: %1</source>
+        <translation>ezin da HTTPS zerbitzatu: %1</translation>
+    </message>
+    <message>
+        <source>warning: without --tls-cert and --tls-key the token travels in clear over the network</source>
+        <translation>abisua: --tls-cert eta --tls-key gabe tokena argi bidaiatzen da sarean</translation>
+    </message>
+    <message>
+        <source>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE,
+--allow-host NAME, --tls-cert FILE --tls-key FILE</source>
+        <translation>gelako panelentzako HTTP APIa (docs/http-api.md);
+--listen HELBIDEA:ATAKA, --token-file FITXATEGIA,
+--allow-host IZENA, --tls-cert FITXATEGIA --tls-key FITXATEGIA</translation>
     </message>
 </context>
 <context>
@@ -920,6 +947,76 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     <message>
         <source>Alejar la imagen</source>
         <translation>Urrundu irudia</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPage</name>
+    <message>
+        <source>Mando de la cámara</source>
+        <translation>Kameraren urruneko agintea</translation>
+    </message>
+    <message>
+        <source>Escenas</source>
+        <translation>Eszenak</translation>
+    </message>
+    <message>
+        <source>Mover la cámara</source>
+        <translation>Mugitu kamera</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zooma</translation>
+    </message>
+    <message>
+        <source>Este aula o espacio no tiene escenas</source>
+        <translation>Gela edo gune honek ez du eszenarik</translation>
+    </message>
+    <message>
+        <source>Clave de acceso</source>
+        <translation>Sarbide-gakoa</translation>
+    </message>
+    <message>
+        <source>La clave está en el ordenador del aula, en el archivo que indicó norq-camctl serve.</source>
+        <translation>Gakoa gelako ordenagailuan dago, norq-camctl serve-k adierazitako fitxategian.</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Sartu</translation>
+    </message>
+    <message>
+        <source>Olvidar la clave</source>
+        <translation>Ahaztu gakoa</translation>
+    </message>
+    <message>
+        <source>La clave no es válida</source>
+        <translation>Gakoak ez du balio</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el ordenador del aula</source>
+        <translation>Ez dago konexiorik gelako ordenagailuarekin</translation>
+    </message>
+    <message>
+        <source>El bloqueo solo funciona con la ventana abierta</source>
+        <translation>Blokeoak leihoa irekita dagoenean bakarrik funtzionatzen du</translation>
+    </message>
+    <message>
+        <source>No se pudo: %1</source>
+        <translation>Ezin izan da: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTls</name>
+    <message>
+        <source>this Qt has no TLS support</source>
+        <translation>Qt honek ez du TLS euskarririk</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 fitxategiak ez du PEM ziurtagiririk</translation>
+    </message>
+    <message>
+        <source>%1 holds no unencrypted RSA or EC key in PEM</source>
+        <translation>%1 fitxategiak ez du zifratu gabeko RSA edo EC gakorik PEM formatuan</translation>
     </message>
 </context>
 <context>

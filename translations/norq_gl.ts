@@ -314,10 +314,6 @@ A vía de acceso elíxese con NORQ_USB_BACKEND (auto, libusb, v4l2, simulated).
         <translation>--location-id, --vendor-id, --product-id, --device e --serial son para %1</translation>
     </message>
     <message>
-        <source>--listen and --token-file are for serve</source>
-        <translation>--listen e --token-file son para serve</translation>
-    </message>
-    <message>
         <source>%1 takes no arguments</source>
         <translation>%1 non admite argumentos</translation>
     </message>
@@ -373,13 +369,6 @@ final dunha aula existente</translation>
     <message>
         <source>cannot listen on %1: %2</source>
         <translation>non se pode escoitar en %1: %2</translation>
-    </message>
-    <message>
-        <source>the HTTP API for room panels (docs/http-api.md);
---listen ADDRESS:PORT, --token-file FILE</source>
-        <translation>a API HTTP para os paneis das aulas
-(docs/http-api.md); --listen ADDRESS:PORT,
---token-file FILE</translation>
     </message>
     <message>
         <source>centres: %1</source>
@@ -482,6 +471,44 @@ os nomes das escenas da aula, un por liña</translation>
     <message>
         <source>camera %1 is not attached</source>
         <translation>a cámara %1 non está conectada</translation>
+    </message>
+    <message>
+        <source>serve: a name panels reach this computer by
+(repeatable; the listen address and localhost
+always work)</source>
+        <translation>serve: un nome co que os paneis chegan a este
+ordenador (repetible; o enderezo de escoita e localhost
+sempre funcionan)</translation>
+    </message>
+    <message>
+        <source>serve: HTTPS with this certificate (PEM) and
+its key</source>
+        <translation>serve: HTTPS con este certificado (PEM) e
+a súa chave</translation>
+    </message>
+    <message>
+        <source>--listen, --token-file, --allow-host, --tls-cert and --tls-key are for serve</source>
+        <translation>--listen, --token-file, --allow-host, --tls-cert e --tls-key son para serve</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together</source>
+        <translation>--tls-cert e --tls-key van xuntos</translation>
+    </message>
+    <message>
+        <source>cannot serve HTTPS: %1</source>
+        <translation>non se pode servir HTTPS: %1</translation>
+    </message>
+    <message>
+        <source>warning: without --tls-cert and --tls-key the token travels in clear over the network</source>
+        <translation>aviso: sen --tls-cert e --tls-key o testemuño viaxa en claro pola rede</translation>
+    </message>
+    <message>
+        <source>the HTTP API for room panels (docs/http-api.md);
+--listen ADDRESS:PORT, --token-file FILE,
+--allow-host NAME, --tls-cert FILE --tls-key FILE</source>
+        <translation>a API HTTP para os paneis da aula (docs/http-api.md);
+--listen ENDEREZO:PORTO, --token-file FICHEIRO,
+--allow-host NOME, --tls-cert FICHEIRO --tls-key FICHEIRO</translation>
     </message>
 </context>
 <context>
@@ -920,6 +947,76 @@ os nomes das escenas da aula, un por liña</translation>
     <message>
         <source>Alejar la imagen</source>
         <translation>Afastar a imaxe</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPage</name>
+    <message>
+        <source>Mando de la cámara</source>
+        <translation>Mando da cámara</translation>
+    </message>
+    <message>
+        <source>Escenas</source>
+        <translation>Escenas</translation>
+    </message>
+    <message>
+        <source>Mover la cámara</source>
+        <translation>Mover a cámara</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Este aula o espacio no tiene escenas</source>
+        <translation>Esta aula ou espazo non ten escenas</translation>
+    </message>
+    <message>
+        <source>Clave de acceso</source>
+        <translation>Clave de acceso</translation>
+    </message>
+    <message>
+        <source>La clave está en el ordenador del aula, en el archivo que indicó norq-camctl serve.</source>
+        <translation>A clave está no ordenador da aula, no ficheiro que indicou norq-camctl serve.</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Olvidar la clave</source>
+        <translation>Esquecer a clave</translation>
+    </message>
+    <message>
+        <source>La clave no es válida</source>
+        <translation>A clave non é válida</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el ordenador del aula</source>
+        <translation>Sen conexión co ordenador da aula</translation>
+    </message>
+    <message>
+        <source>El bloqueo solo funciona con la ventana abierta</source>
+        <translation>O bloqueo só funciona coa xanela aberta</translation>
+    </message>
+    <message>
+        <source>No se pudo: %1</source>
+        <translation>Non se puido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTls</name>
+    <message>
+        <source>this Qt has no TLS support</source>
+        <translation>este Qt non ten soporte de TLS</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 non contén ningún certificado PEM</translation>
+    </message>
+    <message>
+        <source>%1 holds no unencrypted RSA or EC key in PEM</source>
+        <translation>%1 non contén ningunha chave RSA ou EC sen cifrar en PEM</translation>
     </message>
 </context>
 <context>

@@ -130,20 +130,41 @@ void CameraControl::sceneRenamed(const QString& from, const QString& to) {
     emit changed();
 }
 
-QString CameraControl::statusText() const {
+CameraControl::StatusKind CameraControl::statusKind() const {
     if (cameraMissing_)
-        return window(QT_TRANSLATE_NOOP("ContentView", "Cámara no detectada"));
+        return StatusKind::Missing;
     if (locked_)
-        return window(QT_TRANSLATE_NOOP("ContentView", "Movimientos bloqueados"));
+        return StatusKind::Locked;
     switch (status_) {
     case Status::AtScene:
-        return window(QT_TRANSLATE_NOOP("ContentView", "Cámara en «%1»")).arg(lastScene_);
+        return StatusKind::AtScene;
     case Status::Moved:
+        return StatusKind::Moved;
+    case Status::Unknown:
+        break;
+    }
+    return StatusKind::None;
+}
+
+QString CameraControl::statusScene() const {
+    const StatusKind kind = statusKind();
+    return kind == StatusKind::AtScene || kind == StatusKind::Moved ? lastScene_ : QString();
+}
+
+QString CameraControl::statusText() const {
+    switch (statusKind()) {
+    case StatusKind::Missing:
+        return window(QT_TRANSLATE_NOOP("ContentView", "Cámara no detectada"));
+    case StatusKind::Locked:
+        return window(QT_TRANSLATE_NOOP("ContentView", "Movimientos bloqueados"));
+    case StatusKind::AtScene:
+        return window(QT_TRANSLATE_NOOP("ContentView", "Cámara en «%1»")).arg(lastScene_);
+    case StatusKind::Moved:
         return lastScene_.isEmpty()
                    ? window(QT_TRANSLATE_NOOP("ContentView", "Cámara movida"))
                    : window(QT_TRANSLATE_NOOP("ContentView", "Cámara movida desde «%1»"))
                          .arg(lastScene_);
-    case Status::Unknown:
+    case StatusKind::None:
         break;
     }
     return {};

@@ -57,8 +57,13 @@ public:
     // The scene the status line names was renamed: it names the new name.
     void sceneRenamed(const QString& from, const QString& to);
 
-    // What the camera last did, for the line under the window's content.
+    // What the camera last did, for the line under the window's content, and which of its
+    // kinds that line is (for panels that style it without reading the words).
     QString statusText() const;
+    enum class StatusKind { None, Missing, Locked, AtScene, Moved };
+    StatusKind statusKind() const;
+    // The scene the status line names, empty when it names none.
+    QString statusScene() const;
 
     // From here on the requests leave the window's thread (the application calls it once
     // the start-up recall is done); until then they run where they are made.

@@ -127,6 +127,22 @@ QJsonObject lock(ContentView& view, const QJsonObject& request) {
     return remote::okAnswer(windowSelection(view));
 }
 
+const char* statusKindName(CameraControl::StatusKind kind) {
+    switch (kind) {
+    case CameraControl::StatusKind::Missing:
+        return "missing";
+    case CameraControl::StatusKind::Locked:
+        return "locked";
+    case CameraControl::StatusKind::AtScene:
+        return "atScene";
+    case CameraControl::StatusKind::Moved:
+        return "moved";
+    case CameraControl::StatusKind::None:
+        break;
+    }
+    return "none";
+}
+
 } // namespace
 
 QJsonObject windowSelection(const ContentView& view) {
@@ -147,7 +163,11 @@ QJsonObject windowSelection(const ContentView& view) {
             {"index",
              hasScene ? QJsonValue(qint64(view.selection().selectedEscena())) : QJsonValue::Null},
             {"scenes", hasClassroom ? QJsonArray::fromStringList(scenes) : QJsonArray()},
-            {"locked", view.camera().locked()}};
+            {"locked", view.camera().locked()},
+            {"status", QJsonObject{{"kind", statusKindName(view.camera().statusKind())},
+                                   {"text", view.camera().statusText()},
+                                   {"scene", view.camera().statusScene()}}},
+            {"moving", view.camera().cameraBusy()}};
 }
 
 void answerWindowRequest(ContentView& view, const QJsonObject& request, WindowReply reply) {

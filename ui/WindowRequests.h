@@ -18,6 +18,9 @@ class ContentView;
 using WindowReply = std::function<void(const QJsonObject& answer)>;
 void answerWindowRequest(ContentView& view, const QJsonObject& request, WindowReply reply);
 
-// {"centre", "classroom", "scene", "index", "scenes": [...], "locked"}; the classroom,
-// scene and index are null when nothing is selected at that level.
+// {"centre", "classroom", "scene", "index", "scenes": [...], "locked", "status": {"kind",
+// "text", "scene"}, "moving"}; the classroom, scene and index are null when nothing is selected
+// at that level. The status is the window's status line: its kind ("none", "missing", "locked",
+// "atScene", "moved"), its text in the window's language and the scene it names (empty when
+// none), so a panel can say it in another; "moving" while a request is on its way to the camera.
 QJsonObject windowSelection(const ContentView& view);

@@ -7,7 +7,9 @@ import http.client
 import json
 import os
 import select
+import shutil
 import socket
+import ssl
 import stat
 import subprocess
 import sys
@@ -43,6 +45,19 @@ class Serve:
                                  self.process.stderr.read().decode())
         self.port = int(line.strip().rsplit(":", 1)[1])
 
+    @classmethod
+    def beyond_loopback(cls, home):
+        """serve on every address, with a token file of its own."""
+        serve = cls.__new__(cls)
+        serve.home = home
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated")
+        serve.process = subprocess.Popen(
+            [CAMCTL, "serve", "--listen", "0.0.0.0:0", "--token-file",
+             os.path.join(home, "token")], env=env, stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE)
+        serve.process.stdout.readline()
+        return serve
+
     def token(self):
         with open(os.path.join(self.home, ".config/norq-camctl/serve-token")) as f:
             return f.read().strip()
@@ -77,20 +92,116 @@ class HttpApi(unittest.TestCase):
         cls.serve.stop()
         cls.folder.cleanup()
 
-    def call(self, method, path, body=None, token=None, raw=None, connection=None):
+    def call(self, method, path, body=None, token=None, raw=None, connection=None, extra=None):
         own = connection is None
         connection = connection or http.client.HTTPConnection("127.0.0.1", self.serve.port,
                                                               timeout=20)
         headers = {"Authorization": "Bearer " + (self.token if token is None else token)}
+        headers.update(extra or {})
         data = raw if raw is not None else (None if body is None else json.dumps(body))
         if data is not None:
             headers["Content-Type"] = "application/json"
         connection.request(method, path, body=data, headers=headers)
         response = connection.getresponse()
-        answer = json.loads(response.read() or b"null")
+        self.last_headers = response.getheaders()
+        answer = response.read()
+        if (response.getheader("Content-Type") or "").startswith("application/json"):
+            answer = json.loads(answer or b"null")
         if own:
             connection.close()
         return response.status, answer
+
+    def test_repeated_and_trailing_slashes_reach_the_same_endpoint(self):
+        recall = {"centre": "Centro", "classroom": "Aula", "scene": "Mesa"}
+        for method, path, body, expected in [
+                ("GET", "//v1/position", None, 200), ("GET", "/v1/position/", None, 200),
+                ("GET", "///v1//scenes//", None, 200), ("POST", "//v1/recall", recall, 200),
+                ("POST", "/v1/recall/", recall, 200), ("GET", "//v1/position?x=/", None, 200),
+                ("GET", "/v1/position/x", None, 404), ("GET", "//v1", None, 404),
+                ("GET", "//v1/move/", None, 405)]:
+            with self.subTest(path=path):
+                self.assertEqual(self.call(method, path, body)[0], expected)
+
+    def test_a_foreign_host_is_refused_before_anything_is_done(self):
+        before = self.call("GET", "/v1/position")[1]
+        port = str(self.serve.port)
+        for host, expected in [("127.0.0.1:" + port, 200), ("localhost:" + port, 200),
+                               ("LocalHost.", 200), ("127.0.0.1", 200),
+                               # The same loopback, in its other family.
+                               ("[::1]:" + port, 200),
+                               ("attacker.example:" + port, 421), ("127.0.0.2:" + port, 421),
+                               ("localhost.attacker.example", 421), ("[::2]:" + port, 421),
+                               ("", 421), ("127.0.0.1:" + port + ":1", 421)]:
+            with self.subTest(host=host):
+                status, answer = self.call("POST", "/v1/move", {"axis": "pan", "steps": 0},
+                                           extra={"Host": host})
+                self.assertEqual(status, expected, answer)
+        status, _ = self.call("POST", "/v1/move", {"axis": "pan", "steps": 5},
+                              extra={"Host": "attacker.example"})
+        self.assertEqual(status, 421)
+        status, _ = self.call("GET", "/", extra={"Host": "attacker.example"})
+        self.assertEqual(status, 421)
+        self.assertEqual(self.call("GET", "/v1/position")[1], before)
+
+    def test_no_answer_carries_cors_headers_and_the_page_its_safety_headers(self):
+        origin = {"Origin": "http://attacker.example"}
+        for method, path, token in [("GET", "/v1/position", None), ("GET", "/", None),
+                                    ("OPTIONS", "/v1/move", ""), ("POST", "/v1/move", "")]:
+            with self.subTest(method=method, path=path):
+                self.call(method, path, token=token,
+                          extra=dict(origin, **{"Access-Control-Request-Method": "POST"}))
+                self.assertEqual([name for name, _ in self.last_headers
+                                  if name.lower().startswith("access-control-")], [])
+        connection = http.client.HTTPConnection("127.0.0.1", self.serve.port, timeout=20)
+        for path, kind in [("/", "text/html"), ("/app.js", "text/javascript"),
+                           ("/style.css", "text/css"), ("/texts/ca.json", "application/json")]:
+            with self.subTest(path=path):
+                connection.request("GET", path)  # no token: the page holds no secret
+                response = connection.getresponse()
+                body = response.read()
+                self.assertEqual(response.status, 200)
+                self.assertTrue(response.getheader("Content-Type").startswith(kind))
+                self.assertEqual(response.getheader("X-Content-Type-Options"), "nosniff")
+                self.assertEqual(response.getheader("Referrer-Policy"), "no-referrer")
+                self.assertIn("default-src 'self'", response.getheader("Content-Security-Policy"))
+        self.assertEqual(json.loads(body)["centre"], "Centre")
+        connection.close()
+
+    def test_the_event_stream_needs_the_token_says_there_is_no_window_and_is_limited(self):
+        self.assertEqual(self.call("GET", "/v1/events", token="wrong")[0], 401)
+        self.assertEqual(self.call("POST", "/v1/events", {})[0], 405)
+
+        def listener():
+            connection = socket.create_connection(("127.0.0.1", self.serve.port), timeout=20)
+            connection.sendall(("GET //v1/events/ HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Authorization: Bearer %s\r\n\r\n" % self.token).encode())
+            return connection
+
+        def first_event(connection):
+            received = b""
+            while b"data: " not in received or not received.endswith(b"\n\n"):
+                chunk = connection.recv(4096)
+                self.assertTrue(chunk, received)
+                received += chunk
+            return received
+
+        for round in range(2):  # the second round gets the places the first ones left
+            with self.subTest(round=round):
+                held = [listener() for _ in range(8)]
+                try:
+                    answer = first_event(held[0])
+                    self.assertTrue(answer.startswith(b"HTTP/1.1 200"), answer)
+                    self.assertIn(b"Content-Type: text/event-stream", answer)
+                    self.assertTrue(answer.endswith(b'data: {"window":false}\n\n'), answer)
+                    time.sleep(0.3)
+                    status, answer = self.call("GET", "/v1/events")
+                    self.assertEqual(status, 503)
+                    # Requests still get through beside the streams.
+                    self.assertEqual(self.call("GET", "/v1/position")[0], 200)
+                finally:
+                    for connection in held:
+                        connection.close()
+                time.sleep(0.5)
 
     def test_every_endpoint_answers_with_the_tools_json_fields(self):
         status, rows = self.call("GET", "/v1/scenes")
@@ -253,6 +364,59 @@ class HttpApi(unittest.TestCase):
 
 
 class ServeRules(unittest.TestCase):
+    def run_serve(self, home, *arguments):
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated")
+        return subprocess.run([CAMCTL, "serve", *arguments], env=env, capture_output=True,
+                              timeout=20)
+
+    def test_https_with_a_certificate_made_by_openssl(self):
+        with tempfile.TemporaryDirectory() as home:
+            cert, key = os.path.join(home, "cert.pem"), os.path.join(home, "key.pem")
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                            "-keyout", key, "-out", cert, "-days", "2", "-subj", "/CN=localhost",
+                            "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"],
+                           check=True, capture_output=True)
+            serve = Serve(home, "--tls-cert", cert, "--tls-key", key, "--allow-host", "aula.lan")
+            try:
+                context = ssl.create_default_context(cafile=cert)
+                for host, expected in [(None, 200), ("aula.lan", 200), ("otra.lan", 421)]:
+                    with self.subTest(host=host):
+                        connection = http.client.HTTPSConnection("127.0.0.1", serve.port,
+                                                                 context=context, timeout=20)
+                        headers = {"Authorization": "Bearer " + serve.token()}
+                        if host:
+                            headers["Host"] = host
+                        connection.request("GET", "/v1/position", headers=headers)
+                        self.assertEqual(connection.getresponse().status, expected)
+                        connection.close()
+                # Plain HTTP to the HTTPS port gets no answer, and the server goes on.
+                plain = http.client.HTTPConnection("127.0.0.1", serve.port, timeout=20)
+                with self.assertRaises((http.client.HTTPException, ConnectionError)):
+                    plain.request("GET", "/v1/position")
+                    plain.getresponse()
+                plain.close()
+                connection = http.client.HTTPSConnection("127.0.0.1", serve.port,
+                                                         context=context, timeout=20)
+                connection.request("GET", "/")
+                self.assertEqual(connection.getresponse().status, 200)
+                connection.close()
+            finally:
+                self.assertEqual(serve.stop(), b"a new token is in %s\n" % os.path.join(
+                    home, ".config/norq-camctl/serve-token").encode())
+
+    def test_tls_options_go_together_and_a_clear_token_beyond_loopback_is_warned_of(self):
+        with tempfile.TemporaryDirectory() as home:
+            run = self.run_serve(home, "--listen", "127.0.0.1:0", "--tls-cert", "/nothing")
+            self.assertEqual(run.returncode, 2)
+            self.assertIn(b"--tls-cert and --tls-key go together", run.stderr)
+            run = self.run_serve(home, "--listen", "127.0.0.1:0", "--tls-cert", "/nothing",
+                                 "--tls-key", "/nothing")
+            self.assertEqual(run.returncode, 2)
+            self.assertIn(b"cannot serve HTTPS: /nothing", run.stderr)
+            serve = Serve.beyond_loopback(home)
+            self.assertIn(b"the token travels in clear", serve.stop())
+
+
     def test_listening_beyond_loopback_needs_an_explicit_token_file(self):
         with tempfile.TemporaryDirectory() as home:
             env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated")

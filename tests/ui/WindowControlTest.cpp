@@ -284,7 +284,9 @@ TEST_F(WindowControl, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
     EXPECT_EQ(takeWrites(), (std::vector<std::string>{panTiltWrite(4, 5), "zoom 6"}));
     EXPECT_EQ(http("GET", "/v1/window", ""),
               "200 {\"centre\":\"Centro\",\"classroom\":\"Aula\",\"index\":1,"
-              "\"locked\":false,\"scene\":\"Mesa\",\"scenes\":[\"Pizarra\",\"Mesa\"]}");
+              "\"locked\":false,\"moving\":false,\"scene\":\"Mesa\",\"scenes\":[\"Pizarra\","
+              "\"Mesa\"],\"status\":{\"kind\":\"atScene\",\"scene\":\"Mesa\","
+              "\"text\":\"Cámara en «Mesa»\"}}");
 
     EXPECT_EQ(http("POST", "/v1/lock", "{\"locked\":true}").substr(0, 3), "200");
     EXPECT_TRUE(state->camera().locked());
