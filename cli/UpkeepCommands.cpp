@@ -78,7 +78,8 @@ int updateScene(const CommandLine& line) {
     if (!read)
         return cameraFailureStatus(read.failure());
     return reported(updateToPosition(found->catalogue, found->classroom.centre,
-                                     found->classroom.classroom, found->position, *read),
+                                     found->classroom.classroom, found->position, *read,
+                                     recordedCamera(*camera)),
                     what);
 }
 

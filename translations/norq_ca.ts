@@ -689,6 +689,19 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>En Windows y macOS los dos nombres serían uno solo.</source>
         <translation>A Windows i macOS els dos noms serien un de sol.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a camera&apos;s name, %2 what the line says of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La cámara de «%1» no está conectada</source>
+        <translation>La càmera de «%1» no està connectada</translation>
+    </message>
+    <message>
+        <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
+        <translation>L&apos;escena es va desar amb la càmera %1, que no està connectada. No s&apos;ha mogut cap càmera.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -869,6 +882,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>Vista &amp;compacta</source>
         <translation>Vista &amp;compacta</translation>
+    </message>
+    <message>
+        <source>Cámara en &amp;uso</source>
+        <translation>&amp;Càmera en ús</translation>
     </message>
 </context>
 <context>
