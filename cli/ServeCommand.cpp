@@ -14,8 +14,8 @@
 #include "remote/ControlClient.h"
 #include "remote/PanelToken.h"
 #include "scenes/Documents.h"
-#include "scenes/SceneCapture.h"
 #include "scenes/SameName.h"
+#include "scenes/SceneCapture.h"
 #include "scenes/SceneFile.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreStream.h"
@@ -110,7 +110,8 @@ std::optional<QString> cameraMember(const QJsonObject& body) {
 }
 
 PanelReply badCamera() {
-    return error(400, QStringLiteral("\"camera\" must be a camera's serial number or USB port path"));
+    return error(400,
+                 QStringLiteral("\"camera\" must be a camera's serial number or USB port path"));
 }
 
 PanelReply movableCameraRows() {

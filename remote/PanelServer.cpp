@@ -139,8 +139,8 @@ bool PanelServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
         QString::fromLatin1(
             QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
             .toUpper();
-    const PanelReply reply = handler({method, request.url().path(), request.body(),
-                                          request.url().query(QUrl::FullyDecoded)});
+    const PanelReply reply = handler(
+        {method, request.url().path(), request.body(), request.url().query(QUrl::FullyDecoded)});
     // Compact, as the tool's --json writes it.
     responder.write(reply.document.toJson(QJsonDocument::Compact), "application/json",
                     statusCode(reply.status));

@@ -34,9 +34,8 @@ bool zoomAxis(const QString& axis) {
 CameraControl::CameraControl(usb::Host& host) : worker_(host), locked_(savedLock()) {
     connect(&worker_, &CameraWorker::busyChanged, this, &CameraControl::cameraBusyChanged);
     worker_.setChoice(cameras_.choice());
-    worker_.probe([this](const CameraWorker::Cameras& attached) {
-        cameras_.setAttached(attached);
-    });
+    worker_.probe(
+        [this](const CameraWorker::Cameras& attached) { cameras_.setAttached(attached); });
     lookForCamera_.setInterval(kLookForCameraMs);
     connect(&lookForCamera_, &QTimer::timeout, this, [this] {
         worker_.probe([this](const CameraWorker::Cameras& attached) { camerasSeen(attached); });
@@ -137,6 +136,13 @@ void CameraControl::recall(const ManualPreset& scene) {
         return;
     const ScenePosition position{scene.Pan, scene.Tilt, scene.Zoom};
     const CameraChoice own = cameraOfScene(scene);
+    const auto before = std::pair(lastScene_, status_);
+    // Said before the request goes: before the thread starts, it is answered within post().
+    lastScene_ = scene.Name;
+    status_ = Status::AtScene;
+    const auto at = chosenIndex(cameras_.attached(), own, true);
+    statusCamera_ = own.empty() || !at ? QString() : cameras_.label(cameras_.attached()[*at]);
+    emit changed();
     auto absent = std::make_shared<std::optional<CameraFailure>>();
     worker_.post(
         [position, own, absent](bridge::CameraSession& camera) -> CameraOutcome {
@@ -151,7 +157,7 @@ void CameraControl::recall(const ManualPreset& scene) {
             }
             return outcome;
         },
-        [this, absent, name = scene.Name, before = std::pair(lastScene_, status_),
+        [this, absent, name = scene.Name, before,
          reply = std::exchange(nextRecall_, {})](const CameraOutcome& outcome) {
             const Asker asker = reply ? Asker::Remote : Asker::Teacher;
             if (*absent) {
@@ -165,11 +171,6 @@ void CameraControl::recall(const ManualPreset& scene) {
             if (reply)
                 reply(outcome);
         });
-    lastScene_ = scene.Name;
-    status_ = Status::AtScene;
-    const auto at = chosenIndex(cameras_.attached(), own, true);
-    statusCamera_ = own.empty() || !at ? QString() : cameras_.label(cameras_.attached()[*at]);
-    emit changed();
 }
 
 void CameraControl::sceneCameraAbsent(const QString& scene, const CameraFailure& failure,

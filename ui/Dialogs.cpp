@@ -69,10 +69,10 @@ void CameraErrorDialog() {
 }
 
 void SceneCameraAbsentDialog(const QString& scene, const QString& camera) {
-    showWarning(
-        QCoreApplication::translate("ContentView", "La cámara de «%1» no está conectada").arg(scene),
-        QCoreApplication::translate("ContentView",
-                                    "La escena se guardó con la cámara %1, que no está conectada. "
-                                    "No se ha movido ninguna cámara.")
-            .arg(camera));
+    showWarning(QCoreApplication::translate("ContentView", "La cámara de «%1» no está conectada")
+                    .arg(scene),
+                QCoreApplication::translate(
+                    "ContentView", "La escena se guardó con la cámara %1, que no está conectada. "
+                                   "No se ha movido ninguna cámara.")
+                    .arg(camera));
 }

@@ -156,9 +156,9 @@ void RemoteRequests::storeNamed(const QString& centre, const QString& classroom,
     if (camera_.cameraMissing())
         return reply(just(Outcome::NoCamera));
     camera_.readPosition(
-        CameraControl::Asker::Remote, [this, lookUp, scene, update, reply = std::move(reply),
-                                       own = camera_.cameras().recorded()](
-                                          const CameraResult<ScenePosition>& read) {
+        CameraControl::Asker::Remote,
+        [this, lookUp, scene, update, reply = std::move(reply),
+         own = camera_.cameras().recorded()](const CameraResult<ScenePosition>& read) {
             if (!read)
                 return reply(answerOf(outcomeOf(read)));
             const auto found = lookUp();
@@ -169,8 +169,8 @@ void RemoteRequests::storeNamed(const QString& centre, const QString& classroom,
             const qsizetype position = std::get<std::pair<Place, qsizetype>>(found).second;
             const SelectionModel::Names selected = selection_.selectedNames();
             const scenes::StoreResult result = selection_.change([&](SceneCatalogue& c) {
-                return update ? updateToPosition(c, place.centre, place.classroom, position,
-                                                 *read, own)
+                return update ? updateToPosition(c, place.centre, place.classroom, position, *read,
+                                                 own)
                               : scenes::addScene(c, place.centre, place.classroom,
                                                  sceneAt(scene, *read, own));
             });

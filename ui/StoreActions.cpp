@@ -143,9 +143,9 @@ void StoreActions::anadirEscena() {
     // Scenes stored from outside meanwhile stay, and the new one goes after them. The scene
     // records the camera the position is read from, as the tool's save does.
     camera_.readPosition(
-        CameraControl::Asker::Teacher, [this, centre, classroomName, name = *name,
-                                        own = camera_.cameras().recorded()](
-                                           const CameraResult<ScenePosition>& read) {
+        CameraControl::Asker::Teacher,
+        [this, centre, classroomName, name = *name,
+         own = camera_.cameras().recorded()](const CameraResult<ScenePosition>& read) {
             if (!read || !storedOrShown(selection_.change([&](SceneCatalogue& c) {
                     return scenes::addScene(c, centre, classroomName, sceneAt(name, *read, own));
                 }),
