@@ -11,6 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 QAction* addCommand(QMenu& menu, const QString& title, const std::function<void()>& command,
@@ -29,6 +35,8 @@ QList<QAction*> addMoves(QMenu& menu, const std::array<Move, N>& moves,
         const MoveCommand& entry = moveCommand(move);
         actions.append(addCommand(
             menu, entry.menuText(), [command = commands.move, move] { command(move); }, entry.key));
+        // Which move it is, so that the lock's follow greys the moves the camera lacks.
+        actions.back()->setData(int(move));
     }
     return actions;
 }
@@ -57,9 +65,44 @@ void addLock(QMenu& camera, const QList<QAction*>& moves, ContentView& state) {
     auto follow = [lock, moves, &state] {
         lock->setChecked(state.camera().locked());
         for (QAction* move : moves)
-            move->setEnabled(!state.camera().locked() && !state.camera().cameraMissing());
+            move->setEnabled(state.camera().moveAvailable(Move(move->data().toInt())));
     };
     QObject::connect(&state, &ContentView::changed, lock, follow);
+    follow();
+}
+
+// "Cámara en uso": every attached camera that can move, the one in use checked, each with
+// its digit as access key; shown with two cameras or more, redrawn when they or the one in
+// use change.
+void addCameraChoice(QMenu& camera, ContentView& state) {
+    QMenu* choice = camera.addMenu(QCoreApplication::translate("MainMenu", "Cámara en &uso"));
+    // The cameras listed and the place of the one checked (-1: none).
+    using Shown = std::pair<std::vector<CameraIdentity>, std::ptrdiff_t>;
+    auto shown = std::make_shared<std::optional<Shown>>();
+    auto follow = [choice, shown, &state] {
+        const CameraInUse& cameras = state.camera().cameras();
+        const Shown now{cameras.attached(),
+                        cameras.inUse() ? cameras.inUse() - cameras.attached().data() : -1};
+        if (*shown == now)
+            return;
+        *shown = now;
+        choice->clear();
+        // A room with one camera keeps the menu it always had.
+        choice->menuAction()->setVisible(cameras.attached().size() > 1);
+        choice->setEnabled(true);
+        int digit = 0;
+        for (const CameraIdentity& each : cameras.attached()) {
+            QString title = cameras.label(each).replace(u'&', QStringLiteral("&&"));
+            if (++digit <= 9)
+                title = QStringLiteral("&%1 %2").arg(digit).arg(title);
+            QAction* item = choice->addAction(title);
+            item->setCheckable(true);
+            item->setChecked(cameras.inUse() == &each);
+            QObject::connect(item, &QAction::triggered, &state,
+                             [&state, each] { state.camera().useCamera(each); });
+        }
+    };
+    QObject::connect(&state, &ContentView::changed, choice, follow);
     follow();
 }
 
@@ -92,6 +135,7 @@ void installMainMenu(QMainWindow& window, const MenuCommands& commands, ContentV
     const QList<QAction*> zooms = addMoves(*camera, kMenuZoom, commands);
     if (state) {
         camera->addSeparator();
+        addCameraChoice(*camera, *state);
         addLock(*camera, moves + zooms, *state);
         insertScenesMenu(*bar, nullptr, *state);
     }

@@ -119,4 +119,18 @@ private:
     int actions_ = 0;
 };
 
+// Runs `request` on the camera `named` and no other, then gives the session back its own
+// choice: a scene's or a panel's camera, whichever the window uses. Empty: the session's own.
+template <typename Request>
+auto onNamedCamera(CameraSession& session, const CameraChoice& named, Request request) {
+    if (named.empty())
+        return request(session);
+    const CameraChoice own = session.choice();
+    const bool ownStrict = session.strictChoice();
+    session.setChoice(named, true);
+    auto result = request(session);
+    session.setChoice(own, ownStrict);
+    return result;
+}
+
 } // namespace bridge

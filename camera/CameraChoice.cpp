@@ -15,12 +15,12 @@ bool isSupported(const UVCController& camera) {
     return camera.vendorId() == kSupportedVendorId && camera.productId() == kSupportedProductId;
 }
 
-bool matches(const UVCController& camera, const CameraChoice& wanted) {
+bool matches(const CameraIdentity& camera, const CameraChoice& wanted) {
     if (wanted.locationId)
-        return camera.locationId() == *wanted.locationId;
+        return camera.locationId == *wanted.locationId;
     if (!wanted.serial.empty())
-        return camera.serialNumber().value_or("") == wanted.serial;
-    return !wanted.port.empty() && camera.portPath() == wanted.port;
+        return camera.serial == wanted.serial;
+    return !wanted.port.empty() && camera.port == wanted.port;
 }
 
 } // namespace
@@ -37,6 +37,7 @@ CameraIdentity identityOf(const UVCController& camera) {
     identity.serial = camera.serialNumber().value_or("");
     identity.port = camera.portPath();
     identity.node = camera.nodePath();
+    identity.locationId = camera.locationId();
     identity.supported = isSupported(camera);
     identity.panTilt = identity.supported || offers(camera, kPanTiltControl);
     identity.zoom = identity.supported || offers(camera, kZoomControl);
@@ -59,31 +60,47 @@ CameraList movableCameras(usb::Host& host) {
     return movable;
 }
 
-std::shared_ptr<UVCController> chooseCamera(const CameraList& cameras, const CameraChoice& wanted,
-                                            bool strict) {
+std::optional<size_t> chosenIndex(const std::vector<CameraIdentity>& cameras,
+                                  const CameraChoice& wanted, bool strict) {
     if (!wanted.empty()) {
-        std::shared_ptr<UVCController> found;
-        for (const auto& camera : cameras)
-            if (matches(*camera, wanted) && !found)
-                found = camera;
+        std::optional<size_t> found;
+        for (size_t at = 0; at < cameras.size(); ++at)
+            if (matches(cameras[at], wanted) && !found)
+                found = at;
         // Two cameras with one serial number (cheap ones share theirs): the port decides.
         if (found && !wanted.serial.empty() && !wanted.port.empty())
-            for (const auto& camera : cameras)
-                if (matches(*camera, wanted) && camera->portPath() == wanted.port)
-                    found = camera;
+            for (size_t at = 0; at < cameras.size(); ++at)
+                if (matches(cameras[at], wanted) && cameras[at].port == wanted.port)
+                    found = at;
         if (found || strict || cameras.size() != 1)
             return found;
-        return cameras.front();
+        return 0;
     }
     if (cameras.size() == 1)
-        return cameras.front();
-    std::shared_ptr<UVCController> supported;
-    for (const auto& camera : cameras)
-        if (isSupported(*camera))
-            supported = camera;
+        return 0;
+    std::optional<size_t> supported;
+    for (size_t at = 0; at < cameras.size(); ++at)
+        if (cameras[at].supported)
+            supported = at;
     if (supported)
         return supported;
-    return cameras.empty() ? nullptr : cameras.front();
+    return cameras.empty() ? std::nullopt : std::optional<size_t>(0);
+}
+
+std::shared_ptr<UVCController> chooseCamera(const CameraList& cameras, const CameraChoice& wanted,
+                                            bool strict) {
+    std::vector<CameraIdentity> identities;
+    for (const auto& camera : cameras)
+        identities.push_back(identityOf(*camera));
+    const auto at = chosenIndex(identities, wanted, strict);
+    return at ? cameras[*at] : nullptr;
+}
+
+CameraChoice choiceNamed(const std::vector<CameraIdentity>& cameras, const std::string& name) {
+    for (const CameraIdentity& camera : cameras)
+        if (!name.empty() && camera.serial == name)
+            return {std::nullopt, name, {}};
+    return {std::nullopt, {}, name};
 }
 
 std::string cameraLabel(const CameraIdentity& camera, const std::vector<CameraIdentity>& cameras) {

@@ -22,6 +22,7 @@ struct CameraIdentity {
     std::string serial; // empty when the device has none
     std::string port;   // "1-2.3"; empty when unknown
     std::string node;   // "/dev/video0" over V4L2, empty over libusb
+    uint32_t locationId = 0;
     bool panTilt = false, zoom = false;
     bool continuous = false; // pan-tilt-relative or zoom-relative offered
     bool supported = false;  // the model the program was made for (2574:09C0)
@@ -59,6 +60,13 @@ CameraList movableCameras(usb::Host& host);
 // the one named (a scene's camera, a camera named on the command line).
 std::shared_ptr<UVCController> chooseCamera(const CameraList& cameras, const CameraChoice& wanted,
                                             bool strict);
+// The same rule over what was learned of the cameras: the place of the chosen one.
+std::optional<size_t> chosenIndex(const std::vector<CameraIdentity>& cameras,
+                                  const CameraChoice& wanted, bool strict);
+
+// A camera named by one text that is its serial number or its USB port path (a panel's
+// "camera"): by serial when one of `cameras` has that serial, else by port.
+CameraChoice choiceNamed(const std::vector<CameraIdentity>& cameras, const std::string& name);
 
 // "PTZ Pro Camera", with its serial number or port where another camera of `cameras` has
 // the same product name: what a menu item or the status line calls it.

@@ -3,7 +3,9 @@
 #include "base/ConsoleLine.h"
 #include "bridge/MovementCommands.h"
 #include "bridge/PositionService.h"
+#include "camera/CameraChoice.h"
 #include "camera/camera_access.h"
+#include "camera/usb/SystemHost.h"
 #include "cli/CameraCommands.h"
 #include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
@@ -24,8 +26,11 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrlQuery>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -79,7 +84,43 @@ void printToStderr(const QString& line) {
 // A camera that cannot be reached fails this request, never the server.
 PanelReply cameraUnreachable(const CameraFailure& failure) {
     printCameraFailure(failure);
+    if (!failure.cameraFound && !failure.absentCamera.empty())
+        return error(503, QStringLiteral("camera %1 is not attached")
+                              .arg(QString::fromStdString(failure.absentCamera)));
     return error(503, QStringLiteral("the camera cannot be reached"));
+}
+
+std::vector<CameraIdentity> attachedCameras() {
+    std::vector<CameraIdentity> attached;
+    for (const auto& camera : movableCameras(usb::systemHost()))
+        attached.push_back(identityOf(*camera));
+    return attached;
+}
+
+// The camera a request names (its serial number or USB port path), and no other in its
+// place; empty: the camera the tool's rule picks.
+void aimAt(bridge::CameraSession& session, const QString& camera) {
+    if (!camera.isEmpty())
+        session.setChoice(choiceNamed(attachedCameras(), camera.toStdString()), true);
+}
+
+// The optional "camera" member or query item: empty when absent, nothing when no text.
+std::optional<QString> cameraMember(const QJsonObject& body) {
+    if (!body.contains(QStringLiteral("camera")))
+        return QString();
+    return remote::textMember(body, "camera");
+}
+
+PanelReply badCamera() {
+    return error(400,
+                 QStringLiteral("\"camera\" must be a camera's serial number or USB port path"));
+}
+
+PanelReply movableCameraRows() {
+    QJsonArray rows;
+    for (const CameraIdentity& camera : attachedCameras())
+        rows.append(jsonOfMovableCamera(camera));
+    return {200, QJsonDocument(rows)};
 }
 
 PanelReply doneOrRefused(const CameraOutcome& outcome) {
@@ -102,8 +143,9 @@ PanelReply storedScenes() {
     return {200, QJsonDocument(rows)};
 }
 
-PanelReply position() {
+PanelReply position(const QString& named) {
     auto camera = toolSession();
+    aimAt(camera, named);
     const auto read = readScenePosition(camera);
     if (!read)
         return cameraUnreachable(read.failure());
@@ -153,10 +195,16 @@ PanelReply move(const QJsonObject& body) {
         return error(400, QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\""));
     if (!steps)
         return error(400, QStringLiteral("\"steps\" must be a whole number"));
+    const auto named = cameraMember(body);
+    if (!named)
+        return badCamera();
     QJsonObject request{{"request", "move"}, {"axis", *axis}, {"steps", *steps}};
+    if (!named->isEmpty())
+        request.insert(QStringLiteral("camera"), *named);
     if (const auto answer = remote::askWindow(request))
         return fromAnswer(*answer);
     auto camera = toolSession();
+    aimAt(camera, *named);
     return doneOrRefused(*axis == "zoom" ? ZoomMove(camera, *steps)
                                          : MovePanTilt(camera, *axis == "pan" ? *steps : 0,
                                                        *axis == "tilt" ? *steps : 0));
@@ -175,6 +223,7 @@ struct Endpoint {
     const char* path;
     PanelReply (*get)();
     PanelReply (*post)(const QJsonObject& body);
+    PanelReply (*getWithQuery)(const QString& query) = nullptr;
 };
 
 PanelReply windowState() {
@@ -182,15 +231,27 @@ PanelReply windowState() {
     return answer ? fromAnswer(*answer) : noWindow();
 }
 
-PanelReply windowPosition() {
-    const auto answer = remote::askWindow({{"request", "position"}});
-    return answer ? fromAnswer(*answer) : position();
+// GET /v1/position?camera=SERIAL-OR-PORT.
+PanelReply windowPosition(const QString& query) {
+    const QUrlQuery items(query);
+    QJsonObject request{{"request", "position"}};
+    const QString named = items.queryItemValue(QStringLiteral("camera"), QUrl::FullyDecoded);
+    if (items.hasQueryItem(QStringLiteral("camera")) && named.isEmpty())
+        return badCamera();
+    if (!named.isEmpty())
+        request.insert(QStringLiteral("camera"), named);
+    const auto answer = remote::askWindow(request);
+    return answer ? fromAnswer(*answer) : position(named);
 }
 
 const Endpoint kEndpoints[] = {
-    {"GET", "/v1/scenes", storedScenes, nullptr}, {"GET", "/v1/position", windowPosition, nullptr},
-    {"GET", "/v1/window", windowState, nullptr},  {"POST", "/v1/recall", nullptr, recall},
-    {"POST", "/v1/move", nullptr, move},          {"POST", "/v1/lock", nullptr, lock},
+    {"GET", "/v1/scenes", storedScenes, nullptr},
+    {"GET", "/v1/position", nullptr, nullptr, windowPosition},
+    {"GET", "/v1/window", windowState, nullptr},
+    {"GET", "/v1/cameras", movableCameraRows, nullptr},
+    {"POST", "/v1/recall", nullptr, recall},
+    {"POST", "/v1/move", nullptr, move},
+    {"POST", "/v1/lock", nullptr, lock},
 };
 
 // "127.0.0.1:8470", "[::1]:8470", "0.0.0.0:8470".
@@ -220,6 +281,8 @@ PanelReply answerPanel(const remote::PanelCall& call) {
             return error(405, QStringLiteral("%1 takes %2").arg(call.path, endpoint.method));
         if (endpoint.get)
             return endpoint.get();
+        if (endpoint.getWithQuery)
+            return endpoint.getWithQuery(call.query);
         QJsonParseError parsed{};
         const QJsonDocument body = QJsonDocument::fromJson(call.body, &parsed);
         if (parsed.error != QJsonParseError::NoError || !body.isObject())

@@ -75,7 +75,8 @@ int updateScene(const CommandLine& line) {
     if (read.status != kSuccess)
         return read.status;
     return reported(updateToPosition(found->catalogue, found->classroom.centre,
-                                     found->classroom.classroom, found->position, read.position),
+                                     found->classroom.classroom, found->position, read.position,
+                                     recordedCamera(*read.camera)),
                     what);
 }
 

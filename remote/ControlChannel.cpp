@@ -53,6 +53,9 @@ QJsonObject refusal(Refusal kind, const QString& message) {
 }
 
 QJsonObject cameraRefusal(const CameraFailure& failure) {
+    if (!failure.cameraFound && !failure.absentCamera.empty())
+        return refusal(Refusal::Camera, QStringLiteral("camera %1 is not attached")
+                                            .arg(QString::fromStdString(failure.absentCamera)));
     if (!failure.cameraFound)
         return refusal(Refusal::Camera, QStringLiteral("no camera 2574:09C0 found"));
     const QString words = QStringLiteral("the camera did not carry out the request");

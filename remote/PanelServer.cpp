@@ -259,7 +259,8 @@ bool PanelServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
             startEventStream(socket);
         return true;
     }
-    const PanelReply reply = handler({method, path, request.body()});
+    const PanelReply reply =
+        handler({method, path, request.body(), request.url().query(QUrl::FullyDecoded)});
     answerJson(responder, reply.status, reply.document);
     return true;
 }

@@ -28,6 +28,7 @@ struct PanelCall {
     QString method; // "GET", "POST", ...
     QString path;
     QByteArray body;
+    QString query = {}; // "camera=SIMWEBCAM1", percent-decoded
 };
 
 struct PanelReply {

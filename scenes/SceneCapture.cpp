@@ -6,14 +6,23 @@ ManualPreset sceneAt(const QString& name, const ScenePosition& position) {
     return {name, {}, {}, {}, position.tilt, position.pan, position.zoom};
 }
 
+CameraChoice recordedCamera(const bridge::CameraSession& camera) {
+    if (!camera.used() || camera.usedIsDefault())
+        return {};
+    return {std::nullopt, camera.used()->serial, camera.used()->port};
+}
+
+ManualPreset sceneAt(const QString& name, const ScenePosition& position,
+                     const CameraChoice& camera) {
+    ManualPreset scene = sceneAt(name, position);
+    scene.HID_SerialNumber = QString::fromStdString(camera.serial);
+    scene.HID_Path = QString::fromStdString(camera.port);
+    return scene;
+}
+
 ManualPreset sceneAt(const QString& name, const ScenePosition& position,
                      const bridge::CameraSession& camera) {
-    ManualPreset scene = sceneAt(name, position);
-    if (camera.used() && !camera.usedIsDefault()) {
-        scene.HID_SerialNumber = QString::fromStdString(camera.used()->serial);
-        scene.HID_Path = QString::fromStdString(camera.used()->port);
-    }
-    return scene;
+    return sceneAt(name, position, recordedCamera(camera));
 }
 
 CameraChoice cameraOfScene(const ManualPreset& scene) {
@@ -22,7 +31,7 @@ CameraChoice cameraOfScene(const ManualPreset& scene) {
 
 scenes::StoreResult updateToPosition(SceneCatalogue& catalogue, const QString& centre,
                                      const QString& classroom, qsizetype position,
-                                     const ScenePosition& read) {
+                                     const ScenePosition& read, const CameraChoice& camera) {
     const QList<ManualPreset> scenes = catalogue.value(centre).value(classroom);
     if (position < 0 || position >= scenes.size())
         return scenes::replaceScene(catalogue, centre, classroom, position, {});
@@ -30,6 +39,8 @@ scenes::StoreResult updateToPosition(SceneCatalogue& catalogue, const QString& c
     scene.Pan = read.pan;
     scene.Tilt = read.tilt;
     scene.Zoom = read.zoom;
+    scene.HID_SerialNumber = QString::fromStdString(camera.serial);
+    scene.HID_Path = QString::fromStdString(camera.port);
     return scenes::replaceScene(catalogue, centre, classroom, position, scene);
 }
 

@@ -17,6 +17,12 @@ ManualPreset sceneAt(const QString& name, const ScenePosition& position);
 // every scene stored before cameras were told apart.
 ManualPreset sceneAt(const QString& name, const ScenePosition& position,
                      const bridge::CameraSession& camera);
+// The same with the camera to record already known (empty: none, the default camera).
+ManualPreset sceneAt(const QString& name, const ScenePosition& position,
+                     const CameraChoice& camera);
+// What a scene read through `camera` records: the camera it went to unless that is the
+// default one.
+CameraChoice recordedCamera(const bridge::CameraSession& camera);
 
 // The camera a scene belongs to; empty: the camera in use.
 CameraChoice cameraOfScene(const ManualPreset& scene);
@@ -26,8 +32,8 @@ CameraChoice cameraOfScene(const ManualPreset& scene);
 // scene is found, for the tool and for serve alike.
 CameraOutcome recallStoredScene(bridge::CameraSession& camera, const ManualPreset& scene);
 
-// Stores `read` in the classroom's scene at `position`, which keeps its name and its place;
-// the file is rewritten whole.
+// Stores `read` in the classroom's scene at `position`, which keeps its name and its place
+// and now records `camera`, the one the position was read from; the file is rewritten whole.
 scenes::StoreResult updateToPosition(SceneCatalogue& catalogue, const QString& centre,
                                      const QString& classroom, qsizetype position,
-                                     const ScenePosition& read);
+                                     const ScenePosition& read, const CameraChoice& camera);

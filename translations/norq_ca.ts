@@ -716,6 +716,19 @@ la seva clau</translation>
         <source>En Windows y macOS los dos nombres serían uno solo.</source>
         <translation>A Windows i macOS els dos noms serien un de sol.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a camera&apos;s name, %2 what the line says of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La cámara de «%1» no está conectada</source>
+        <translation>La càmera de «%1» no està connectada</translation>
+    </message>
+    <message>
+        <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
+        <translation>L&apos;escena es va desar amb la càmera %1, que no està connectada. No s&apos;ha mogut cap càmera.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -896,6 +909,10 @@ la seva clau</translation>
     <message>
         <source>Vista &amp;compacta</source>
         <translation>Vista &amp;compacta</translation>
+    </message>
+    <message>
+        <source>Cámara en &amp;uso</source>
+        <translation>&amp;Càmera en ús</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,19 @@ its key</translation>
         <source>En Windows y macOS los dos nombres serían uno solo.</source>
         <translation>On Windows and macOS the two names would be one.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a camera&apos;s name, %2 what the line says of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La cámara de «%1» no está conectada</source>
+        <translation>The camera of “%1” is not connected</translation>
+    </message>
+    <message>
+        <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
+        <translation>The scene was stored with camera %1, which is not connected. No camera has moved.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -894,6 +907,10 @@ its key</translation>
     <message>
         <source>Vista &amp;compacta</source>
         <translation>&amp;Compact view</translation>
+    </message>
+    <message>
+        <source>Cámara en &amp;uso</source>
+        <translation>&amp;Camera in use</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,19 @@ bere gakoarekin</translation>
         <source>En Windows y macOS los dos nombres serían uno solo.</source>
         <translation>Windows eta macOS sistemetan bi izenak bakar bat lirateke.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a camera&apos;s name, %2 what the line says of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La cámara de «%1» no está conectada</source>
+        <translation>«%1»(e)ren kamera ez dago konektatuta</translation>
+    </message>
+    <message>
+        <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
+        <translation>Eszena %1 kamerarekin gorde zen, eta kamera hori ez dago konektatuta. Ez da kamerarik mugitu.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -896,6 +909,10 @@ bere gakoarekin</translation>
     <message>
         <source>Vista &amp;compacta</source>
         <translation>Ikuspegi &amp;trinkoa</translation>
+    </message>
+    <message>
+        <source>Cámara en &amp;uso</source>
+        <translation>Erabiltzen ari den &amp;kamera</translation>
     </message>
 </context>
 <context>

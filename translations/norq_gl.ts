@@ -716,6 +716,19 @@ a súa chave</translation>
         <source>En Windows y macOS los dos nombres serían uno solo.</source>
         <translation>En Windows e macOS os dous nomes serían un só.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a camera&apos;s name, %2 what the line says of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La cámara de «%1» no está conectada</source>
+        <translation>A cámara de «%1» non está conectada</translation>
+    </message>
+    <message>
+        <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
+        <translation>A escena gardouse coa cámara %1, que non está conectada. Non se moveu ningunha cámara.</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -896,6 +909,10 @@ a súa chave</translation>
     <message>
         <source>Vista &amp;compacta</source>
         <translation>Vista &amp;compacta</translation>
+    </message>
+    <message>
+        <source>Cámara en &amp;uso</source>
+        <translation>Cámara en &amp;uso</translation>
     </message>
 </context>
 <context>

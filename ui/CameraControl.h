@@ -10,6 +10,7 @@
 #include "bridge/PositionService.h"
 #include "camera/CameraResult.h"
 #include "scenes/ManualPreset.h"
+#include "ui/CameraInUse.h"
 #include "ui/CameraWorker.h"
 
 #include <QObject>
@@ -38,20 +39,37 @@ public:
     bool locked() const { return locked_; }
     void setLocked(bool locked);
 
-    // A movement button or menu move; nothing while locked, missing or a move is on its way
-    // (a held button's repeats wait for it instead of queueing).
+    // A movement button or menu move; nothing while locked, missing, lacking that move or a
+    // move is on its way (a held button's repeats wait for it instead of queueing).
     void manualMove(Move move, MoveSize size);
-    // Sends the camera to a scene, unless locked or missing. The recall that a remote request
-    // asked for through answerNextRecall() is answered when the camera has.
+    // Whether a button or menu item of `move` can be used now.
+    bool moveAvailable(Move move) const;
+    // Sends the camera to a scene, unless locked or missing: a scene that records its camera
+    // goes to that camera, whichever is in use, and is refused when it is not attached (an
+    // alert for the teacher; the status line and the answer for a remote recall). The recall
+    // that a remote request asked for through answerNextRecall() is answered when the camera
+    // has.
     void recall(const ManualPreset& scene);
     // The next recall() is a remote one, answered through `answered`; whether it was not sent
     // (locked, missing, nothing chosen), answered then by the caller.
     void answerNextRecall(Answered answered) { nextRecall_ = std::move(answered); }
     bool takeUnsentRecall() { return bool(std::exchange(nextRecall_, {})); }
-    // A remote move by `steps` on one axis ("pan", "tilt", "zoom").
-    void moveBy(const QString& axis, int64_t steps, Answered answered);
-    // Where the camera points, after the requests on their way.
-    void readPosition(Asker asker, std::function<void(const CameraResult<ScenePosition>&)> done);
+    // A remote move by `steps` on one axis ("pan", "tilt", "zoom"), of the camera in use or
+    // the one `named`.
+    void moveBy(const QString& axis, int64_t steps, Answered answered,
+                const CameraChoice& named = {});
+    // Where the camera points (the one in use, or the one `named`), after the requests on
+    // their way.
+    void readPosition(Asker asker, std::function<void(const CameraResult<ScenePosition>&)> done,
+                      const CameraChoice& named = {});
+
+    // The cameras attached and the one in use; choosing one keeps it in the settings.
+    const CameraInUse& cameras() const { return cameras_; }
+    void useCamera(const CameraIdentity& camera);
+    // A look at the bus for cameras plugged or unplugged: a camera in use that left is
+    // missing, the others stay usable (every two seconds once the camera thread runs).
+    void followCameras();
+    static constexpr int kFollowCamerasMs = 2000;
     // The camera is at a scene without a recall: it was just stored where the camera points.
     void atScene(const QString& name);
     // The scene the status line names was renamed: it names the new name.
@@ -60,14 +78,14 @@ public:
     // What the camera last did, for the line under the window's content, and which of its
     // kinds that line is (for panels that style it without reading the words).
     QString statusText() const;
-    enum class StatusKind { None, Missing, Locked, AtScene, Moved };
+    enum class StatusKind { None, Missing, Locked, AtScene, Moved, SceneCameraAbsent };
     StatusKind statusKind() const;
     // The scene the status line names, empty when it names none.
     QString statusScene() const;
 
     // From here on the requests leave the window's thread (the application calls it once
     // the start-up recall is done); until then they run where they are made.
-    void startCameraThread() { worker_.startThread(); }
+    void startCameraThread();
     // A request is on its way to the camera: the window shows it is busy.
     bool cameraBusy() const { return worker_.busy(); }
     // The camera could not be reached (a knocked cable, none at start-up): the window stays,
@@ -90,14 +108,24 @@ private:
     // After a move: the status line says the camera moved, if it did.
     void moved(const CameraOutcome& outcome);
     void cameraFound();
+    QString cameraStatus() const;
+    void camerasSeen(const CameraWorker::Cameras& attached);
+    // A request to a named camera (a scene's) that is not attached: refused, the camera in
+    // use untouched and not missing.
+    void sceneCameraAbsent(const QString& scene, const CameraFailure& failure, Asker asker);
 
     CameraWorker worker_;
     bool locked_ = false;
     bool moveInFlight_ = false;
     bool cameraMissing_ = false;
     QTimer lookForCamera_;
+    QTimer followCameras_;
+    CameraInUse cameras_;
     Answered nextRecall_;
     // The scene the camera was last sent to, and whether it has been moved since.
     QString lastScene_;
-    enum class Status { Unknown, AtScene, Moved } status_ = Status::Unknown;
+    enum class Status { Unknown, AtScene, Moved, SceneCameraAbsent } status_ = Status::Unknown;
+    QString refusedScene_;
+    // The camera the status line names when it is not the one in use (a scene's own).
+    QString statusCamera_;
 };

@@ -30,7 +30,9 @@ void CameraWorker::startThread() {
 
 bridge::CameraSession& CameraWorker::threadSession() {
     if (!threadSession_)
-        threadSession_ = std::make_unique<bridge::CameraSession>(host_);
+        threadSession_ = std::make_unique<bridge::CameraSession>(
+            host_, bridge::CameraSession::Keeping::AcrossCalls, bridge::CameraSession::Clock::now,
+            threadChoice_);
     return *threadSession_;
 }
 
@@ -69,23 +71,71 @@ void CameraWorker::post(Job job, Finished done) {
         Qt::QueuedConnection);
 }
 
-void CameraWorker::probe(std::function<void(bool present)> done) {
-    const auto look = [](bridge::CameraSession& session) {
-        session.drop();
-        // The camera the session's rule would drive, not only the supported model.
-        return chooseCamera(movableCameras(session.host()), session.choice(),
-                            session.strictChoice()) != nullptr;
-    };
+namespace {
+
+CameraWorker::Cameras attachedCameras(usb::Host& host) {
+    CameraWorker::Cameras attached;
+    for (const auto& camera : movableCameras(host))
+        attached.push_back(identityOf(*camera));
+    return attached;
+}
+
+} // namespace
+
+void CameraWorker::onCameraThread(
+    std::function<std::optional<Cameras>(bridge::CameraSession&)> look,
+    std::function<void(const Cameras&)> done) {
     if (!executor_) {
-        done(look(inlineSession_));
+        if (const auto seen = look(inlineSession_))
+            done(*seen);
         return;
     }
     QMetaObject::invokeMethod(
         executor_,
-        [this, look, done = std::move(done)] {
-            const bool present = look(threadSession());
+        [this, look = std::move(look), done = std::move(done)] {
+            auto seen = look(threadSession());
+            if (!seen)
+                return;
             QMetaObject::invokeMethod(
-                this, [done, present] { done(present); }, Qt::QueuedConnection);
+                this, [done, seen = std::move(*seen)] { done(seen); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void CameraWorker::probe(std::function<void(const Cameras& attached)> done) {
+    onCameraThread(
+        [this](bridge::CameraSession& session) -> std::optional<Cameras> {
+            session.drop();
+            watchedStamp_ = host_.deviceListStamp();
+            return attachedCameras(host_);
+        },
+        std::move(done));
+}
+
+void CameraWorker::watch(std::function<void(const Cameras& attached)> done) {
+    onCameraThread(
+        [this](bridge::CameraSession&) -> std::optional<Cameras> {
+            // A host that cannot tell one list from the next is looked at every time.
+            const std::string stamp = host_.deviceListStamp();
+            if (!stamp.empty() && stamp == watchedStamp_)
+                return std::nullopt;
+            watchedStamp_ = stamp;
+            return attachedCameras(host_);
+        },
+        std::move(done));
+}
+
+void CameraWorker::setChoice(CameraChoice choice) {
+    if (!executor_) {
+        inlineSession_.setChoice(choice);
+        threadChoice_ = std::move(choice);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        executor_,
+        [this, choice = std::move(choice)] {
+            threadChoice_ = choice;
+            threadSession().setChoice(choice);
         },
         Qt::QueuedConnection);
 }

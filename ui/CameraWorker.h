@@ -18,6 +18,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace usb {
 class Host;
@@ -52,9 +55,15 @@ public:
                 done(*answer && outcome ? **answer : CameraResult<T>(outcome.failure()));
             });
     }
-    // Whether a camera the session can drive is on the bus again, told to `done`; no request is
-    // sent, and whatever the session kept of the lost camera is forgotten.
-    void probe(std::function<void(bool present)> done);
+    using Cameras = std::vector<CameraIdentity>;
+    // The cameras on the bus that can move, told to `done`; no request is sent, and whatever
+    // the session kept of a lost camera is forgotten.
+    void probe(std::function<void(const Cameras& attached)> done);
+    // The same, only when the bus's device list changed since the last look (hot-plugging),
+    // and keeping what the session holds: the session itself lets go of a changed list.
+    void watch(std::function<void(const Cameras& attached)> done);
+    // The camera the requests go to from now on (the session's lenient choice).
+    void setChoice(CameraChoice choice);
     // A posted request is queued or running.
     bool busy() const { return pending_ > 0; }
     // After a failure was dealt with: requests reach the camera again.
@@ -69,6 +78,9 @@ private:
     // Runs on the camera thread: the job, unless requests are being dropped.
     CameraOutcome runOn(bridge::CameraSession& session, const Job& job);
     bridge::CameraSession& threadSession();
+    // `look` on the camera thread (or here before it starts), its answer back on this one.
+    void onCameraThread(std::function<std::optional<Cameras>(bridge::CameraSession&)> look,
+                        std::function<void(const Cameras&)> done);
     void finished(const CameraOutcome& outcome, const Finished& done);
 
     usb::Host& host_;
@@ -76,6 +88,8 @@ private:
     QThread thread_;
     QObject* executor_ = nullptr;                          // lives on thread_
     std::unique_ptr<bridge::CameraSession> threadSession_; // made and used on thread_ only
+    CameraChoice threadChoice_;                            // thread_'s, for threadSession_
+    std::string watchedStamp_;                             // the session's thread's
     std::atomic<bool> dropping_ = false;
     int pending_ = 0;
 };

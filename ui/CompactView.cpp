@@ -4,6 +4,7 @@
 #include "ui/ContentView.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FontScale.h"
+#include "ui/MoveCommands.h"
 #include "ui/MovementButtons.h"
 
 #include <QBoxLayout>
@@ -109,8 +110,9 @@ void CompactView::redraw() {
         scenes[i]->setAccessibleDescription(chosen ? tr("Escena elegida") : QString());
     }
     status->setText(state.camera().statusText());
-    for (QPushButton* move : moves)
-        move->setEnabled(!state.camera().locked() && !state.camera().cameraMissing());
+    // The buttons are in the table's order.
+    for (qsizetype i = 0; i < moves.size(); ++i)
+        moves[i]->setEnabled(state.camera().moveAvailable(moveCommands()[size_t(i)].move));
     const QSignalBlocker blocker(lock);
     lock->setChecked(state.camera().locked());
 }

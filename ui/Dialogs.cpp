@@ -67,3 +67,12 @@ void CameraErrorDialog() {
             "PositionService", "No se detecta la cámara. La aplicación sigue abierta y volverá "
                                "a usarla en cuanto se conecte de nuevo."));
 }
+
+void SceneCameraAbsentDialog(const QString& scene, const QString& camera) {
+    showWarning(QCoreApplication::translate("ContentView", "La cámara de «%1» no está conectada")
+                    .arg(scene),
+                QCoreApplication::translate(
+                    "ContentView", "La escena se guardó con la cámara %1, que no está conectada. "
+                                   "No se ha movido ninguna cámara.")
+                    .arg(camera));
+}

@@ -19,3 +19,7 @@ void showInformation(const QString& message, const QString& informative = {});
 // The camera alert of the teacher's own click or choice that found no camera: the window
 // stays open and uses the camera again once it is back.
 void CameraErrorDialog();
+
+// The alert of a scene whose own camera (`camera`: its serial number or port) is not
+// attached: the recall was refused and no camera moved.
+void SceneCameraAbsentDialog(const QString& scene, const QString& camera);

@@ -4,6 +4,7 @@
 #include "ui/ContentView.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FontScale.h"
+#include "ui/MoveCommands.h"
 #include "ui/MovementButtons.h"
 #include "ui/NamePicker.h"
 #include "ui/NamedImage.h"
@@ -203,8 +204,9 @@ int MainWindowView::statusHeight() const {
 }
 
 void MainWindowView::redraw() {
-    for (QPushButton* button : movementButtons)
-        button->setEnabled(!state.camera().locked() && !state.camera().cameraMissing());
+    // The buttons are in the table's order.
+    for (size_t i = 0; i < movementButtons.size(); ++i)
+        movementButtons[i]->setEnabled(state.camera().moveAvailable(moveCommands()[i].move));
     const QString text = state.camera().statusText();
     // The label's accessible name is its text: QLabel tells screen readers of each new line
     // itself, so a second event here would have it read twice.

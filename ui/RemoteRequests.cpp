@@ -111,20 +111,29 @@ void RemoteRequests::recallIndex(int64_t index, Reply reply) {
     recallChosen(index, std::move(reply));
 }
 
-void RemoteRequests::moveBy(const QString& axis, int64_t steps, Reply reply) {
+CameraChoice RemoteRequests::cameraNamed(const QString& camera) const {
+    if (camera.isEmpty())
+        return {};
+    return choiceNamed(camera_.cameras().attached(), camera.toStdString());
+}
+
+void RemoteRequests::moveBy(const QString& axis, int64_t steps, Reply reply,
+                            const QString& camera) {
     if (camera_.locked())
         return reply(just(Outcome::Locked));
     if (camera_.cameraMissing())
         return reply(just(Outcome::NoCamera));
-    camera_.moveBy(axis, steps, [reply = std::move(reply)](const CameraOutcome& outcome) {
-        reply(answerOf(outcome));
-    });
+    camera_.moveBy(
+        axis, steps,
+        [reply = std::move(reply)](const CameraOutcome& outcome) { reply(answerOf(outcome)); },
+        cameraNamed(camera));
 }
 
-void RemoteRequests::readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply) {
+void RemoteRequests::readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply,
+                                  const QString& camera) {
     if (camera_.cameraMissing())
         return reply(CameraFailure{});
-    camera_.readPosition(CameraControl::Asker::Remote, std::move(reply));
+    camera_.readPosition(CameraControl::Asker::Remote, std::move(reply), cameraNamed(camera));
 }
 
 void RemoteRequests::storeNamed(const QString& centre, const QString& classroom,
@@ -147,8 +156,9 @@ void RemoteRequests::storeNamed(const QString& centre, const QString& classroom,
     if (camera_.cameraMissing())
         return reply(just(Outcome::NoCamera));
     camera_.readPosition(
-        CameraControl::Asker::Remote, [this, lookUp, scene, update, reply = std::move(reply)](
-                                          const CameraResult<ScenePosition>& read) {
+        CameraControl::Asker::Remote,
+        [this, lookUp, scene, update, reply = std::move(reply),
+         own = camera_.cameras().recorded()](const CameraResult<ScenePosition>& read) {
             if (!read)
                 return reply(answerOf(outcomeOf(read)));
             const auto found = lookUp();
@@ -159,9 +169,10 @@ void RemoteRequests::storeNamed(const QString& centre, const QString& classroom,
             const qsizetype position = std::get<std::pair<Place, qsizetype>>(found).second;
             const SelectionModel::Names selected = selection_.selectedNames();
             const scenes::StoreResult result = selection_.change([&](SceneCatalogue& c) {
-                return update ? updateToPosition(c, place.centre, place.classroom, position, *read)
+                return update ? updateToPosition(c, place.centre, place.classroom, position, *read,
+                                                 own)
                               : scenes::addScene(c, place.centre, place.classroom,
-                                                 sceneAt(scene, *read));
+                                                 sceneAt(scene, *read, own));
             });
             selection_.reselect(selected);
             reply({result ? Outcome::Done : Outcome::NotSaved, {}, result.reason});

@@ -8,6 +8,7 @@
 // one of them goes to the requester and the status line, never into an alert.
 
 #include "bridge/PositionService.h"
+#include "camera/CameraChoice.h"
 #include "camera/CameraResult.h"
 
 #include <QString>
@@ -36,10 +37,12 @@ public:
                      bool recall, Reply reply);
     // Recalls the scene at `index` of the selected classroom's list.
     void recallIndex(int64_t index, Reply reply);
-    // Moves one axis ("pan", "tilt", "zoom") by `steps` position units.
-    void moveBy(const QString& axis, int64_t steps, Reply reply);
-    // Where the camera points.
-    void readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply);
+    // Moves one axis ("pan", "tilt", "zoom") by `steps` position units; of the camera in use,
+    // or of the one whose serial number or port is `camera`.
+    void moveBy(const QString& axis, int64_t steps, Reply reply, const QString& camera = {});
+    // Where the camera points (the one in use, or the one `camera` names).
+    void readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply,
+                      const QString& camera = {});
     // Stores the camera's position as a new scene at the end of the named classroom, as the
     // tool's save does, or with `update` in the named scene (the first of that name), as its
     // update does; the selection and the camera stay.
@@ -47,6 +50,8 @@ public:
                     bool update, Reply reply);
 
 private:
+    // The camera a request names by serial number or port; empty: the camera in use.
+    CameraChoice cameraNamed(const QString& camera) const;
     // Chooses the scene at `position` of the selected classroom and answers when the camera
     // has gone there.
     void recallChosen(int64_t position, Reply reply);

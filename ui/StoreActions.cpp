@@ -140,12 +140,14 @@ void StoreActions::anadirEscena() {
         return;
     const QString centre = *selection_.selectedCentreName();
     const QString classroomName = *classroom;
-    // Scenes stored from outside meanwhile stay, and the new one goes after them.
+    // Scenes stored from outside meanwhile stay, and the new one goes after them. The scene
+    // records the camera the position is read from, as the tool's save does.
     camera_.readPosition(
         CameraControl::Asker::Teacher,
-        [this, centre, classroomName, name = *name](const CameraResult<ScenePosition>& read) {
+        [this, centre, classroomName, name = *name,
+         own = camera_.cameras().recorded()](const CameraResult<ScenePosition>& read) {
             if (!read || !storedOrShown(selection_.change([&](SceneCatalogue& c) {
-                    return scenes::addScene(c, centre, classroomName, sceneAt(name, *read));
+                    return scenes::addScene(c, centre, classroomName, sceneAt(name, *read, own));
                 }),
                                         window(QT_TRANSLATE_NOOP(
                                             "ContentView", "No se pudo guardar la escena «%1»")),

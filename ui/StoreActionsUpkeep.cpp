@@ -31,9 +31,10 @@ void StoreActions::updateScene() {
     if (camera_.cameraMissing())
         return;
     camera_.readPosition(
-        CameraControl::Asker::Teacher, [this, at = *at](const CameraResult<ScenePosition>& read) {
+        CameraControl::Asker::Teacher, [this, at = *at, own = camera_.cameras().recorded()](
+                                           const CameraResult<ScenePosition>& read) {
             if (read && storedOrShown(selection_.change([&](SceneCatalogue& c) {
-                    return updateToPosition(c, at.centre, at.classroom, at.position, *read);
+                    return updateToPosition(c, at.centre, at.classroom, at.position, *read, own);
                 }),
                                       window(QT_TRANSLATE_NOOP(
                                           "ContentView", "No se pudo actualizar la escena «%1»")),

@@ -59,6 +59,16 @@ QJsonObject outcome(const RemoteRequests::Answer& answer, const QJsonObject& req
                            QStringLiteral("the scene could not be saved: %1").arg(answer.reason));
 }
 
+const QString kCameraText =
+    QStringLiteral("\"camera\" must be a camera's serial number or USB port path");
+
+// The optional "camera" member: empty when absent, nothing when it is not a text.
+std::optional<QString> cameraOf(const QJsonObject& request) {
+    if (!request.contains(QLatin1String("camera")))
+        return QString();
+    return text(request, "camera");
+}
+
 // The outcome of `request` told to `reply` in the answer's words.
 RemoteRequests::Reply answering(ContentView& view, const QJsonObject& request,
                                 const WindowReply& reply) {
@@ -96,17 +106,25 @@ void move(ContentView& view, const QJsonObject& request, const WindowReply& repl
         return reply(badRequest(QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\"")));
     if (!steps)
         return reply(badRequest(QStringLiteral("\"steps\" must be a whole number")));
-    view.remote().moveBy(*axis, *steps, answering(view, request, reply));
+    const auto camera = cameraOf(request);
+    if (!camera)
+        return reply(badRequest(kCameraText));
+    view.remote().moveBy(*axis, *steps, answering(view, request, reply), *camera);
 }
 
-void position(ContentView& view, const WindowReply& reply) {
-    view.remote().readPosition([reply](const CameraResult<ScenePosition>& read) {
-        if (!read)
-            return reply(remote::cameraRefusal(read.failure()));
-        reply(remote::okAnswer({{"pan", qint64(read->pan)},
-                                {"tilt", qint64(read->tilt)},
-                                {"zoom", qint64(read->zoom)}}));
-    });
+void position(ContentView& view, const QJsonObject& request, const WindowReply& reply) {
+    const auto camera = cameraOf(request);
+    if (!camera)
+        return reply(badRequest(kCameraText));
+    view.remote().readPosition(
+        [reply](const CameraResult<ScenePosition>& read) {
+            if (!read)
+                return reply(remote::cameraRefusal(read.failure()));
+            reply(remote::okAnswer({{"pan", qint64(read->pan)},
+                                    {"tilt", qint64(read->tilt)},
+                                    {"zoom", qint64(read->zoom)}}));
+        },
+        *camera);
 }
 
 void save(ContentView& view, const QJsonObject& request, bool update, const WindowReply& reply) {
@@ -137,6 +155,8 @@ const char* statusKindName(CameraControl::StatusKind kind) {
         return "atScene";
     case CameraControl::StatusKind::Moved:
         return "moved";
+    case CameraControl::StatusKind::SceneCameraAbsent:
+        return "sceneCameraAbsent";
     case CameraControl::StatusKind::None:
         break;
     }
@@ -179,7 +199,7 @@ void answerWindowRequest(ContentView& view, const QJsonObject& request, WindowRe
     if (name == QLatin1String("move"))
         return move(view, request, reply);
     if (name == QLatin1String("position"))
-        return position(view, reply);
+        return position(view, request, reply);
     if (name == QLatin1String("save") || name == QLatin1String("update"))
         return save(view, request, name == QLatin1String("update"), reply);
     if (name == QLatin1String("lock"))

@@ -217,9 +217,10 @@ TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
             if (item->menuRole() == QAction::QuitRole)
                 quit = item;
         }
-    // Eleven commands of the delegate, the lock, the next and previous scene (no scene is
-    // stored, so no scene items), six upkeep commands, the undo, the compact view and quit.
-    EXPECT_EQ(titles.size(), 23u);
+    // Eleven commands of the delegate, the lock, the camera in use (hidden with one camera),
+    // the next and previous scene (no scene is stored, so no scene items), six upkeep
+    // commands, the undo, the compact view and quit.
+    EXPECT_EQ(titles.size(), 24u);
     ASSERT_TRUE(quit) << "no quit command";
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
@@ -253,8 +254,9 @@ TEST_F(AppDelegateTest, LockCommandLocksTheStateAndMarksTheTitle) {
         EXPECT_EQ(delegate.window->windowTitle(),
                   QString::fromUtf8("Norq. Control de cámara — bloqueada"));
         int disabled = 0;
+        // A hidden item ("Cámara en uso" with one camera) counts as neither.
         for (QAction* item : camera)
-            disabled += !item->isSeparator() && !item->isEnabled();
+            disabled += !item->isSeparator() && item->isVisible() && !item->isEnabled();
         EXPECT_EQ(disabled, 6);
     }
     AppDelegate delegate(bus.host);
@@ -264,7 +266,7 @@ TEST_F(AppDelegateTest, LockCommandLocksTheStateAndMarksTheTitle) {
     lockAction()->trigger();
     EXPECT_EQ(delegate.window->windowTitle(), QString::fromUtf8("Norq. Control de cámara"));
     for (QAction* item : camera)
-        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+        EXPECT_TRUE(item->isEnabled() || !item->isVisible()) << item->text().toStdString();
 }
 
 // "Escenas" sits between "Cámara" and "Ayuda" and lists the selected classroom's first nine

@@ -24,17 +24,29 @@ CAMCTL, WRITER, KEY, SHIFT = sys.argv[1:5]
 SANITIZED = os.environ.get("NORQ_SANITIZED") == "1"
 
 
-def scene(name, pan, tilt, zoom):
-    return {"Name": name, "DS_Path": "", "HID_Path": "", "HID_SerialNumber": "",
+def scene(name, pan, tilt, zoom, serial="", port=""):
+    return {"Name": name, "DS_Path": "", "HID_Path": port, "HID_SerialNumber": serial,
             "Tilt": tilt, "Pan": pan, "Zoom": zoom}
+
+
+def write_store(home, classrooms):
+    for centre, classroom, scenes in classrooms:
+        os.makedirs(os.path.join(home, "Documents/Presets", centre), exist_ok=True)
+        text = subprocess.run([sys.executable, WRITER, KEY, SHIFT],
+                              input=json.dumps(scenes).encode(), capture_output=True,
+                              check=True).stdout
+        with open(os.path.join(home, "Documents/Presets", centre, classroom + ".presets"),
+                  "wb") as f:
+            f.write(text)
 
 
 class Serve:
     """One serve process in a home folder of its own."""
 
-    def __init__(self, home, *arguments):
+    def __init__(self, home, *arguments, webcams=0):
         self.home = home
-        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated")
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated",
+                   NORQ_SIMULATED_WEBCAMS=str(webcams))
         env.pop("XDG_CONFIG_HOME", None)
         self.process = subprocess.Popen([CAMCTL, "serve", "--listen", "127.0.0.1:0", *arguments],
                                         env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -74,16 +86,9 @@ class HttpApi(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
         home = cls.folder.name
-        for centre, classroom, scenes in [
-                ("Centro", "Aula", [scene("Pizarra", 10, 5, 100), scene("Mesa", -20, 3, 0)]),
-                ("Centro", "Sala", [scene("Atril", 1, 1, 1)])]:
-            os.makedirs(os.path.join(home, "Documents/Presets", centre), exist_ok=True)
-            text = subprocess.run([sys.executable, WRITER, KEY, SHIFT],
-                                  input=json.dumps(scenes).encode(), capture_output=True,
-                                  check=True).stdout
-            with open(os.path.join(home, "Documents/Presets", centre, classroom + ".presets"),
-                      "wb") as f:
-                f.write(text)
+        write_store(home, [
+            ("Centro", "Aula", [scene("Pizarra", 10, 5, 100), scene("Mesa", -20, 3, 0)]),
+            ("Centro", "Sala", [scene("Atril", 1, 1, 1)])])
         cls.serve = Serve(home)
         cls.token = cls.serve.token()
 
@@ -500,6 +505,68 @@ class ServeRules(unittest.TestCase):
                     self.assertEqual(run.returncode, 1)
                     self.assertIn(b"there is no scene store: HOME is not", run.stderr)
                     self.assertEqual(os.listdir(folder), [], "nothing made")
+
+
+
+class TwoCamerasOverHttp(unittest.TestCase):
+    """The supported camera and a webcam (serial SIMWEBCAM1, port 1-3.1), no window."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        home = cls.folder.name
+        write_store(home, [("Centro", "Aula", [
+            scene("Publico", 20, -5, 300, "SIMWEBCAM1", "1-3.1"),
+            scene("Patio", 3, 3, 3, "GONE", "9-9")])])
+        cls.serve = Serve(home, webcams=1)
+        cls.token = cls.serve.token()
+
+    tearDownClass = HttpApi.tearDownClass
+    call = HttpApi.call
+
+    def test_cameras_lists_the_rows_of_cameras_json(self):
+        status, rows = self.call("GET", "/v1/cameras")
+        self.assertEqual(status, 200)
+        self.assertEqual([row["serial"] for row in rows][-1], "SIMWEBCAM1")
+        web = rows[-1]
+        self.assertEqual((web["port"], web["panTilt"], web["zoom"]), ("1-3.1", True, True))
+        self.assertEqual(sorted(web), sorted(["product", "vendorId", "productId", "serial",
+                                              "port", "device", "panTilt", "zoom",
+                                              "continuous"]))
+
+    def test_move_and_position_take_a_camera_by_serial_or_port(self):
+        before = self.call("GET", "/v1/position")[1]
+        pan = self.call("GET", "/v1/position?camera=SIMWEBCAM1")[1]["pan"]
+        self.assertEqual(self.call("POST", "/v1/move",
+                                   {"axis": "pan", "steps": 8, "camera": "SIMWEBCAM1"})[0], 200)
+        for named in ("SIMWEBCAM1", "1-3.1"):
+            status, position = self.call("GET", "/v1/position?camera=" + named)
+            self.assertEqual((status, position["pan"]), (200, pan + 8), named)
+        self.assertEqual(self.call("GET", "/v1/position")[1], before, "the default camera stays")
+        cases = [("POST", "/v1/move", {"axis": "pan", "steps": 1, "camera": "GONE"}, 503,
+                  "camera GONE is not attached"),
+                 ("GET", "/v1/position?camera=GONE", None, 503, "camera GONE is not attached"),
+                 ("POST", "/v1/move", {"axis": "pan", "steps": 1, "camera": 7}, 400, None),
+                 ("GET", "/v1/position?camera=", None, 400, None)]
+        for method, path, body, status, error in cases:
+            with self.subTest(path=path, body=body):
+                got, answer = self.call(method, path, body)
+                self.assertEqual(got, status)
+                if error:
+                    self.assertEqual(answer, {"error": error})
+        self.assertEqual(self.call("GET", "/v1/position")[1], before)
+
+    def test_a_scene_goes_to_its_own_camera_or_nowhere(self):
+        before = self.call("GET", "/v1/position")[1]
+        self.assertEqual(self.call("POST", "/v1/recall", {
+            "centre": "Centro", "classroom": "Aula", "scene": "Publico"})[0], 200)
+        self.assertEqual(self.call("GET", "/v1/position?camera=SIMWEBCAM1")[1],
+                         {"pan": 20, "tilt": -5, "zoom": 300})
+        status, answer = self.call("POST", "/v1/recall", {
+            "centre": "Centro", "classroom": "Aula", "scene": "Patio"})
+        self.assertEqual((status, answer), (503, {"error": "camera GONE is not attached"}))
+        self.assertEqual(self.call("GET", "/v1/position")[1], before)
+        self.assertEqual(self.call("GET", "/v1/position?camera=SIMWEBCAM1")[1]["pan"], 20)
 
 
 if __name__ == "__main__":
