@@ -5,8 +5,11 @@
 #include "bridge/CameraSession.h"
 
 #include "bridge/MovementCommands.h"
+#include "bridge/PositionService.h"
 #include "camera/usb/LibusbHost.h"
+#include "camera/usb/LittleEndian.h"
 #include "camera/usb/V4l2Host.h"
+#include "tests/camera/RealCameras.h"
 #include "tests/camera/v4l2/EmulatedV4l2Camera.h"
 #include "tests/support/ScriptedToolkit.h"
 
@@ -80,6 +83,56 @@ TEST_F(KeptCameraOverBackends, AReplacedCameraIsLearnedAfresh) {
     for (const auto& call : second.calls())
         queried = queried || call.request == VIDIOC_QUERYCTRL;
     EXPECT_TRUE(queried);
+}
+
+// Another maker's webcam, from its real descriptors, over both routes: it counts degrees, so
+// a button's 8 to the right is 28800 arc-seconds, and a scene at 20, -5, 300 recalls as
+// 72000, -18000 and 300.
+TEST_F(KeptCameraOverBackends, AWebcamMovesInDegreesOverV4l2AndLibusb) {
+    const auto& real = cameratest::realCameras().front();
+    ASSERT_STREQ(real.file, "webcam-pu3-no-unit2.bin");
+    auto field = [](std::initializer_list<int64_t> values, size_t width) {
+        return usb::packLittleEndian(values, width);
+    };
+    const usb::SimulatedControl panTilt{0x03,
+                                        field({-612000, -324000}, 4),
+                                        field({612000, 324000}, 4),
+                                        field({3600, 3600}, 4),
+                                        field({0, 0}, 4),
+                                        field({0, 0}, 4)};
+    const usb::SimulatedControl zoom{0x03,          field({100}, 2), field({500}, 2),
+                                     field({1}, 2), field({100}, 2), field({100}, 2)};
+    testsupport::EmulatedUsbCamera::Options usbOptions = EmulatedV4l2Camera::defaultUsb();
+    usbOptions.vendorId = real.vendorId;
+    usbOptions.productId = real.productId;
+    usbOptions.product = "PTZ Webcam";
+    usbOptions.rawDescriptors = cameratest::fixtureBytes(real.file);
+    {
+        EmulatedV4l2Camera::Options options;
+        options.usb = usbOptions;
+        options.model = usb::SimulatedCamera::ptzCamera();
+        options.model->setControl(real.terminalId, 0x0D, panTilt);
+        options.model->setControl(real.terminalId, 0x0B, zoom);
+        EmulatedV4l2Camera camera(testsupport::sharedTestbed(), options);
+        usb::V4l2Host v4l2;
+        CameraSession session(v4l2);
+        ASSERT_TRUE(runMove(session, Move::Right, MoveSize::Button));
+        EXPECT_EQ(camera.value(V4L2_CID_PAN_ABSOLUTE), 28800);
+        ASSERT_TRUE(recallPosition(session, {20, -5, 300}));
+        EXPECT_EQ(camera.value(V4L2_CID_PAN_ABSOLUTE), 72000);
+        EXPECT_EQ(camera.value(V4L2_CID_TILT_ABSOLUTE), -18000);
+        EXPECT_EQ(camera.value(V4L2_CID_ZOOM_ABSOLUTE), 300);
+    }
+    usbOptions.kernelDriver = "";
+    usbOptions.controls = {{{real.terminalId, 0x0D}, panTilt}, {{real.terminalId, 0x0B}, zoom}};
+    testsupport::EmulatedUsbCamera camera(testsupport::sharedTestbed(), usbOptions);
+    usb::LibusbHost libusb;
+    CameraSession session(libusb);
+    ASSERT_TRUE(runMove(session, Move::Right, MoveSize::Button));
+    EXPECT_EQ(camera.current(real.terminalId, 0x0D), field({28800, 0}, 4));
+    ASSERT_TRUE(recallPosition(session, {20, -5, 300}));
+    EXPECT_EQ(camera.current(real.terminalId, 0x0D), field({72000, -18000}, 4));
+    EXPECT_EQ(camera.current(real.terminalId, 0x0B), field({300}, 2));
 }
 
 } // namespace
