@@ -30,9 +30,15 @@ int64_t arcSecondsToDegrees(int32_t arcSeconds) {
 
 CameraModel modelOf(const UVCController& camera) {
     const CameraIdentity identity = identityOf(camera);
-    if (identity.supported)
-        return {};
-    return {CameraModel::Scale::Degrees, identity.panTilt, identity.zoom, std::nullopt};
+    CameraModel model;
+    if (!identity.supported) {
+        model.scale = CameraModel::Scale::Degrees;
+        model.panTilt = identity.panTilt;
+        model.zoom = identity.zoom;
+    }
+    model.panTiltSpeed = identity.panTiltSpeed;
+    model.zoomSpeed = identity.zoomSpeed;
+    return model;
 }
 
 std::optional<ZoomRange> zoomRangeOf(const UVCControl& zoom) {

@@ -34,6 +34,8 @@ struct CameraModel {
     Scale scale = Scale::Supported;
     bool panTilt = true;
     bool zoom = true;
+    // The relative controls of continuous moves, as the descriptors advertise them.
+    bool panTiltSpeed = false, zoomSpeed = false;
     // The zoom control's limits, once it is made (they size another camera's zoom steps).
     std::optional<ZoomRange> zoomRange;
     bool operator==(const CameraModel&) const = default;

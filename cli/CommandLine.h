@@ -38,6 +38,8 @@ struct CommandLine {
     bool json = false;                    // --json: one JSON document instead of text
     std::optional<std::string> listen;    // serve --listen ADDRESS:PORT
     std::optional<std::string> tokenFile; // serve --token-file FILE
+    std::optional<std::string> speed;     // move --speed S: a continuous move, −1 to 1
+    std::optional<std::string> duration;  // move --for SECONDS
     bool help = false;
     bool version = false;
 
