@@ -175,10 +175,6 @@ i reemplaça les aules amb el mateix nom
         <translation>pan, tilt (en unitats de posició) i zoom</translation>
     </message>
     <message>
-        <source>move like a window button, by DELTA</source>
-        <translation>mou com un botó de la finestra, DELTA unitats</translation>
-    </message>
-    <message>
         <source>no camera 2574:09C0 found</source>
         <translation>no s&apos;ha trobat cap càmera 2574:09C0</translation>
     </message>
@@ -483,6 +479,28 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>camera %1 is not attached</source>
         <translation>la càmera %1 no està connectada</translation>
     </message>
+    <message>
+        <source>%1: set to 0 (stopped), not to its default</source>
+        <translation>%1: posat a 0 (aturat), no al valor per defecte</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</source>
+        <translation>mou com un botó de la finestra, en DELTA; o contínuament a S
+(de -1 a 1 de la velocitat de la càmera) durant SECONDS (1, com a màxim 30)</translation>
+    </message>
+    <message>
+        <source>--speed and --for are for move</source>
+        <translation>--speed i --for són per a move</translation>
+    </message>
+    <message>
+        <source> (S from -1 to 1, SECONDS above 0 and at most 30)</source>
+        <translation> (S de -1 a 1, SECONDS més de 0 i com a màxim 30)</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1, which continuous moves need</source>
+        <translation>la càmera no ofereix %1, que els moviments continus necessiten</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>
@@ -689,6 +707,10 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
         <source>En Windows y macOS los dos nombres serían uno solo.</source>
         <translation>A Windows i macOS els dos noms serien un de sol.</translation>
     </message>
+    <message>
+        <source>Cámara en movimiento</source>
+        <translation>Càmera en moviment</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -869,6 +891,22 @@ els noms de les escenes de l&apos;aula, un per línia</translation>
     <message>
         <source>Vista &amp;compacta</source>
         <translation>Vista &amp;compacta</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>Vel&amp;ocitat</translation>
+    </message>
+    <message>
+        <source>&amp;Lenta</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Rápida</source>
+        <translation>&amp;Ràpida</translation>
     </message>
 </context>
 <context>

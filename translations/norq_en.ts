@@ -175,10 +175,6 @@ replacing classrooms of the same name
         <translation>pan, tilt (position units) and zoom</translation>
     </message>
     <message>
-        <source>move like a window button, by DELTA</source>
-        <translation>move like a window button, by DELTA</translation>
-    </message>
-    <message>
         <source>no camera 2574:09C0 found</source>
         <translation>no camera 2574:09C0 found</translation>
     </message>
@@ -480,6 +476,28 @@ classroom&apos;s scene names, one a line</translation>
         <source>camera %1 is not attached</source>
         <translation>camera %1 is not attached</translation>
     </message>
+    <message>
+        <source>%1: set to 0 (stopped), not to its default</source>
+        <translation>%1: set to 0 (stopped), not to its default</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</source>
+        <translation>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</translation>
+    </message>
+    <message>
+        <source>--speed and --for are for move</source>
+        <translation>--speed and --for are for move</translation>
+    </message>
+    <message>
+        <source> (S from -1 to 1, SECONDS above 0 and at most 30)</source>
+        <translation> (S from -1 to 1, SECONDS above 0 and at most 30)</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1, which continuous moves need</source>
+        <translation>the camera does not offer %1, which continuous moves need</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>
@@ -686,6 +704,10 @@ classroom&apos;s scene names, one a line</translation>
         <source>En Windows y macOS los dos nombres serían uno solo.</source>
         <translation>On Windows and macOS the two names would be one.</translation>
     </message>
+    <message>
+        <source>Cámara en movimiento</source>
+        <translation>Camera moving</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -866,6 +888,22 @@ classroom&apos;s scene names, one a line</translation>
     <message>
         <source>Vista &amp;compacta</source>
         <translation>&amp;Compact view</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Lenta</source>
+        <translation>&amp;Slow</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Rápida</source>
+        <translation>&amp;Fast</translation>
     </message>
 </context>
 <context>

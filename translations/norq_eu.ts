@@ -175,10 +175,6 @@ izen bereko gelak ordeztuz
         <translation>pan, tilt (posizio-unitatetan) eta zoom</translation>
     </message>
     <message>
-        <source>move like a window button, by DELTA</source>
-        <translation>mugitu leihoko botoi batek bezala, DELTA unitate</translation>
-    </message>
-    <message>
         <source>no camera 2574:09C0 found</source>
         <translation>ez da 2574:09C0 kamerarik aurkitu</translation>
     </message>
@@ -483,6 +479,28 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>camera %1 is not attached</source>
         <translation>%1 kamera ez dago konektatuta</translation>
     </message>
+    <message>
+        <source>%1: set to 0 (stopped), not to its default</source>
+        <translation>%1: 0 ezarri da (geldirik), ez lehenetsitako balioa</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</source>
+        <translation>leihoko botoi batek bezala mugitu, DELTA; edo etengabe S abiaduran
+(kameraren abiaduraren -1etik 1era) SECONDS segundoz (1, gehienez 30)</translation>
+    </message>
+    <message>
+        <source>--speed and --for are for move</source>
+        <translation>--speed eta --for move-rentzat dira</translation>
+    </message>
+    <message>
+        <source> (S from -1 to 1, SECONDS above 0 and at most 30)</source>
+        <translation> (S -1etik 1era, SECONDS 0 baino gehiago eta gehienez 30)</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1, which continuous moves need</source>
+        <translation>kamerak ez du %1 eskaintzen, eta mugimendu jarraituek behar dute</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>
@@ -689,6 +707,10 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
         <source>En Windows y macOS los dos nombres serían uno solo.</source>
         <translation>Windows eta macOS sistemetan bi izenak bakar bat lirateke.</translation>
     </message>
+    <message>
+        <source>Cámara en movimiento</source>
+        <translation>Kamera mugitzen</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -869,6 +891,22 @@ gelako eszenen izenak, bana lerro bakoitzean</translation>
     <message>
         <source>Vista &amp;compacta</source>
         <translation>Ikuspegi &amp;trinkoa</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Abiadura</translation>
+    </message>
+    <message>
+        <source>&amp;Lenta</source>
+        <translation>&amp;Motela</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normala</translation>
+    </message>
+    <message>
+        <source>&amp;Rápida</source>
+        <translation>&amp;Azkarra</translation>
     </message>
 </context>
 <context>

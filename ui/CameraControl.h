@@ -9,8 +9,10 @@
 #include "bridge/MovementCommands.h"
 #include "bridge/PositionService.h"
 #include "camera/CameraResult.h"
+#include "remote/MoveDeadMan.h"
 #include "scenes/ManualPreset.h"
 #include "ui/CameraWorker.h"
+#include "ui/SpeedSetting.h"
 
 #include <QObject>
 #include <QString>
@@ -28,6 +30,8 @@ class CameraControl : public QObject {
 public:
     // The camera is looked for on `host`. The lock is as the user left it.
     explicit CameraControl(usb::Host& host);
+    // A continuous move still running is stopped before the camera thread ends.
+    ~CameraControl() override;
 
     // Who asked for a request: a failure of the teacher's own shows the alert.
     enum class Asker { Teacher, Remote };
@@ -40,7 +44,28 @@ public:
 
     // A movement button or menu move; nothing while locked, missing or a move is on its way
     // (a held button's repeats wait for it instead of queueing).
-    void manualMove(Move move, MoveSize size);
+    void manualMove(Move move, MoveSize size, double scale = 1.0);
+
+    // Continuous moves. The teacher's hold: `move` at the chosen speed until stopMoving();
+    // `lacking` runs instead when the camera has no relative control for it (the caller then
+    // repeats steps). Nothing while locked or missing.
+    void startHold(Move move, std::function<void()> lacking);
+    // A remote one at `speed` (−1 to 1), kept alive by the same request again within a
+    // second; `notOffered` when the camera lacks the relative control.
+    void moveContinuously(const QString& axis, double speed, Answered answered,
+                          std::function<void()> notOffered);
+    // Stops the continuous move at once, whoever started it (nothing is sent when none
+    // runs); `answered` once the stop was sent.
+    void stopMoving(Answered answered = {});
+    // Only the teacher's hold (focus lost, a dialog): a remote move keeps its dead-man.
+    void stopHold();
+    bool moving() const { return moving_ != Mover::None; }
+    bool movingRemotely() const { return moving_ == Mover::Remote; }
+    // "Cámara > Velocidad", kept in the settings.
+    MoveSpeed speed() const { return speed_; }
+    void setSpeed(MoveSpeed speed);
+    // A camera left moving by a program that was killed is stopped, once at start.
+    void stopLeftMoving();
     // Sends the camera to a scene, unless locked or missing. The recall that a remote request
     // asked for through answerNextRecall() is answered when the camera has.
     void recall(const ManualPreset& scene);
@@ -85,6 +110,7 @@ private:
     // After a move: the status line says the camera moved, if it did.
     void moved(const CameraOutcome& outcome);
     void cameraFound();
+    void startContinuous(SpeedAxis axis, double fraction, std::function<void(bool)> started);
 
     CameraWorker worker_;
     bool locked_ = false;
@@ -92,6 +118,10 @@ private:
     bool cameraMissing_ = false;
     QTimer lookForCamera_;
     Answered nextRecall_;
+    enum class Mover { None, Teacher, Remote };
+    Mover moving_ = Mover::None;
+    MoveSpeed speed_ = MoveSpeed::Normal;
+    remote::MoveDeadMan deadMan_;
     // The scene the camera was last sent to, and whether it has been moved since.
     QString lastScene_;
     enum class Status { Unknown, AtScene, Moved } status_ = Status::Unknown;

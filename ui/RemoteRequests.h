@@ -22,7 +22,17 @@ class RemoteRequests {
 public:
     RemoteRequests(SelectionModel& selection, CameraControl& camera);
 
-    enum class Outcome { Done, NoCentre, NoClassroom, NoScene, Locked, NotSaved, NoCamera };
+    enum class Outcome {
+        Done,
+        NoCentre,
+        NoClassroom,
+        NoScene,
+        Locked,
+        NotSaved,
+        NoCamera,
+        NotOffered, // the camera lacks the relative control a continuous move needs
+        Busy,       // the teacher holds a move in the window
+    };
     struct Answer {
         Outcome outcome = Outcome::Done;
         CameraFailure failure; // why NoCamera
@@ -38,6 +48,10 @@ public:
     void recallIndex(int64_t index, Reply reply);
     // Moves one axis ("pan", "tilt", "zoom") by `steps` position units.
     void moveBy(const QString& axis, int64_t steps, Reply reply);
+    // Moves one axis continuously at `speed` (−1 to 1), as long as the request comes again
+    // within a second (at most 30 s in one go); stop() ends it at once.
+    void moveContinuously(const QString& axis, double speed, Reply reply);
+    void stop(Reply reply);
     // Where the camera points.
     void readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply);
     // Stores the camera's position as a new scene at the end of the named classroom, as the

@@ -217,9 +217,10 @@ TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
             if (item->menuRole() == QAction::QuitRole)
                 quit = item;
         }
-    // Eleven commands of the delegate, the lock, the next and previous scene (no scene is
-    // stored, so no scene items), six upkeep commands, the undo, the compact view and quit.
-    EXPECT_EQ(titles.size(), 23u);
+    // Eleven commands of the delegate, the lock, the speed's submenu, the next and previous
+    // scene (no scene is stored, so no scene items), six upkeep commands, the undo, the
+    // compact view and quit.
+    EXPECT_EQ(titles.size(), 24u);
     ASSERT_TRUE(quit) << "no quit command";
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
