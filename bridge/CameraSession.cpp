@@ -1,6 +1,5 @@
 #include "bridge/CameraSession.h"
 
-#include "bridge/ContinuousMoves.h"
 #include "camera/UVCControl.h"
 #include "camera/UVCController.h"
 

@@ -4,6 +4,7 @@
 // its relative control, and the stop. Only cameras whose descriptors advertise the control
 // are asked; any other is left to the steps of bridge/MovementCommands.
 
+#include "bridge/CameraModel.h"
 #include "camera/CameraResult.h"
 #include "camera/camera_access.h"
 
@@ -18,10 +19,6 @@ struct CameraModel;
 // The longest a remote continuous move waits for its keep-alive, and runs in one go.
 inline constexpr int kKeepAliveMs = 1000;
 inline constexpr int kLongestMoveMs = 30000;
-
-// −1 to 1 of the fastest speed, put on the step and never below the slowest: the sign is
-// the direction, 0 (and only 0) stops; past either end, the end.
-int32_t speedUnitsOf(const SpeedRange& range, double fraction);
 
 // "pan", "tilt" or "zoom".
 std::optional<SpeedAxis> speedAxisNamed(std::string_view name);

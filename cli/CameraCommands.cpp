@@ -12,7 +12,6 @@
 #include "camera/camera_access.h"
 #include "camera/usb/SysfsVideoDevices.h"
 #include "camera/usb/SystemHost.h"
-#include "cli/ContinuousMoveCommand.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
 #include "cli/WindowCommands.h"

@@ -1,4 +1,4 @@
-#include "cli/ContinuousMoveCommand.h"
+// `move AXIS --speed S [--for SECONDS]`.
 
 #include "bridge/ContinuousMoves.h"
 #include "cli/CameraCommands.h"
@@ -17,6 +17,9 @@ namespace cli {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kDefaultMoveSeconds = 1.0;
+constexpr double kLongestMoveSeconds = 30.0;
 
 volatile std::sig_atomic_t stopAsked = 0;
 

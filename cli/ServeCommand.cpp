@@ -9,6 +9,7 @@
 #include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
+#include "remote/CameraOwnership.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
 #include "remote/MoveDeadMan.h"
@@ -312,7 +313,7 @@ int serve(const CommandLine& line) {
 
     // A camera a killed server or window left moving stops before anything is served; a
     // window that runs did so at its own start.
-    if (!remote::askWindow({{"request", "window"}})) {
+    if (!remote::windowOwnsCamera()) {
         auto camera = toolSession();
         bridge::stopIfLeftMoving(camera);
     }
