@@ -9,6 +9,7 @@
 #include "scenes/StoreTrash.h"
 #include "ui/FontScale.h"
 #include "ui/MainWindowView.h"
+#include "ui/MoveKeys.h"
 
 #include <QMenuBar>
 #include <QRect>
@@ -46,6 +47,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         [&running] { running->showCompactView(); },
     };
     installMainMenu(*window, commands, &*myContentView);
+    new MoveKeys(myContentView->camera(), window.get());
     window->setCentralWidget(new MainWindowView(*myContentView));
     // The menu bar sits inside the window here, so the window grows by its height to leave
     // the content 480 x 300 (more with a larger font); never less than the content needs, or

@@ -4,6 +4,7 @@
 #include "ui/ContentView.h"
 #include "ui/MoveCommands.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -106,6 +107,30 @@ void addCameraChoice(QMenu& camera, ContentView& state) {
     follow();
 }
 
+// "Velocidad": how fast a held move goes, one of three, checked as the state has it.
+void addSpeedMenu(QMenu& camera, ContentView& state) {
+    QMenu* speed = camera.addMenu(QCoreApplication::translate("MainMenu", "&Velocidad"));
+    auto* group = new QActionGroup(speed);
+    const std::pair<MoveSpeed, const char*> choices[] = {
+        {MoveSpeed::Slow, QT_TRANSLATE_NOOP("MainMenu", "&Lenta")},
+        {MoveSpeed::Normal, QT_TRANSLATE_NOOP("MainMenu", "&Normal")},
+        {MoveSpeed::Fast, QT_TRANSLATE_NOOP("MainMenu", "&Rápida")},
+    };
+    for (const auto& choice : choices) {
+        QAction* item = speed->addAction(QCoreApplication::translate("MainMenu", choice.second));
+        item->setCheckable(true);
+        item->setActionGroup(group);
+        const MoveSpeed chosen = choice.first;
+        QObject::connect(item, &QAction::triggered, &state,
+                         [&state, chosen] { state.camera().setSpeed(chosen); });
+        auto follow = [item, chosen, &state] {
+            item->setChecked(state.camera().speed() == chosen);
+        };
+        QObject::connect(&state, &ContentView::changed, item, follow);
+        follow();
+    }
+}
+
 } // namespace
 
 void installMainMenu(QMainWindow& window, const MenuCommands& commands, ContentView* state) {
@@ -136,6 +161,7 @@ void installMainMenu(QMainWindow& window, const MenuCommands& commands, ContentV
     if (state) {
         camera->addSeparator();
         addCameraChoice(*camera, *state);
+        addSpeedMenu(*camera, *state);
         addLock(*camera, moves + zooms, *state);
         insertScenesMenu(*bar, nullptr, *state);
     }

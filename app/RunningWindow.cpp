@@ -27,7 +27,8 @@ bool windowBusy() {
 RunningWindow::RunningWindow(QMainWindow& window, ContentView& state)
     : QObject(&window), window_(window), state_(state),
       controlServer_([this](const QJsonObject& request, remote::ControlServer::Reply reply) {
-          if (windowBusy())
+          // A stop is never refused: a move must end even while a dialog shows.
+          if (windowBusy() && request.value(QLatin1String("request")) != QLatin1String("stop"))
               return reply(remote::refusal(
                   remote::Refusal::Busy,
                   QCoreApplication::translate("AppDelegate", "the window is showing a dialog")));

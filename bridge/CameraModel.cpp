@@ -30,9 +30,15 @@ int64_t arcSecondsToDegrees(int32_t arcSeconds) {
 
 CameraModel modelOf(const UVCController& camera) {
     const CameraIdentity identity = identityOf(camera);
-    if (identity.supported)
-        return {};
-    return {CameraModel::Scale::Degrees, identity.panTilt, identity.zoom, std::nullopt};
+    CameraModel model;
+    if (!identity.supported) {
+        model.scale = CameraModel::Scale::Degrees;
+        model.panTilt = identity.panTilt;
+        model.zoom = identity.zoom;
+    }
+    model.panTiltSpeed = identity.panTiltSpeed;
+    model.zoomSpeed = identity.zoomSpeed;
+    return model;
 }
 
 std::optional<ZoomRange> zoomRangeOf(const UVCControl& zoom) {
@@ -46,6 +52,21 @@ std::optional<ZoomRange> zoomRangeOf(const UVCControl& zoom) {
     if (zoom.hasStepSize() && zoom.stepSize())
         resolution = zoom.stepSize()->integerAtIndex(0).value_or(1);
     return ZoomRange{*low, *high, resolution > 0 ? resolution : 1};
+}
+
+int32_t speedUnitsOf(const SpeedRange& range, double fraction) {
+    if (!(fraction == fraction) || fraction == 0) // NaN stops too
+        return 0;
+    const double size = std::fabs(fraction) > 1 ? 1 : std::fabs(fraction);
+    const int64_t step = range.resolution > 0 ? range.resolution : 1;
+    int64_t units = int64_t(std::llround(size * double(range.maximum) / double(step))) * step;
+    if (units > range.maximum)
+        units = range.maximum;
+    if (units < range.minimum)
+        units = range.minimum;
+    if (units < 1)
+        units = 1;
+    return fraction < 0 ? -int32_t(units) : int32_t(units);
 }
 
 PanTilt cameraUnitsOf(const CameraModel& model, PanTiltPosition position) {

@@ -34,6 +34,8 @@ struct CameraModel {
     Scale scale = Scale::Supported;
     bool panTilt = true;
     bool zoom = true;
+    // The relative controls of continuous moves, as the descriptors advertise them.
+    bool panTiltSpeed = false, zoomSpeed = false;
     // The zoom control's limits, once it is made (they size another camera's zoom steps).
     std::optional<ZoomRange> zoomRange;
     bool operator==(const CameraModel&) const = default;
@@ -42,6 +44,10 @@ struct CameraModel {
 CameraModel modelOf(const UVCController& camera);
 // The limits a zoom control read at its creation; nothing when it reported no range.
 std::optional<ZoomRange> zoomRangeOf(const UVCControl& zoom);
+
+// A continuous move's speed: −1 to 1 of the fastest, put on the step and never below the
+// slowest; the sign is the direction, 0 (and only 0) stops; past either end, the end.
+int32_t speedUnitsOf(const SpeedRange& range, double fraction);
 
 // Position units to camera units and back, by the model's scale.
 PanTilt cameraUnitsOf(const CameraModel& model, PanTiltPosition position);

@@ -77,9 +77,7 @@ CameraFailure CameraSession::absent() const {
 template <typename Request, typename Result>
 Result CameraSession::call(const char* name, Request request, Lacking lacking, Result skipped) {
     learnCamera();
-    const bool panTilt = std::strcmp(name, kPanTiltControl) == 0;
-    const bool offered = panTilt ? model_.panTilt : model_.zoom;
-    if (camera_ && !offered && lacking == Lacking::Skipped) {
+    if (camera_ && !offers(name) && lacking == Lacking::Skipped) {
         if (keeping_ == Keeping::PerCall)
             camera_.reset();
         return skipped;
@@ -97,6 +95,23 @@ Result CameraSession::call(const char* name, Request request, Lacking lacking, R
     if (!result)
         drop();
     return result;
+}
+
+bool CameraSession::offers(const char* name) const {
+    if (std::strcmp(name, kPanTiltControl) == 0)
+        return model_.panTilt;
+    if (std::strcmp(name, kZoomControl) == 0)
+        return model_.zoom;
+    if (std::strcmp(name, kPanTiltSpeedControl) == 0)
+        return model_.panTiltSpeed;
+    return model_.zoomSpeed;
+}
+
+const CameraModel& CameraSession::learnModel() {
+    learnCamera();
+    if (keeping_ == Keeping::PerCall)
+        camera_.reset();
+    return model_;
 }
 
 void CameraSession::endAction() {
@@ -137,6 +152,42 @@ CameraOutcome CameraSession::writeZoom(int32_t zoom, Lacking lacking) {
     return call(
         kZoomControl, [zoom](UVCControl& control) { return ::writeZoom(control, zoom); }, lacking,
         CameraOutcome(Done{}));
+}
+
+} // namespace bridge
+
+namespace bridge {
+
+CameraOutcome CameraSession::writeSpeed(SpeedAxis axis, double fraction) {
+    const bool zoom = axis == SpeedAxis::Zoom;
+    return call(
+        zoom ? kZoomSpeedControl : kPanTiltSpeedControl,
+        [axis, fraction](UVCControl& control) {
+            const int32_t units = speedUnitsOf(speedRangeOf(control, axis), fraction);
+            if (axis == SpeedAxis::Zoom)
+                return ::writeZoomSpeed(control, units);
+            return ::writePanTiltSpeed(control, axis == SpeedAxis::Pan ? PanTiltSpeed{units, 0}
+                                                                       : PanTiltSpeed{0, units});
+        },
+        Lacking::Fails, CameraOutcome(Done{}));
+}
+
+CameraResult<PanTiltSpeed> CameraSession::readPanTiltSpeed(Lacking lacking) {
+    return call(
+        kPanTiltSpeedControl, [](UVCControl& control) { return ::readPanTiltSpeed(control); },
+        lacking, CameraResult<PanTiltSpeed>(PanTiltSpeed{}));
+}
+
+CameraResult<int32_t> CameraSession::readZoomSpeed(Lacking lacking) {
+    return call(
+        kZoomSpeedControl, [](UVCControl& control) { return ::readZoomSpeed(control); }, lacking,
+        CameraResult<int32_t>(0));
+}
+
+CameraOutcome CameraSession::writeStop(SpeedAxis axis, Lacking lacking) {
+    return call(
+        axis == SpeedAxis::Zoom ? kZoomSpeedControl : kPanTiltSpeedControl,
+        [](UVCControl& control) { return ::writeStop(control); }, lacking, CameraOutcome(Done{}));
 }
 
 } // namespace bridge

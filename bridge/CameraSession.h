@@ -63,6 +63,17 @@ public:
     CameraResult<int64_t> readZoom(Lacking lacking = Lacking::Fails);
     CameraOutcome writeZoom(int32_t zoom, Lacking lacking = Lacking::Fails);
 
+    // Continuous moves through the relative controls: `fraction` (−1 to 1) of the axis's
+    // speed range (bridge/ContinuousMoves' speedUnitsOf); the other axis of the control is 0.
+    CameraOutcome writeSpeed(SpeedAxis axis, double fraction);
+    CameraResult<PanTiltSpeed> readPanTiltSpeed(Lacking lacking = Lacking::Fails);
+    CameraResult<int32_t> readZoomSpeed(Lacking lacking = Lacking::Fails);
+    // 0 on the relative control of `axis` (pan and tilt share theirs).
+    CameraOutcome writeStop(SpeedAxis axis, Lacking lacking = Lacking::Fails);
+
+    // The model of the camera the next call goes to, learned now without a request.
+    const CameraModel& learnModel();
+
     // The model of the camera the last call went to (and the zoom range once zoom was used).
     const CameraModel& model() const { return model_; }
     // When the camera was last learned: the cameras that could move, and the one chosen
@@ -100,6 +111,7 @@ private:
     template <typename Request, typename Result>
     Result call(const char* name, Request request, Lacking lacking, Result skipped);
     CameraFailure absent() const;
+    bool offers(const char* name) const;
     void endAction();
 
     usb::Host& host_;

@@ -3,6 +3,7 @@
 #include "bridge/CameraSession.h"
 #include "bridge/PositionService.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -52,12 +53,21 @@ namespace {
 
 // A zoom move by a step the camera's range decides: the zoom is read first (which makes the
 // control and so learns the range), then moved by the step.
-CameraOutcome zoomBySteps(bridge::CameraSession& camera, MoveSize size, int direction) {
+int64_t scaled(int64_t step, double scale) {
+    if (scale == 1.0)
+        return step;
+    const int64_t result = int64_t(std::llround(double(step) * scale));
+    return result > 0 ? result : 1;
+}
+
+CameraOutcome zoomBySteps(bridge::CameraSession& camera, MoveSize size, int direction,
+                          double scale) {
     bridge::CameraSession::Action click(camera);
     const auto read = Norq_GetZoomPosition(camera);
     if (!read)
         return read.failure();
-    int64_t zoom = saturatingAdd(*read, direction * zoomStepOf(camera.model(), size));
+    int64_t zoom =
+        saturatingAdd(*read, direction * scaled(zoomStepOf(camera.model(), size), scale));
     if (zoom < 0)
         zoom = 0;
     return camera.writeZoom(clampToInt32(zoom));
@@ -65,10 +75,10 @@ CameraOutcome zoomBySteps(bridge::CameraSession& camera, MoveSize size, int dire
 
 } // namespace
 
-CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size) {
+CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size, double scale) {
     const bool button = size == MoveSize::Button;
-    const int64_t pan = button ? AvanceRapidoPan : AvanceLentoPan;
-    const int64_t tilt = button ? AvanceRapidoTilt : AvanceLentoTilt;
+    const int64_t pan = scaled(button ? AvanceRapidoPan : AvanceLentoPan, scale);
+    const int64_t tilt = scaled(button ? AvanceRapidoTilt : AvanceLentoTilt, scale);
     switch (move) {
     case Move::Left:
         return MovePanTilt(camera, -pan, 0);
@@ -79,9 +89,9 @@ CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size) {
     case Move::Down:
         return MovePanTilt(camera, 0, -tilt);
     case Move::ZoomIn:
-        return zoomBySteps(camera, size, 1);
+        return zoomBySteps(camera, size, 1, scale);
     case Move::ZoomOut:
-        return zoomBySteps(camera, size, -1);
+        return zoomBySteps(camera, size, -1, scale);
     }
     return Done{};
 }

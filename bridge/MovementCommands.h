@@ -34,4 +34,6 @@ int64_t zoomStepOf(const bridge::CameraModel& model, MoveSize size);
 CameraOutcome MovePanTilt(bridge::CameraSession& camera, int64_t panDelta, int64_t tiltDelta);
 // Zoom by `avance`, never below 0; the camera limits the top.
 CameraOutcome ZoomMove(bridge::CameraSession& camera, int64_t avance);
-CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size);
+// `scale`: the repeated steps of a held button at the window's speed (1: as they are), never
+// below one unit.
+CameraOutcome runMove(bridge::CameraSession& camera, Move move, MoveSize size, double scale = 1.0);

@@ -41,7 +41,9 @@ CameraIdentity identityOf(const UVCController& camera) {
     identity.supported = isSupported(camera);
     identity.panTilt = identity.supported || offers(camera, kPanTiltControl);
     identity.zoom = identity.supported || offers(camera, kZoomControl);
-    identity.continuous = offers(camera, "pan-tilt-relative") || offers(camera, "zoom-relative");
+    identity.panTiltSpeed = offers(camera, kPanTiltSpeedControl);
+    identity.zoomSpeed = offers(camera, kZoomSpeedControl);
+    identity.continuous = identity.panTiltSpeed || identity.zoomSpeed;
     return identity;
 }
 

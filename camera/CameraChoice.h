@@ -24,8 +24,9 @@ struct CameraIdentity {
     std::string node;   // "/dev/video0" over V4L2, empty over libusb
     uint32_t locationId = 0;
     bool panTilt = false, zoom = false;
-    bool continuous = false; // pan-tilt-relative or zoom-relative offered
-    bool supported = false;  // the model the program was made for (2574:09C0)
+    bool continuous = false;                      // pan-tilt-rel or zoom-rel offered
+    bool panTiltSpeed = false, zoomSpeed = false; // which of them
+    bool supported = false;                       // the model the program was made for (2574:09C0)
     bool operator==(const CameraIdentity&) const = default;
 };
 

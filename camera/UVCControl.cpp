@@ -89,6 +89,10 @@ bool UVCControl::setCurrentValueFromIntegers(std::initializer_list<int64_t> numb
     return _currentValue->setIntegers(numbers, _minimum.get(), _maximum.get(), limitingStep());
 }
 
+bool UVCControl::setCurrentValueUnlimited(std::initializer_list<int64_t> numbers) {
+    return _currentValue->setIntegers(numbers);
+}
+
 bool UVCControl::resetToDefaultValue() {
     if (!hasDefaultValue() || !_defaultValue)
         return false;

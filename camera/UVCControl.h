@@ -44,6 +44,9 @@ public:
     bool setCurrentValueFromCString(const char* text, int flags);
     // The same limits for one number per field; sends nothing.
     bool setCurrentValueFromIntegers(std::initializer_list<int64_t> numbers);
+    // One number per field as it is, for the relative controls, whose direction fields the
+    // reported range does not cover; sends nothing.
+    bool setCurrentValueUnlimited(std::initializer_list<int64_t> numbers);
     // SET_CUR of the stored default; false without a request when there is none.
     bool resetToDefaultValue();
 

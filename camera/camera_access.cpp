@@ -143,6 +143,87 @@ CameraOutcome writeZoom(UVCControl& zoom, int32_t value) {
     return sendCurrentValue(zoom);
 }
 
+namespace {
+
+// The signed speed of a direction field (1 one way, 0xFF the other, 0 stopped) and the
+// speed field after it.
+int32_t signedSpeed(const UVCValue& value, uint64_t direction) {
+    const int64_t sign = value.integerAtIndex(direction).value_or(0);
+    const int64_t size = value.integerAtIndex(direction + 1).value_or(0);
+    return sign > 0 ? int32_t(size) : sign < 0 ? -int32_t(size) : 0;
+}
+
+int64_t directionOf(int32_t speed) {
+    return (speed > 0) - (speed < 0);
+}
+
+int64_t sizeOf(int32_t speed) {
+    const int64_t size = speed < 0 ? -int64_t(speed) : speed;
+    return size > 0xFF ? 0xFF : size;
+}
+
+// The speed field of each axis in its control's block.
+uint64_t speedFieldOf(SpeedAxis axis) {
+    return axis == SpeedAxis::Pan ? 1 : axis == SpeedAxis::Tilt ? 3 : 2;
+}
+
+} // namespace
+
+CameraResult<PanTiltSpeed> readPanTiltSpeed(UVCControl& panTiltSpeed) {
+    const auto value = readValue(panTiltSpeed);
+    if (!value)
+        return failureOf(panTiltSpeed);
+    return PanTiltSpeed{signedSpeed(*value, 0), signedSpeed(*value, 2)};
+}
+
+CameraOutcome writePanTiltSpeed(UVCControl& panTiltSpeed, PanTiltSpeed speed) {
+    if (!panTiltSpeed.setCurrentValueUnlimited({directionOf(speed.pan), sizeOf(speed.pan),
+                                                directionOf(speed.tilt), sizeOf(speed.tilt)}))
+        return refusedValue(panTiltSpeed,
+                            std::to_string(speed.pan) + "," + std::to_string(speed.tilt));
+    return sendCurrentValue(panTiltSpeed);
+}
+
+CameraResult<int32_t> readZoomSpeed(UVCControl& zoomSpeed) {
+    const auto value = readValue(zoomSpeed);
+    if (!value)
+        return failureOf(zoomSpeed);
+    const int64_t sign = value->integerAtIndex(0).value_or(0);
+    const int64_t size = value->integerAtIndex(2).value_or(0);
+    return sign > 0 ? int32_t(size) : sign < 0 ? -int32_t(size) : 0;
+}
+
+CameraOutcome writeZoomSpeed(UVCControl& zoomSpeed, int32_t speed) {
+    if (!zoomSpeed.setCurrentValueUnlimited({directionOf(speed), 0, sizeOf(speed)}))
+        return refusedValue(zoomSpeed, std::to_string(speed));
+    return sendCurrentValue(zoomSpeed);
+}
+
+SpeedRange speedRangeOf(const UVCControl& speedControl, SpeedAxis axis) {
+    const uint64_t field = speedFieldOf(axis);
+    auto reported = [field](const std::shared_ptr<UVCValue>& value, bool present) -> int64_t {
+        const int64_t number = present && value ? value->integerAtIndex(field).value_or(0) : 0;
+        return number > 0 ? number : 1;
+    };
+    SpeedRange range;
+    range.minimum = reported(speedControl.minimum(), speedControl.hasRange());
+    range.maximum = reported(speedControl.maximum(), speedControl.hasRange());
+    range.resolution = reported(speedControl.stepSize(), speedControl.hasStepSize());
+    if (range.maximum < range.minimum)
+        range.maximum = range.minimum;
+    return range;
+}
+
+bool isSpeedControl(const std::string& name) {
+    return name == kPanTiltSpeedControl || name == kZoomSpeedControl;
+}
+
+CameraOutcome writeStop(UVCControl& speedControl) {
+    if (speedControl.controlName() == kPanTiltSpeedControl)
+        return writePanTiltSpeed(speedControl, {});
+    return writeZoomSpeed(speedControl, 0);
+}
+
 void printCameraFailure(const CameraFailure& failure) {
     if (failure.cameraFound && usb::failedOnTheWay(failure.request.status))
         std::fprintf(stderr, "ERROR:  camera: %s\n", usb::failureText(failure.request).c_str());

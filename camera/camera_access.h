@@ -20,6 +20,9 @@ constexpr uint16_t kSupportedProductId = 0x09C0;
 constexpr const char* kCameraReadFailed = "AAAAAAAAA";
 constexpr const char* kPanTiltControl = "pan-tilt-abs";
 constexpr const char* kZoomControl = "zoom-abs";
+// The relative controls of continuous moves: a signed speed per axis, 0 stops.
+constexpr const char* kPanTiltSpeedControl = "pan-tilt-rel";
+constexpr const char* kZoomSpeedControl = "zoom-rel";
 
 class UVCControl;
 class UVCController;
@@ -49,6 +52,34 @@ CameraResult<PanTilt> readPanTilt(UVCControl& panTilt);
 CameraOutcome writePanTilt(UVCControl& panTilt, PanTilt position);
 CameraResult<int64_t> readZoom(UVCControl& zoom);
 CameraOutcome writeZoom(UVCControl& zoom, int32_t value);
+
+// Continuous moves, in the camera's speed units: the sign is the direction, 0 stops. A write
+// puts the numbers as they are (the caller keeps them within speedRangeOf); the other
+// fields (zoom's digital zoom) are 0.
+struct PanTiltSpeed {
+    int32_t pan = 0;
+    int32_t tilt = 0;
+    bool operator==(const PanTiltSpeed&) const = default;
+};
+CameraResult<PanTiltSpeed> readPanTiltSpeed(UVCControl& panTiltSpeed);
+CameraOutcome writePanTiltSpeed(UVCControl& panTiltSpeed, PanTiltSpeed speed);
+CameraResult<int32_t> readZoomSpeed(UVCControl& zoomSpeed);
+CameraOutcome writeZoomSpeed(UVCControl& zoomSpeed, int32_t speed);
+
+// The slowest and fastest speed of one axis of a relative control (GET_MIN and GET_MAX of
+// its speed field) and its step; at least 1 each, whatever the camera reported.
+struct SpeedRange {
+    int64_t minimum = 1, maximum = 1, resolution = 1;
+    bool operator==(const SpeedRange&) const = default;
+};
+enum class SpeedAxis { Pan, Tilt, Zoom };
+SpeedRange speedRangeOf(const UVCControl& speedControl, SpeedAxis axis);
+
+// Whether the control `name` is a relative one, whose every non-zero value sets the camera
+// moving: resetting it writes 0 (stop), never the default the camera reports.
+bool isSpeedControl(const std::string& name);
+// The stop of a relative control: its value with every field 0, sent.
+CameraOutcome writeStop(UVCControl& speedControl);
 
 // For whoever tells the user of a failure: what they can do about a failure on the way to
 // the camera (unplugged, no answer, no right), once on stderr as "ERROR:  camera: ...";

@@ -279,6 +279,15 @@ int resetControl(const CommandLine& line) {
     ChosenControl chosen = chosenControl(line);
     if (!chosen.control)
         return chosen.status;
+    if (isSpeedControl(chosen.control->controlName())) {
+        // A relative control's default may hold a speed, which would set the camera moving.
+        if (!writeStop(*chosen.control))
+            return requestFailed(Camctl::tr("cannot reset %1: %2"), *chosen.control);
+        std::printf("%s\n", filled(Camctl::tr("%1: set to 0 (stopped), not to its default"),
+                                   {chosen.control->controlName()})
+                                .c_str());
+        return kSuccess;
+    }
     if (!chosen.control->hasDefaultValue()) {
         complain(Camctl::tr("%1 has no default to reset to"), {chosen.control->controlName()});
         return kRefused;
@@ -311,6 +320,10 @@ int printPosition(const CommandLine& line) {
 }
 
 int move(const CommandLine& line) {
+    if (line.speed)
+        return moveContinuously(line);
+    if (line.duration || line.arguments.size() != 2)
+        return usageError("move");
     const auto delta = parseSigned(line.arguments[1]);
     const std::string& axis = line.arguments[0];
     if (!delta || (axis != "pan" && axis != "tilt" && axis != "zoom")) {
@@ -357,8 +370,11 @@ std::span<const Command> cameraCommands() {
          resetControl, true},
         {"position", "", 0, QT_TRANSLATE_NOOP("Camctl", "pan, tilt (position units) and zoom"),
          printPosition, true, true},
-        {"move", "pan|tilt|zoom DELTA", 2,
-         QT_TRANSLATE_NOOP("Camctl", "move like a window button, by DELTA"), move, true},
+        {"move", "pan|tilt|zoom DELTA | --speed S [--for SECONDS]", -1,
+         QT_TRANSLATE_NOOP("Camctl",
+                           "move like a window button, by DELTA; or continuously at S\n(-1 to 1 "
+                           "of the camera's speed) for SECONDS (1, at most 30)"),
+         move, true},
     };
     return rows;
 }

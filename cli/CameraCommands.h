@@ -19,6 +19,9 @@ int setControl(const CommandLine& line);
 int resetControl(const CommandLine& line);
 int printPosition(const CommandLine& line);
 int move(const CommandLine& line);
+// `move AXIS --speed S [--for SECONDS]` (cli/ContinuousMoveCommand.cpp): a continuous move
+// that always ends, at its time or at SIGINT or SIGTERM, whichever comes first.
+int moveContinuously(const CommandLine& line);
 
 // The camera as one command uses it: found afresh by each request. Without options it goes
 // by the window's rule (the window's choice among several, else the supported camera, else

@@ -90,6 +90,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
                  : word == "--token-file" ? line.tokenFile
                  : word == "--tls-cert"   ? line.tlsCert
                                           : line.tlsKey) = value;
+        } else if (word == "--speed" || word == "--for") {
+            if (i + 1 >= arguments.size()) {
+                complain(Camctl::tr("%1 needs a value"), {word});
+                return std::nullopt;
+            }
+            (word == "--speed" ? line.speed : line.duration) = arguments[++i];
         } else if (word == "--location-id") {
             auto value = idOption(0xFFFFFFFF);
             if (!value)

@@ -41,6 +41,8 @@ struct CommandLine {
     std::vector<std::string> allowedHosts; // serve --allow-host NAME, repeatable
     std::optional<std::string> tlsCert;    // serve --tls-cert FILE
     std::optional<std::string> tlsKey;     // serve --tls-key FILE
+    std::optional<std::string> speed;      // move --speed S: a continuous move, −1 to 1
+    std::optional<std::string> duration;   // move --for SECONDS
     bool help = false;
     bool version = false;
 

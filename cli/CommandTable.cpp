@@ -165,6 +165,10 @@ int runCommand(const CommandLine& line) {
                             "for serve"));
         return kUsage;
     }
+    if ((line.speed || line.duration) && std::string(command->name) != "move") {
+        complain(Camctl::tr("--speed and --for are for move"));
+        return kUsage;
+    }
     if (command->argumentCount == 0 && !line.arguments.empty()) {
         complain(Camctl::tr("%1 takes no arguments"), {command->name});
         return kUsage;

@@ -1,6 +1,7 @@
 #include "cli/ServeCommand.h"
 
 #include "base/ConsoleLine.h"
+#include "bridge/ContinuousMoves.h"
 #include "bridge/MovementCommands.h"
 #include "bridge/PositionService.h"
 #include "camera/CameraChoice.h"
@@ -10,8 +11,10 @@
 #include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
+#include "remote/CameraOwnership.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
+#include "remote/MoveDeadMan.h"
 #include "remote/PanelTls.h"
 #include "remote/PanelToken.h"
 #include "remote/WindowWatch.h"
@@ -188,7 +191,54 @@ PanelReply recall(const QJsonObject& body) {
     return byIndex ? noWindow() : recallNamed(*centre, *classroom, *scene);
 }
 
+// Without a window: the continuous move this server started, and its dead-man.
+remote::MoveDeadMan& serverDeadMan() {
+    static remote::MoveDeadMan deadMan(bridge::kKeepAliveMs, bridge::kLongestMoveMs, [] {
+        auto camera = toolSession();
+        if (const CameraOutcome stopped = bridge::stopContinuous(camera); !stopped)
+            printCameraFailure(stopped.failure());
+    });
+    return deadMan;
+}
+
+// {"axis", "speed"}: repeated within a second to keep moving.
+PanelReply moveContinuously(const QJsonObject& body) {
+    const auto axis = remote::textMember(body, "axis");
+    const QJsonValue speed = body.value(QStringLiteral("speed"));
+    const auto named = axis ? bridge::speedAxisNamed(axis->toStdString()) : std::nullopt;
+    if (!named)
+        return error(400, QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\""));
+    if (!speed.isDouble() || speed.toDouble() < -1 || speed.toDouble() > 1)
+        return error(400, QStringLiteral("\"speed\" must be a number from -1 to 1"));
+    if (const auto answer = remote::askWindow(
+            {{"request", "continuous"}, {"axis", *axis}, {"speed", speed.toDouble()}}))
+        return fromAnswer(*answer);
+    if (!serverDeadMan().requested())
+        return error(409, QStringLiteral("the move ran 30 s and was stopped; send it again"));
+    auto camera = toolSession();
+    const auto started = bridge::startContinuous(camera, *named, speed.toDouble());
+    if (started && *started)
+        return {200, QJsonDocument(QJsonObject{})};
+    serverDeadMan().ended();
+    if (!started) {
+        bridge::stopContinuous(camera);
+        return cameraUnreachable(started.failure());
+    }
+    return error(409, QStringLiteral("the camera does not offer %1, which continuous moves need")
+                          .arg(QString::fromLatin1(bridge::speedControlOf(*named))));
+}
+
+PanelReply stop(const QJsonObject&) {
+    if (const auto answer = remote::askWindow({{"request", "stop"}}))
+        return fromAnswer(*answer);
+    serverDeadMan().ended();
+    auto camera = toolSession();
+    return doneOrRefused(bridge::stopContinuous(camera));
+}
+
 PanelReply move(const QJsonObject& body) {
+    if (body.contains(QStringLiteral("speed")))
+        return moveContinuously(body);
     const auto axis = remote::textMember(body, "axis");
     const auto steps = remote::wholeMember(body, "steps");
     if (!axis || (*axis != "pan" && *axis != "tilt" && *axis != "zoom"))
@@ -252,6 +302,7 @@ const Endpoint kEndpoints[] = {
     {"POST", "/v1/recall", nullptr, recall},
     {"POST", "/v1/move", nullptr, move},
     {"POST", "/v1/lock", nullptr, lock},
+    {"POST", "/v1/stop", nullptr, stop},
 };
 
 // "127.0.0.1:8470", "[::1]:8470", "0.0.0.0:8470".
@@ -325,6 +376,12 @@ int serve(const CommandLine& line) {
     if (created)
         complain(Camctl::tr("a new token is in %1"), {tokenPath.toUtf8().toStdString()});
 
+    // A camera a killed server or window left moving stops before anything is served; a
+    // window that runs did so at its own start.
+    if (!remote::windowOwnsCamera()) {
+        auto camera = toolSession();
+        bridge::stopIfLeftMoving(camera);
+    }
     remote::PanelServer server(*token, answerPanel);
     if (line.tlsCert.has_value() != line.tlsKey.has_value()) {
         complain(Camctl::tr("--tls-cert and --tls-key go together"));

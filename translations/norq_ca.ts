@@ -175,10 +175,6 @@ i reemplaça les aules amb el mateix nom
         <translation>pan, tilt (en unitats de posició) i zoom</translation>
     </message>
     <message>
-        <source>move like a window button, by DELTA</source>
-        <translation>mou com un botó de la finestra, DELTA unitats</translation>
-    </message>
-    <message>
         <source>no camera 2574:09C0 found</source>
         <translation>no s&apos;ha trobat cap càmera 2574:09C0</translation>
     </message>
@@ -510,6 +506,28 @@ la seva clau</translation>
 --listen ADREÇA:PORT, --token-file FITXER,
 --allow-host NOM, --tls-cert FITXER --tls-key FITXER</translation>
     </message>
+    <message>
+        <source>%1: set to 0 (stopped), not to its default</source>
+        <translation>%1: posat a 0 (aturat), no al valor per defecte</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</source>
+        <translation>mou com un botó de la finestra, en DELTA; o contínuament a S
+(de -1 a 1 de la velocitat de la càmera) durant SECONDS (1, com a màxim 30)</translation>
+    </message>
+    <message>
+        <source>--speed and --for are for move</source>
+        <translation>--speed i --for són per a move</translation>
+    </message>
+    <message>
+        <source> (S from -1 to 1, SECONDS above 0 and at most 30)</source>
+        <translation> (S de -1 a 1, SECONDS més de 0 i com a màxim 30)</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1, which continuous moves need</source>
+        <translation>la càmera no ofereix %1, que els moviments continus necessiten</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>
@@ -729,6 +747,10 @@ la seva clau</translation>
         <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
         <translation>L&apos;escena es va desar amb la càmera %1, que no està connectada. No s&apos;ha mogut cap càmera.</translation>
     </message>
+    <message>
+        <source>Cámara en movimiento</source>
+        <translation>Càmera en moviment</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -913,6 +935,22 @@ la seva clau</translation>
     <message>
         <source>Cámara en &amp;uso</source>
         <translation>&amp;Càmera en ús</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>Vel&amp;ocitat</translation>
+    </message>
+    <message>
+        <source>&amp;Lenta</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Rápida</source>
+        <translation>&amp;Ràpida</translation>
     </message>
 </context>
 <context>

@@ -175,10 +175,6 @@ replacing classrooms of the same name
         <translation>pan, tilt (position units) and zoom</translation>
     </message>
     <message>
-        <source>move like a window button, by DELTA</source>
-        <translation>move like a window button, by DELTA</translation>
-    </message>
-    <message>
         <source>no camera 2574:09C0 found</source>
         <translation>no camera 2574:09C0 found</translation>
     </message>
@@ -508,6 +504,28 @@ its key</translation>
 --listen ADDRESS:PORT, --token-file FILE,
 --allow-host NAME, --tls-cert FILE --tls-key FILE</translation>
     </message>
+    <message>
+        <source>%1: set to 0 (stopped), not to its default</source>
+        <translation>%1: set to 0 (stopped), not to its default</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</source>
+        <translation>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</translation>
+    </message>
+    <message>
+        <source>--speed and --for are for move</source>
+        <translation>--speed and --for are for move</translation>
+    </message>
+    <message>
+        <source> (S from -1 to 1, SECONDS above 0 and at most 30)</source>
+        <translation> (S from -1 to 1, SECONDS above 0 and at most 30)</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1, which continuous moves need</source>
+        <translation>the camera does not offer %1, which continuous moves need</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>
@@ -727,6 +745,10 @@ its key</translation>
         <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
         <translation>The scene was stored with camera %1, which is not connected. No camera has moved.</translation>
     </message>
+    <message>
+        <source>Cámara en movimiento</source>
+        <translation>Camera moving</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -911,6 +933,22 @@ its key</translation>
     <message>
         <source>Cámara en &amp;uso</source>
         <translation>&amp;Camera in use</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Lenta</source>
+        <translation>&amp;Slow</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Rápida</source>
+        <translation>&amp;Fast</translation>
     </message>
 </context>
 <context>

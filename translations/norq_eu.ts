@@ -175,10 +175,6 @@ izen bereko gelak ordeztuz
         <translation>pan, tilt (posizio-unitatetan) eta zoom</translation>
     </message>
     <message>
-        <source>move like a window button, by DELTA</source>
-        <translation>mugitu leihoko botoi batek bezala, DELTA unitate</translation>
-    </message>
-    <message>
         <source>no camera 2574:09C0 found</source>
         <translation>ez da 2574:09C0 kamerarik aurkitu</translation>
     </message>
@@ -510,6 +506,28 @@ bere gakoarekin</translation>
 --listen HELBIDEA:ATAKA, --token-file FITXATEGIA,
 --allow-host IZENA, --tls-cert FITXATEGIA --tls-key FITXATEGIA</translation>
     </message>
+    <message>
+        <source>%1: set to 0 (stopped), not to its default</source>
+        <translation>%1: 0 ezarri da (geldirik), ez lehenetsitako balioa</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</source>
+        <translation>leihoko botoi batek bezala mugitu, DELTA; edo etengabe S abiaduran
+(kameraren abiaduraren -1etik 1era) SECONDS segundoz (1, gehienez 30)</translation>
+    </message>
+    <message>
+        <source>--speed and --for are for move</source>
+        <translation>--speed eta --for move-rentzat dira</translation>
+    </message>
+    <message>
+        <source> (S from -1 to 1, SECONDS above 0 and at most 30)</source>
+        <translation> (S -1etik 1era, SECONDS 0 baino gehiago eta gehienez 30)</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1, which continuous moves need</source>
+        <translation>kamerak ez du %1 eskaintzen, eta mugimendu jarraituek behar dute</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>
@@ -729,6 +747,10 @@ bere gakoarekin</translation>
         <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
         <translation>Eszena %1 kamerarekin gorde zen, eta kamera hori ez dago konektatuta. Ez da kamerarik mugitu.</translation>
     </message>
+    <message>
+        <source>Cámara en movimiento</source>
+        <translation>Kamera mugitzen</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -913,6 +935,22 @@ bere gakoarekin</translation>
     <message>
         <source>Cámara en &amp;uso</source>
         <translation>Erabiltzen ari den &amp;kamera</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Abiadura</translation>
+    </message>
+    <message>
+        <source>&amp;Lenta</source>
+        <translation>&amp;Motela</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normala</translation>
+    </message>
+    <message>
+        <source>&amp;Rápida</source>
+        <translation>&amp;Azkarra</translation>
     </message>
 </context>
 <context>

@@ -175,10 +175,6 @@ e substitúe as aulas co mesmo nome
         <translation>pan, tilt (en unidades de posición) e zoom</translation>
     </message>
     <message>
-        <source>move like a window button, by DELTA</source>
-        <translation>move como un botón da xanela, DELTA unidades</translation>
-    </message>
-    <message>
         <source>no camera 2574:09C0 found</source>
         <translation>non se atopou ningunha cámara 2574:09C0</translation>
     </message>
@@ -510,6 +506,28 @@ a súa chave</translation>
 --listen ENDEREZO:PORTO, --token-file FICHEIRO,
 --allow-host NOME, --tls-cert FICHEIRO --tls-key FICHEIRO</translation>
     </message>
+    <message>
+        <source>%1: set to 0 (stopped), not to its default</source>
+        <translation>%1: posto a 0 (detido), non ao seu valor predeterminado</translation>
+    </message>
+    <message>
+        <source>move like a window button, by DELTA; or continuously at S
+(-1 to 1 of the camera&apos;s speed) for SECONDS (1, at most 30)</source>
+        <translation>move como un botón da xanela, en DELTA; ou de continuo a S
+(de -1 a 1 da velocidade da cámara) durante SECONDS (1, como máximo 30)</translation>
+    </message>
+    <message>
+        <source>--speed and --for are for move</source>
+        <translation>--speed e --for son para move</translation>
+    </message>
+    <message>
+        <source> (S from -1 to 1, SECONDS above 0 and at most 30)</source>
+        <translation> (S de -1 a 1, SECONDS máis de 0 e como máximo 30)</translation>
+    </message>
+    <message>
+        <source>the camera does not offer %1, which continuous moves need</source>
+        <translation>a cámara non ofrece %1, que precisan os movementos continuos</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>
@@ -729,6 +747,10 @@ a súa chave</translation>
         <source>La escena se guardó con la cámara %1, que no está conectada. No se ha movido ninguna cámara.</source>
         <translation>A escena gardouse coa cámara %1, que non está conectada. Non se moveu ningunha cámara.</translation>
     </message>
+    <message>
+        <source>Cámara en movimiento</source>
+        <translation>Cámara en movemento</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
@@ -913,6 +935,22 @@ a súa chave</translation>
     <message>
         <source>Cámara en &amp;uso</source>
         <translation>Cámara en &amp;uso</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>&amp;Lenta</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Rápida</source>
+        <translation>&amp;Rápida</translation>
     </message>
 </context>
 <context>

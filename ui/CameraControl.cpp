@@ -1,5 +1,6 @@
 #include "ui/CameraControl.h"
 
+#include "bridge/ContinuousMoves.h"
 #include "camera/camera_access.h"
 #include "scenes/SceneCapture.h"
 #include "ui/Dialogs.h"
@@ -31,12 +32,16 @@ bool zoomAxis(const QString& axis) {
 
 } // namespace
 
-CameraControl::CameraControl(usb::Host& host) : worker_(host), locked_(savedLock()) {
+CameraControl::CameraControl(usb::Host& host)
+    : worker_(host), locked_(savedLock()), speed_(savedSpeed()),
+      deadMan_(bridge::kKeepAliveMs, bridge::kLongestMoveMs, [this] { stopMoving(); }) {
     connect(&worker_, &CameraWorker::busyChanged, this, &CameraControl::cameraBusyChanged);
     worker_.setChoice(cameras_.choice());
     worker_.probe(
         [this](const CameraWorker::Cameras& attached) { cameras_.setAttached(attached); });
     lookForCamera_.setInterval(kLookForCameraMs);
+    // Before anything else is sent: a camera a killed program left moving stops here.
+    stopLeftMoving();
     connect(&lookForCamera_, &QTimer::timeout, this, [this] {
         worker_.probe([this](const CameraWorker::Cameras& attached) { camerasSeen(attached); });
     });
@@ -81,6 +86,11 @@ bool CameraControl::moveAvailable(Move move) const {
     return !locked_ && !cameraMissing_ && cameras_.offers(move);
 }
 
+CameraControl::~CameraControl() {
+    if (moving())
+        worker_.post([](bridge::CameraSession& camera) { return bridge::stopContinuous(camera); });
+}
+
 void CameraControl::answered(const CameraOutcome& outcome, Asker asker) {
     if (outcome || cameraMissing_)
         return;
@@ -106,20 +116,146 @@ void CameraControl::setLocked(bool locked) {
         return;
     locked_ = locked;
     saveLock(locked);
+    // On air the camera stands still: a continuous move ends with the lock.
+    if (locked)
+        stopMoving();
     emit changed();
 }
 
-void CameraControl::manualMove(Move move, MoveSize size) {
-    if (!moveAvailable(move) || moveInFlight_)
+void CameraControl::manualMove(Move move, MoveSize size, double scale) {
+    if (!moveAvailable(move) || moveInFlight_ || moving())
         return;
     moveInFlight_ = true;
-    worker_.post(
-        [move, size](bridge::CameraSession& camera) { return runMove(camera, move, size); },
-        [this](const CameraOutcome& outcome) {
-            moveInFlight_ = false;
-            moved(outcome);
-            answered(outcome, Asker::Teacher);
+    worker_.post([move, size, scale](
+                     bridge::CameraSession& camera) { return runMove(camera, move, size, scale); },
+                 [this](const CameraOutcome& outcome) {
+                     moveInFlight_ = false;
+                     moved(outcome);
+                     answered(outcome, Asker::Teacher);
+                 });
+}
+
+namespace {
+
+SpeedAxis axisOf(Move move) {
+    switch (move) {
+    case Move::Left:
+    case Move::Right:
+        return SpeedAxis::Pan;
+    case Move::Up:
+    case Move::Down:
+        return SpeedAxis::Tilt;
+    case Move::ZoomIn:
+    case Move::ZoomOut:
+        break;
+    }
+    return SpeedAxis::Zoom;
+}
+
+// Right, up and zoom in are the positive directions, as for the steps.
+double directionOf(Move move) {
+    return move == Move::Left || move == Move::Down || move == Move::ZoomOut ? -1.0 : 1.0;
+}
+
+} // namespace
+
+void CameraControl::startContinuous(SpeedAxis axis, double fraction,
+                                    std::function<void(bool)> started) {
+    worker_.ask<bool>(
+        [axis, fraction](bridge::CameraSession& camera) {
+            return bridge::startContinuous(camera, axis, fraction);
+        },
+        [this, started = std::move(started)](const CameraResult<bool>& result) {
+            started(result && *result);
         });
+}
+
+void CameraControl::startHold(Move move, std::function<void()> lacking) {
+    if (locked_ || cameraMissing_ || moving_ == Mover::Remote)
+        return;
+    moving_ = Mover::Teacher;
+    emit changed();
+    startContinuous(axisOf(move), directionOf(move) * speedFractionOf(speed_),
+                    [this, lacking = std::move(lacking)](bool started) {
+                        // Released or stopped while the request was on its way: the stop
+                        // queued after it has been sent.
+                        if (started || moving_ != Mover::Teacher)
+                            return;
+                        moving_ = Mover::None;
+                        emit changed();
+                        if (lacking)
+                            lacking();
+                    });
+}
+
+void CameraControl::moveContinuously(const QString& axis, double speed, Answered done,
+                                     std::function<void()> notOffered) {
+    const auto named = bridge::speedAxisNamed(axis.toStdString());
+    if (!named || locked_ || cameraMissing_ || moving_ == Mover::Teacher)
+        return done(CameraFailure{true, {}});
+    // The same request again while the move runs is its keep-alive.
+    if (moving_ == Mover::Remote) {
+        if (!deadMan_.requested())
+            return done(CameraFailure{true, {}});
+    } else {
+        moving_ = Mover::Remote;
+        deadMan_.requested();
+        emit changed();
+    }
+    startContinuous(
+        *named, speed,
+        [this, done = std::move(done), notOffered = std::move(notOffered)](bool started) {
+            if (started)
+                return done(Done{});
+            if (moving_ == Mover::Remote) {
+                moving_ = Mover::None;
+                deadMan_.ended();
+                emit changed();
+            }
+            notOffered();
+        });
+}
+
+void CameraControl::stopMoving(Answered done) {
+    const bool wasMoving = moving();
+    moving_ = Mover::None;
+    deadMan_.ended();
+    if (!wasMoving) {
+        if (done)
+            done(Done{});
+        return;
+    }
+    // Even while missing: the stop is the one request that must always be tried.
+    worker_.resume();
+    worker_.post([](bridge::CameraSession& camera) { return bridge::stopContinuous(camera); },
+                 [this, done = std::move(done)](const CameraOutcome& outcome) {
+                     answered(outcome, Asker::Remote);
+                     if (done)
+                         done(outcome);
+                 });
+    status_ = Status::Moved;
+    emit changed();
+}
+
+void CameraControl::stopHold() {
+    if (moving_ == Mover::Teacher)
+        stopMoving();
+}
+
+void CameraControl::setSpeed(MoveSpeed speed) {
+    if (speed == speed_)
+        return;
+    speed_ = speed;
+    saveSpeed(speed);
+    emit changed();
+}
+
+void CameraControl::stopLeftMoving() {
+    worker_.post([](bridge::CameraSession& camera) -> CameraOutcome {
+        // A camera that cannot be read now is found by the first request that needs it.
+        bridge::stopIfLeftMoving(camera);
+        return Done{};
+    });
 }
 
 void CameraControl::moved(const CameraOutcome& outcome) {
@@ -256,6 +392,8 @@ CameraControl::StatusKind CameraControl::statusKind() const {
         return StatusKind::Missing;
     if (locked_)
         return StatusKind::Locked;
+    if (moving())
+        return StatusKind::Moving;
     switch (status_) {
     case Status::AtScene:
         return StatusKind::AtScene;
@@ -304,6 +442,8 @@ QString CameraControl::cameraStatus() const {
     case StatusKind::SceneCameraAbsent:
         return window(QT_TRANSLATE_NOOP("ContentView", "La cámara de «%1» no está conectada"))
             .arg(refusedScene_);
+    case StatusKind::Moving:
+        return window(QT_TRANSLATE_NOOP("ContentView", "Cámara en movimiento"));
     case StatusKind::None:
         break;
     }

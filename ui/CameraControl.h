@@ -9,9 +9,11 @@
 #include "bridge/MovementCommands.h"
 #include "bridge/PositionService.h"
 #include "camera/CameraResult.h"
+#include "remote/MoveDeadMan.h"
 #include "scenes/ManualPreset.h"
 #include "ui/CameraInUse.h"
 #include "ui/CameraWorker.h"
+#include "ui/SpeedSetting.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +31,8 @@ class CameraControl : public QObject {
 public:
     // The camera is looked for on `host`. The lock is as the user left it.
     explicit CameraControl(usb::Host& host);
+    // A continuous move still running is stopped before the camera thread ends.
+    ~CameraControl() override;
 
     // Who asked for a request: a failure of the teacher's own shows the alert.
     enum class Asker { Teacher, Remote };
@@ -41,9 +45,30 @@ public:
 
     // A movement button or menu move; nothing while locked, missing, lacking that move or a
     // move is on its way (a held button's repeats wait for it instead of queueing).
-    void manualMove(Move move, MoveSize size);
+    void manualMove(Move move, MoveSize size, double scale = 1.0);
     // Whether a button or menu item of `move` can be used now.
     bool moveAvailable(Move move) const;
+
+    // Continuous moves. The teacher's hold: `move` at the chosen speed until stopMoving();
+    // `lacking` runs instead when the camera has no relative control for it (the caller then
+    // repeats steps). Nothing while locked or missing.
+    void startHold(Move move, std::function<void()> lacking);
+    // A remote one at `speed` (−1 to 1), kept alive by the same request again within a
+    // second; `notOffered` when the camera lacks the relative control.
+    void moveContinuously(const QString& axis, double speed, Answered answered,
+                          std::function<void()> notOffered);
+    // Stops the continuous move at once, whoever started it (nothing is sent when none
+    // runs); `answered` once the stop was sent.
+    void stopMoving(Answered answered = {});
+    // Only the teacher's hold (focus lost, a dialog): a remote move keeps its dead-man.
+    void stopHold();
+    bool moving() const { return moving_ != Mover::None; }
+    bool movingRemotely() const { return moving_ == Mover::Remote; }
+    // "Cámara > Velocidad", kept in the settings.
+    MoveSpeed speed() const { return speed_; }
+    void setSpeed(MoveSpeed speed);
+    // A camera left moving by a program that was killed is stopped, once at start.
+    void stopLeftMoving();
     // Sends the camera to a scene, unless locked or missing: a scene that records its camera
     // goes to that camera, whichever is in use, and is refused when it is not attached (an
     // alert for the teacher; the status line and the answer for a remote recall). The recall
@@ -78,7 +103,7 @@ public:
     // What the camera last did, for the line under the window's content, and which of its
     // kinds that line is (for panels that style it without reading the words).
     QString statusText() const;
-    enum class StatusKind { None, Missing, Locked, AtScene, Moved, SceneCameraAbsent };
+    enum class StatusKind { None, Missing, Locked, Moving, AtScene, Moved, SceneCameraAbsent };
     StatusKind statusKind() const;
     // The scene the status line names, empty when it names none.
     QString statusScene() const;
@@ -113,6 +138,7 @@ private:
     // A request to a named camera (a scene's) that is not attached: refused, the camera in
     // use untouched and not missing.
     void sceneCameraAbsent(const QString& scene, const CameraFailure& failure, Asker asker);
+    void startContinuous(SpeedAxis axis, double fraction, std::function<void(bool)> started);
 
     CameraWorker worker_;
     bool locked_ = false;
@@ -122,6 +148,10 @@ private:
     QTimer followCameras_;
     CameraInUse cameras_;
     Answered nextRecall_;
+    enum class Mover { None, Teacher, Remote };
+    Mover moving_ = Mover::None;
+    MoveSpeed speed_ = MoveSpeed::Normal;
+    remote::MoveDeadMan deadMan_;
     // The scene the camera was last sent to, and whether it has been moved since.
     QString lastScene_;
     enum class Status { Unknown, AtScene, Moved, SceneCameraAbsent } status_ = Status::Unknown;

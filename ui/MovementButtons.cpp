@@ -1,18 +1,10 @@
 #include "ui/MovementButtons.h"
 
 #include "ui/ContentView.h"
+#include "ui/HoldToMove.h"
 #include "ui/MoveCommands.h"
 
 #include <QPushButton>
-
-namespace {
-
-// Holding a movement button sweeps the camera: a first repeat after this delay, then about
-// five moves a second.
-constexpr int kRepeatDelayMs = 400;
-constexpr int kRepeatIntervalMs = 200;
-
-} // namespace
 
 QList<QPushButton*> makeMovementButtons(ContentView& state, QWidget* parent) {
     QList<QPushButton*> buttons;
@@ -21,12 +13,11 @@ QList<QPushButton*> makeMovementButtons(ContentView& state, QWidget* parent) {
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(entry.buttonDescription());
         button->setAutoDefault(false);
-        button->setAutoRepeat(true);
-        button->setAutoRepeatDelay(kRepeatDelayMs);
-        button->setAutoRepeatInterval(kRepeatIntervalMs);
-        QObject::connect(button, &QPushButton::clicked, &state, [&state, move = entry.move] {
-            state.camera().manualMove(move, MoveSize::Button);
-        });
+        // A short press (a click, the space bar) is a step; a hold a continuous move or
+        // repeated steps.
+        auto* hold = new HoldToMove(state.camera(), entry.move, HoldToMove::Steps::Own, button);
+        QObject::connect(button, &QPushButton::pressed, hold, &HoldToMove::press);
+        QObject::connect(button, &QPushButton::released, hold, &HoldToMove::release);
         buttons.append(button);
     }
     return buttons;

@@ -1,11 +1,13 @@
 #include "ui/RemoteRequests.h"
 
+#include "camera/camera_access.h"
 #include "scenes/SameName.h"
 #include "scenes/SceneCapture.h"
 #include "scenes/StoreEditing.h"
 #include "ui/CameraControl.h"
 #include "ui/SelectionModel.h"
 
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -127,6 +129,29 @@ void RemoteRequests::moveBy(const QString& axis, int64_t steps, Reply reply,
         axis, steps,
         [reply = std::move(reply)](const CameraOutcome& outcome) { reply(answerOf(outcome)); },
         cameraNamed(camera));
+}
+
+void RemoteRequests::moveContinuously(const QString& axis, double speed, Reply reply) {
+    if (camera_.locked())
+        return reply(just(Outcome::Locked));
+    if (camera_.cameraMissing())
+        return reply(just(Outcome::NoCamera));
+    if (camera_.moving() && !camera_.movingRemotely())
+        return reply(just(Outcome::Busy));
+    auto shared = std::make_shared<Reply>(std::move(reply));
+    camera_.moveContinuously(
+        axis, speed, [shared](const CameraOutcome& outcome) { (*shared)(answerOf(outcome)); },
+        [shared, axis] {
+            (*shared)({Outcome::NotOffered,
+                       {},
+                       QString::fromLatin1(axis == QLatin1String("zoom") ? kZoomSpeedControl
+                                                                         : kPanTiltSpeedControl)});
+        });
+}
+
+void RemoteRequests::stop(Reply reply) {
+    camera_.stopMoving(
+        [reply = std::move(reply)](const CameraOutcome& outcome) { reply(answerOf(outcome)); });
 }
 
 void RemoteRequests::readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply,

@@ -23,7 +23,17 @@ class RemoteRequests {
 public:
     RemoteRequests(SelectionModel& selection, CameraControl& camera);
 
-    enum class Outcome { Done, NoCentre, NoClassroom, NoScene, Locked, NotSaved, NoCamera };
+    enum class Outcome {
+        Done,
+        NoCentre,
+        NoClassroom,
+        NoScene,
+        Locked,
+        NotSaved,
+        NoCamera,
+        NotOffered, // the camera lacks the relative control a continuous move needs
+        Busy,       // the teacher holds a move in the window
+    };
     struct Answer {
         Outcome outcome = Outcome::Done;
         CameraFailure failure; // why NoCamera
@@ -40,6 +50,10 @@ public:
     // Moves one axis ("pan", "tilt", "zoom") by `steps` position units; of the camera in use,
     // or of the one whose serial number or port is `camera`.
     void moveBy(const QString& axis, int64_t steps, Reply reply, const QString& camera = {});
+    // Moves one axis continuously at `speed` (−1 to 1), as long as the request comes again
+    // within a second (at most 30 s in one go); stop() ends it at once.
+    void moveContinuously(const QString& axis, double speed, Reply reply);
+    void stop(Reply reply);
     // Where the camera points (the one in use, or the one `camera` names).
     void readPosition(std::function<void(const CameraResult<ScenePosition>&)> reply,
                       const QString& camera = {});

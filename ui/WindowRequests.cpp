@@ -52,6 +52,13 @@ QJsonObject outcome(const RemoteRequests::Answer& answer, const QJsonObject& req
                                QStringLiteral("the camera is locked in the window"));
     case RemoteRequests::Outcome::NoCamera:
         return remote::cameraRefusal(answer.failure);
+    case RemoteRequests::Outcome::NotOffered:
+        return remote::refusal(
+            Refusal::CameraRefused,
+            QStringLiteral("the camera does not offer %1, which continuous moves need")
+                .arg(answer.reason));
+    case RemoteRequests::Outcome::Busy:
+        return remote::refusal(Refusal::Busy, QStringLiteral("a move held in the window runs"));
     case RemoteRequests::Outcome::NotSaved:
         break;
     }
@@ -112,6 +119,18 @@ void move(ContentView& view, const QJsonObject& request, const WindowReply& repl
     view.remote().moveBy(*axis, *steps, answering(view, request, reply), *camera);
 }
 
+// {"axis", "speed"}: a continuous move, kept alive by the same request again.
+void continuous(ContentView& view, const QJsonObject& request, const WindowReply& reply) {
+    const auto axis = text(request, "axis");
+    const QJsonValue speed = request.value(QLatin1String("speed"));
+    if (!axis || (*axis != QLatin1String("pan") && *axis != QLatin1String("tilt") &&
+                  *axis != QLatin1String("zoom")))
+        return reply(badRequest(QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\"")));
+    if (!speed.isDouble() || speed.toDouble() < -1 || speed.toDouble() > 1)
+        return reply(badRequest(QStringLiteral("\"speed\" must be a number from -1 to 1")));
+    view.remote().moveContinuously(*axis, speed.toDouble(), answering(view, request, reply));
+}
+
 void position(ContentView& view, const QJsonObject& request, const WindowReply& reply) {
     const auto camera = cameraOf(request);
     if (!camera)
@@ -157,6 +176,8 @@ const char* statusKindName(CameraControl::StatusKind kind) {
         return "moved";
     case CameraControl::StatusKind::SceneCameraAbsent:
         return "sceneCameraAbsent";
+    case CameraControl::StatusKind::Moving:
+        return "moving";
     case CameraControl::StatusKind::None:
         break;
     }
@@ -198,6 +219,10 @@ void answerWindowRequest(ContentView& view, const QJsonObject& request, WindowRe
         return named(view, request, false, reply);
     if (name == QLatin1String("move"))
         return move(view, request, reply);
+    if (name == QLatin1String("continuous"))
+        return continuous(view, request, reply);
+    if (name == QLatin1String("stop"))
+        return view.remote().stop(answering(view, request, reply));
     if (name == QLatin1String("position"))
         return position(view, request, reply);
     if (name == QLatin1String("save") || name == QLatin1String("update"))

@@ -64,6 +64,39 @@ std::shared_ptr<SimulatedCamera> SimulatedCamera::ptzCamera() {
     return camera;
 }
 
+void SimulatedCamera::addRelativeControls() {
+    // Bits 10 (zoom-rel) and 12 (pan-tilt-rel) beside the absolute ones.
+    setDescriptors(videoControlBlock(
+        {inputTerminal({0x00, 0x1E, 0x00}), processingUnit({0x1B, 0x00}), outputTerminal()}));
+    // A default with a speed, as cameras report: written as it is, it could set one moving.
+    setControl(1, 0x0E,
+               {0x03,
+                {0x00, 1, 0x00, 1},
+                {0x01, 24, 0x01, 20},
+                {0x01, 1, 0x01, 1},
+                {0x01, 12, 0x00, 10},
+                {0x00, 0, 0x00, 0}});
+    setControl(1, 0x0C,
+               {0x03, {0x00, 0, 1}, {0x01, 0, 7}, {0x01, 0, 1}, {0x00, 0, 3}, {0x00, 0, 0}});
+}
+
+bool SpeedWrite::moves() const {
+    // pan-tilt-rel: direction, speed, direction, speed; zoom-rel: direction, digital, speed.
+    if (selector == 0x0E)
+        return data.size() == 4 && ((data[0] && data[1]) || (data[2] && data[3]));
+    return data.size() == 3 && data[0] && data[2];
+}
+
+std::vector<SpeedWrite> SimulatedCamera::speedWrites() const {
+    std::lock_guard<std::mutex> lock(speedMutex_);
+    return speedWrites_;
+}
+
+bool SimulatedCamera::moving() const {
+    std::lock_guard<std::mutex> lock(speedMutex_);
+    return moving_;
+}
+
 SimulatedCamera::SimulatedCamera(Identity identity, std::vector<uint8_t> descriptors)
     : identity_(std::move(identity)), descriptors_(std::move(descriptors)) {}
 
@@ -163,6 +196,16 @@ Status SimulatedCamera::answer(const ControlRequest& request, std::vector<uint8_
         if (!(target->info & 0x02) || data.size() != target->cur.size() || !request.data)
             return Status::Stall;
         target->cur = data;
+        if (const uint8_t selector = request.wValue >> 8;
+            (request.wIndex >> 8) == 1 && (selector == 0x0E || selector == 0x0C)) {
+            auto moves = [this](uint8_t which) {
+                const SimulatedControl* relative = control(1, which);
+                return relative && SpeedWrite{{}, which, relative->cur}.moves();
+            };
+            std::lock_guard<std::mutex> lock(speedMutex_);
+            speedWrites_.push_back({std::chrono::steady_clock::now(), selector, data});
+            moving_ = moves(0x0E) || moves(0x0C);
+        }
         return Status::Ok;
     case GET_CUR:
         return (target->info & 0x01) ? give(target->cur) : Status::Stall;
@@ -307,8 +350,15 @@ public:
             host.cameras.back()->setKeepsLog(!logPath.empty());
         }
         const char* webcams = std::getenv(kSimulatedWebcamsVariable);
-        for (int n = 1; webcams && n <= simulatedCameraCount(webcams); ++n) {
+        const int plain = webcams ? simulatedCameraCount(webcams) : 0;
+        for (int n = 1; n <= plain; ++n) {
             host.cameras.push_back(SimulatedCamera::otherWebcam(n));
+            host.cameras.back()->setKeepsLog(!logPath.empty());
+        }
+        const char* continuous = std::getenv(kSimulatedContinuousVariable);
+        for (int n = 1; continuous && n <= simulatedCameraCount(continuous); ++n) {
+            host.cameras.push_back(SimulatedCamera::otherWebcam(plain + n));
+            host.cameras.back()->addRelativeControls();
             host.cameras.back()->setKeepsLog(!logPath.empty());
         }
     }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -29,6 +30,15 @@ struct PacketLogEntry {
     std::vector<uint8_t> data; // what was sent (SET) or answered (GET)
     Status status = Status::Other;
     bool succeeded() const { return status == Status::Ok; }
+};
+
+// One SET_CUR that reached a relative control (pan-tilt-rel or zoom-rel), with when it came.
+struct SpeedWrite {
+    std::chrono::steady_clock::time_point at;
+    uint8_t selector = 0; // 0x0E pan-tilt-rel, 0x0C zoom-rel
+    std::vector<uint8_t> data;
+    // Whether the block sets the camera moving: a non-zero direction with a speed.
+    bool moves() const;
 };
 
 // A failure rule; an absent field matches anything.
@@ -59,6 +69,11 @@ public:
     // Another maker's webcam with the same pan-tilt-abs and zoom-abs (pan ±170°, tilt ±90° in
     // arc-seconds, zoom 100 to 500), with serial number SIMWEBCAM<n> on port 1-3.<n>.
     static std::shared_ptr<SimulatedCamera> otherWebcam(int n);
+
+    // Adds the relative controls of continuous moves, advertised in the descriptors: pan-tilt-rel
+    // (pan speeds 1 to 24, tilt 1 to 20) and zoom-rel (speeds 1 to 7). The supported model
+    // has none.
+    void addRelativeControls();
 
     SimulatedCamera(Identity identity, std::vector<uint8_t> descriptors);
 
@@ -109,6 +124,11 @@ public:
     const std::vector<PacketLogEntry>& log() const { return log_; }
     std::vector<PacketLogEntry> requests() const; // only the setup packets
     void clearLog() { log_.clear(); }
+    // Every write to a relative control, kept even when the packet log is not; readable from
+    // another thread than the one that makes the requests.
+    std::vector<SpeedWrite> speedWrites() const;
+    // Whether the relative controls' current values set the camera moving.
+    bool moving() const;
     bool isOpen() const { return open_; }
 
 private:
@@ -131,6 +151,9 @@ private:
     Status closeFailure_ = Status::Ok;
     int requestsUntilUnplug_ = -1;
     std::atomic<int> hangMs_ = 0;
+    mutable std::mutex speedMutex_;
+    std::vector<SpeedWrite> speedWrites_;
+    bool moving_ = false;
 };
 
 // The simulated bus: it keeps its cameras (and so their state) for the whole process.
@@ -151,6 +174,8 @@ constexpr const char* kSimulatedCamerasVariable = "NORQ_SIMULATED_CAMERAS";
 constexpr const char* kSimulatedLogVariable = "NORQ_SIMULATED_PACKET_LOG";
 // How many otherWebcam()s follow them (default 0), to try several cameras at once.
 constexpr const char* kSimulatedWebcamsVariable = "NORQ_SIMULATED_WEBCAMS";
+// How many more otherWebcam()s with addRelativeControls() follow those (default 0).
+constexpr const char* kSimulatedContinuousVariable = "NORQ_SIMULATED_CONTINUOUS_WEBCAMS";
 
 // The camera count of the variable's text (nullptr when unset): 0 to kMaxSimulatedCameras,
 // else a warning and the default 1.

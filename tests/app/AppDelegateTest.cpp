@@ -218,9 +218,9 @@ TEST_F(AppDelegateTest, MenuHoldsEveryCommandAndQuit) {
                 quit = item;
         }
     // Eleven commands of the delegate, the lock, the camera in use (hidden with one camera),
-    // the next and previous scene (no scene is stored, so no scene items), six upkeep
-    // commands, the undo, the compact view and quit.
-    EXPECT_EQ(titles.size(), 24u);
+    // the speed's submenu, the next and previous scene (no scene is stored, so no scene
+    // items), six upkeep commands, the undo, the compact view and quit.
+    EXPECT_EQ(titles.size(), 25u);
     ASSERT_TRUE(quit) << "no quit command";
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }

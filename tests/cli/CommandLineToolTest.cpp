@@ -393,6 +393,99 @@ TEST_F(CommandLineTool, WritesReachTheCamera) {
     EXPECT_EQ(run({"move", "zoom", "-5"}).packets.back(), "21 01 0B00 0100 0002 ok 00 00");
 }
 
+// A camera with the relative controls alone on the bus.
+const QStringList kContinuousCamera{"NORQ_SIMULATED_CAMERAS=0",
+                                    "NORQ_SIMULATED_CONTINUOUS_WEBCAMS=1"};
+
+// The relative controls' SET_CURs in the log: pan-tilt-rel (0E) and zoom-rel (0C).
+std::vector<std::string> speedWrites(const ToolRun& run) {
+    std::vector<std::string> writes;
+    for (const std::string& line : run.packets)
+        if (line.rfind("21 01 0E00", 0) == 0 || line.rfind("21 01 0C00", 0) == 0)
+            writes.push_back(line);
+    return writes;
+}
+
+TEST_F(CommandLineTool, ResettingASpeedControlStopsInsteadOfWritingItsDefault) {
+    const ToolRun reset =
+        run({"reset", "pan-tilt-rel", "--vendor-id", "1234", "--product-id", "0001"},
+            kContinuousCamera);
+    EXPECT_EQ(reset.status, 0) << reset.err;
+    EXPECT_EQ(reset.out, "pan-tilt-rel: set to 0 (stopped), not to its default\n");
+    // The default is 01 0C 00 0A: written, it would set the camera panning.
+    EXPECT_EQ(speedWrites(reset),
+              (std::vector<std::string>{"21 01 0E00 0100 0004 ok 00 00 00 00"}));
+}
+
+TEST_F(CommandLineTool, AContinuousMoveStopsAtItsEnd) {
+    const ToolRun moved =
+        run({"move", "zoom", "--speed", "-0.5", "--for", "0.2"}, kContinuousCamera);
+    EXPECT_EQ(moved.status, 0) << moved.err;
+    EXPECT_EQ(speedWrites(moved), (std::vector<std::string>{
+                                      "21 01 0C00 0100 0003 ok FF 00 04",
+                                      "21 01 0E00 0100 0004 ok 00 00 00 00",
+                                      "21 01 0C00 0100 0003 ok 00 00 00",
+                                  }));
+}
+
+TEST_F(CommandLineTool, AContinuousMoveNeedsTheRelativeControl) {
+    const struct {
+        QStringList arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"move", "pan", "--speed", "1"},
+         3,
+         "the camera does not offer pan-tilt-rel, which continuous moves need\n"},
+        {{"move", "zoom", "--speed", "-1"},
+         3,
+         "the camera does not offer zoom-rel, which continuous moves need\n"},
+        {{"move", "pan", "--speed", "1.5"}, 2, "usage: move"},
+        {{"move", "pan", "--speed", "0.5", "--for", "31"}, 2, "usage: move"},
+        {{"move", "pan", "--speed", "0.5", "--for", "0"}, 2, "usage: move"},
+        {{"move", "pan", "8", "--for", "2"}, 2, "usage: move"},
+        {{"position", "--speed", "1"}, 2, "--speed and --for are for move\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ToolRun refused = run(c.arguments); // the supported camera: no relative control
+        EXPECT_EQ(refused.status, c.status);
+        EXPECT_TRUE(contains(refused.err, c.err)) << refused.err;
+        EXPECT_TRUE(speedWrites(refused).empty());
+    }
+}
+
+TEST_F(CommandLineTool, SigtermEndsAContinuousMoveWithAStop) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_CONFIG_HOME");
+    env.insert("NORQ_USB_BACKEND", "simulated");
+    env.insert("NORQ_SIMULATED_CAMERAS", "0");
+    env.insert("NORQ_SIMULATED_CONTINUOUS_WEBCAMS", "1");
+    const QString log = home.filePath("packets.log");
+    env.insert("NORQ_SIMULATED_PACKET_LOG", log);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(NORQ_CAMCTL, {"move", "tilt", "--speed", "1", "--for", "20"});
+    ASSERT_TRUE(process.waitForStarted());
+    usleep(500 * 1000);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(5000)) << "the move ran on after SIGTERM";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<std::string> writes;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("21 01 0E00") || line.startsWith("21 01 0C00"))
+            writes.push_back(line.toStdString());
+    EXPECT_EQ(writes, (std::vector<std::string>{
+                          "21 01 0E00 0100 0004 ok 00 00 01 14",
+                          "21 01 0E00 0100 0004 ok 00 00 00 00",
+                          "21 01 0C00 0100 0003 ok 00 00 00",
+                      }));
+}
+
 TEST_F(CommandLineTool, ScenesListTheWholeStore) {
     storeClassroom(
         "Norte", "Aula Magna",

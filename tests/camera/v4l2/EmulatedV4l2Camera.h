@@ -10,6 +10,7 @@
 #include "tests/camera/usb/EmulatedUsbCamera.h"
 #include "tests/support/UmockdevTestbed.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,7 @@ struct V4l2Call {
     std::string node; // "/dev/video0"
     unsigned long request = 0;
     std::vector<std::pair<uint32_t, int32_t>> controls; // S_EXT_CTRLS: what was written
+    std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now();
 };
 
 // umockdev redirects the process to one testbed at a time, and libusb keeps listening to the
