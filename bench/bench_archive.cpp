@@ -9,6 +9,7 @@
 //                                                  unless given) exported and imported back:
 //                                                  exit 1 unless every file comes back the same
 
+#include "base/LocalTimeZone.h"
 #include "bench/SceneStoreGenerator.h"
 #include "bench/Spread.h"
 #include "scenes/SceneArchive.h"
@@ -222,6 +223,7 @@ int roundTrip(const std::string& self, int classrooms, int scenes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    base::holdLocalTimeZone(); // as the programs do
     if (argc == 4 && std::string(argv[1]) != "--check")
         return child(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                      QString::fromLocal8Bit(argv[3]));
