@@ -44,7 +44,7 @@ std::optional<int64_t> positionOf(const QStringList& list, const QString& name) 
 
 } // namespace
 
-bool SelectionModel::followStore() {
+bool SelectionModel::followStore(scenes::FolderListings* listings) {
     // The classrooms already read are read again, the others stay unread: a change to one of
     // them shows when it is chosen.
     SceneCatalogue fresh;
@@ -52,7 +52,7 @@ bool SelectionModel::followStore() {
     QStringList lines;
     {
         base::ThreadLineCapture capture;
-        fresh = scenes::catalogueOfNames(freshUnread);
+        fresh = scenes::catalogueOfNames(freshUnread, listings);
         std::vector<std::pair<QString, QString>> wasRead;
         for (auto centre = fresh.cbegin(); centre != fresh.cend(); ++centre)
             for (auto classroom = centre->cbegin(); classroom != centre->cend(); ++classroom)
