@@ -1,6 +1,7 @@
 #include "app/RunningWindow.h"
 
 #include "app/DesktopIdentity.h"
+#include "app/SceneImportExport.h"
 #include "remote/ControlChannel.h"
 #include "ui/CompactView.h"
 #include "ui/ContentView.h"
@@ -50,13 +51,15 @@ RunningWindow::RunningWindow(QMainWindow& window, ContentView& state)
                          .arg(why)
                          .toLocal8Bit()
                          .constData());
-    // Watching takes the status of every classroom file, and the icon is eight PNGs to decode;
-    // the first frame needs neither. Both come once the window is up, and what changed in the
-    // store meanwhile is followed at once.
+    // Watching takes the status of every classroom file, the sweep of what a stopped import
+    // staged lists every centre folder, and the icon is eight PNGs to decode; the first frame
+    // needs none of them. They come once the window is up, and what changed in the store
+    // meanwhile is followed at once, from the watcher's own listings.
     QTimer::singleShot(kAfterFirstFrameMs, this, [this] {
         QApplication::setWindowIcon(app::applicationIcon());
+        app::removeImportLeftovers();
         storeWatcher_.emplace(state_, windowBusy);
-        state_.selection().followStore();
+        storeWatcher_->followFirstLook();
     });
 }
 

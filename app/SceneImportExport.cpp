@@ -88,16 +88,29 @@ void exportPresets() {
     });
 }
 
-void finishStoppedImport() {
-    const QString documents = scenes::documentsFolder();
-    if (documents.isEmpty())
-        return;
-    if (const auto fault = scenes::recoverStore(documents))
+namespace {
+
+void warnOfStoppedImport(const std::optional<QString>& fault) {
+    if (fault)
         showWarning(
             QCoreApplication::translate("SceneImportExport", "Importación"),
             QCoreApplication::translate("SceneImportExport",
                                         "No se ha podido terminar la importación anterior: %1.")
                 .arg(*fault));
+}
+
+} // namespace
+
+void finishStoppedImport() {
+    const QString documents = scenes::documentsFolder();
+    if (!documents.isEmpty())
+        warnOfStoppedImport(scenes::finishStoppedImport(documents));
+}
+
+void removeImportLeftovers() {
+    const QString documents = scenes::documentsFolder();
+    if (!documents.isEmpty())
+        warnOfStoppedImport(scenes::recoverStore(documents));
 }
 
 void importPresets(ContentView* state) {

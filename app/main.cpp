@@ -2,6 +2,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/FocusFrameStyle.h"
 #include "app/QtToolkit.h"
+#include "base/LocalTimeZone.h"
 
 #include "camera/usb/SimulatedCamera.h"
 #include "camera/usb/SystemHost.h"
@@ -18,6 +19,7 @@
 #include <csignal>
 
 int main(int argc, char* argv[]) {
+    base::holdLocalTimeZone(); // before any thread: no stat of the zone per archive entry
     // A file-size limit then fails the write (the export or import says so) instead of
     // ending the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -1,6 +1,6 @@
 // Launch timer: starts a program on the X display and waits for its first top-level window to
 // be mapped (the MapNotify the server sends, no polling), alternating the application on an
-// empty store, the application on a store of 1,000 classroom files and a floor program, and
+// empty store, on stores of 1,000 and 10,000 classroom files, and a floor program, and
 // prints the median, minimum and maximum of each and the ratios. Then the application's peak
 // memory on an empty store and on 10,000 files, each left running a moment after its first
 // frame. The children inherit the caller's cores: run it under taskset for a small PC.
@@ -171,10 +171,11 @@ int main(int argc, char** argv) {
     };
 
     // Alternating, so that a busy machine slows each kind alike.
-    std::vector<double> onEmpty, onSmall, minimal;
+    std::vector<double> onEmpty, onSmall, onLarge, minimal;
     for (int i = 0; i < runs; ++i) {
         for (auto [program, home, times] :
              {std::tuple{application, &empty, &onEmpty}, std::tuple{application, &small, &onSmall},
+              std::tuple{application, &large, &onLarge},
               std::tuple{floorProgram, &empty, &minimal}}) {
             const double seconds = timeToFirstMap(connection, program, *home);
             if (seconds < 0)
@@ -201,8 +202,10 @@ int main(int argc, char** argv) {
                 usableCores(), runs);
     printLine("application, empty store", bench::spread(onEmpty), "ms", 1e3);
     printLine("application, 1,000 files", bench::spread(onSmall), "ms", 1e3);
+    printLine("application, 10,000 files", bench::spread(onLarge), "ms", 1e3);
     printLine("minimal window", bench::spread(minimal), "ms", 1e3);
     printRatio("1,000 files / empty store", onSmall, onEmpty, "at most 1.2");
+    printRatio("10,000 files / empty store", onLarge, onEmpty, "at most 1.2");
     printRatio("empty store / minimal", onEmpty, minimal, "none");
     std::printf("%d runs each, peak resident memory 1.5 s after the first frame\n", memoryRuns);
     printLine("application, empty store", bench::spread(memoryEmpty), "MiB", 1.0 / 1024);

@@ -1,5 +1,6 @@
 // norq-camctl: the camera and the scene store from a shell, for scripts and room panels.
 
+#include "base/LocalTimeZone.h"
 #include "camera/usb/SimulatedCamera.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandTable.h"
@@ -40,6 +41,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    base::holdLocalTimeZone(); // before any thread: no stat of the zone per archive entry
     // A file-size limit then fails the write with a message instead of ending the tool.
     std::signal(SIGXFSZ, SIG_IGN);
     // The catalogues need an application; `serve` runs its event loop. It is given no

@@ -13,6 +13,7 @@
 #include "scenes/SceneArchiveSupport.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StagedWrites.h"
 #include "scenes/StoreFileRead.h"
 #include "scenes/StoreLock.h"
 #include "scenes/StoreStaging.h"
@@ -68,96 +69,39 @@ ZipArchive openArchive(const QString& archivePath, QString& reason) {
     return nullptr;
 }
 
-// Copies one entry's bytes to a new file at `slot`, insisting on exactly the size the
-// archive declared; `kept`, when given, gets the bytes too.
-bool extractFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::FileSlot& slot,
-                 QByteArray* kept, QString& reason) {
-    const auto writeFault = [&](const QString& why) {
-        reason = SceneArchive::tr("no se puede escribir la entrada %1 en el disco: %2")
-                     .arg(quoted(entry.name), why);
-        return false;
-    };
+// One entry's bytes, insisting on exactly the size the archive declared (within the entry
+// cap, checked before anything is extracted). The read past the end is libzip's check of the
+// entry's checksum.
+std::optional<QByteArray> readEntry(zip_t* archive, const ArchiveEntry& entry, QString& reason) {
     const auto damaged = [&](const QString& why) {
         reason = SceneArchive::tr("la entrada %1 está dañada (%2)").arg(quoted(entry.name), why);
-        return false;
+        return std::nullopt;
     };
     const auto sizeMismatch = [&] {
         reason = SceneArchive::tr("la entrada %1 no tiene el tamaño que declara")
                      .arg(quoted(entry.name));
-        return false;
+        return std::nullopt;
     };
     ZipFile in(zip_fopen_index(archive, entry.index, 0));
     if (!in)
         return damaged(zipErrorText(zip_get_error(archive)));
-    // The system's own calls, so that a full disk or a size limit shows at the write that meets
-    // it, under the system's own name for the cause.
-    const auto systemFault = [&] { return writeFault(base::systemErrorText(errno)); };
-    const int fd = ::open(QFile::encodeName(slot.path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return systemFault();
-    const std::unique_ptr<int, void (*)(int*)> closing(new int(fd), [](int* open) {
-        ::close(*open);
-        delete open;
-    });
-    // The file it replaces may be private (0600); an import must not open it to others.
-    if (slot.mode && ::fchmod(fd, *slot.mode) != 0)
-        return systemFault();
-    std::array<char, 64 * 1024> buffer;
-    zip_uint64_t written = 0;
-    for (;;) {
-        const zip_int64_t got = zip_fread(in.get(), buffer.data(), buffer.size());
+    QByteArray bytes(qsizetype(entry.size), Qt::Uninitialized);
+    zip_uint64_t read = 0;
+    while (read < entry.size) {
+        const zip_int64_t got = zip_fread(in.get(), bytes.data() + read, entry.size - read);
         if (got < 0)
             return damaged(zipErrorText(zip_file_get_error(in.get())));
         if (got == 0)
-            break;
-        if (zip_uint64_t(got) > entry.size - written)
             return sizeMismatch();
-        for (zip_int64_t done = 0; done < got;) {
-            const ssize_t n = ::write(fd, buffer.data() + done, size_t(got - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    errno = ENOSPC;
-                return systemFault();
-            }
-            done += n;
-        }
-        if (kept)
-            kept->append(buffer.data(), qsizetype(got));
-        written += zip_uint64_t(got);
+        read += zip_uint64_t(got);
     }
-    if (written != entry.size)
+    char more = 0;
+    const zip_int64_t got = zip_fread(in.get(), &more, 1);
+    if (got < 0)
+        return damaged(zipErrorText(zip_file_get_error(in.get())));
+    if (got > 0)
         return sizeMismatch();
-    return true;
-}
-
-// A classroom file the scan could not read would replace a readable one with no scenes;
-// it is read here as the scan would, before anything is replaced.
-std::optional<QString> unreadableEntry(const ArchiveEntry& entry, const QByteArray& bytes) {
-    QString error;
-    if (decodeSceneFile(bytes, error))
-        return std::nullopt;
-    return SceneArchive::tr("la entrada %1 no es un fichero de escenas legible (%2)")
-        .arg(quoted(entry.name), error);
-}
-
-// One file of the archive into its staged place, and read back when it is a classroom.
-bool stageFile(zip_t* archive, const ArchiveEntry& entry, const StoreStaging::FileSlot& slot,
-               QString& reason) {
-    if (!isClassroomFile(entry.path))
-        return extractFile(archive, entry, slot, nullptr, reason);
-    QByteArray bytes;
-    // Within the entry cap, checked before anything is extracted.
-    bytes.reserve(qsizetype(entry.size));
-    if (!extractFile(archive, entry, slot, &bytes, reason))
-        return false;
-    if (auto fault = unreadableEntry(entry, bytes)) {
-        reason = *fault;
-        return false;
-    }
-    return true;
+    return bytes;
 }
 
 struct Placement {
@@ -199,21 +143,32 @@ std::optional<QString> placementFault(const Placement& placement, const QString&
     if (storeInfo.exists() && !storeInfo.isDir())
         return SceneArchive::tr("%1 no es una carpeta").arg(quoted(store));
     QStringList writableFolders{store};
+    // Nothing stands yet where a file goes into a folder the import makes: only the files of
+    // folders already there are looked at on the disk.
+    QSet<QString> existingFolders{QString()};
     for (const QString& folder : placement.folders) {
         const QFileInfo info(store + u'/' + folder);
         if (info.exists() && !info.isDir())
             return SceneArchive::tr("%1 ya existe en la carpeta de escenas y no es una carpeta")
                 .arg(quoted(folder));
         writableFolders.append(info.filePath());
+        if (info.exists())
+            existingFolders.insert(folder);
     }
-    for (const QString& file : placement.files)
-        if (placement.folders.contains(file) || QFileInfo(store + u'/' + file).isDir())
+    const QSet<QString> placedFolders(placement.folders.cbegin(), placement.folders.cend());
+    QStringList filesThere;
+    for (const QString& file : placement.files) {
+        const bool there = existingFolders.contains(parentOf(file));
+        if (placedFolders.contains(file) || (there && QFileInfo(store + u'/' + file).isDir()))
             return SceneArchive::tr("%1 ya existe en la carpeta de escenas como carpeta")
                 .arg(quoted(file));
+        if (there)
+            filesThere.append(file);
+    }
     // A classroom file it would replace must be one the user can read: the import replaces
     // what it holds by design, but not a file the user has never seen, nor what stands in a
     // file's place (a FIFO, a link to a device).
-    for (const QString& file : placement.files) {
+    for (const QString& file : filesThere) {
         if (!isClassroomFile(file))
             continue;
         const QByteArray path = QFile::encodeName(store + u'/' + file);
@@ -281,12 +236,22 @@ ArchiveResult importStore(const QString& archivePath, const QString& documents) 
                 result.reason = *fault;
                 break;
             }
-        for (const ArchiveEntry& entry : *entries) {
-            if (!result.reason.isEmpty())
-                break;
-            if (!entry.folder &&
-                stageFile(archive.get(), entry, staging.addFile(entry.path), result.reason))
+        {
+            // Read here in archive order, written and checked on other threads; a fault
+            // they find is always of an earlier entry than the one this loop stopped at.
+            StagedWrites writes(0, size_t(placement.files.size()));
+            for (const ArchiveEntry& entry : *entries) {
+                if (!result.reason.isEmpty())
+                    break;
+                if (entry.folder)
+                    continue;
+                auto bytes = readEntry(archive.get(), entry, result.reason);
+                if (!bytes || !writes.add(entry, staging.addFile(entry.path), std::move(*bytes)))
+                    break;
                 result.files += isClassroomFile(entry.path);
+            }
+            if (auto fault = writes.finish())
+                result.reason = *fault;
         }
         if (result.reason.isEmpty()) {
             int replaced = 0;

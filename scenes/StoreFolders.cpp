@@ -57,6 +57,21 @@ std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath,
     return entries;
 }
 
+std::optional<std::vector<FolderEntry>>
+listFolder(const QByteArray& nativePath, std::error_code* error, FolderListings* listings) {
+    if (!listings)
+        return listFolder(nativePath, error);
+    auto found = listings->constFind(nativePath);
+    if (found == listings->cend()) {
+        FolderListing listing;
+        listing.entries = listFolder(nativePath, &listing.error);
+        found = listings->insert(nativePath, std::move(listing));
+    }
+    if (error && !found->entries)
+        *error = found->error;
+    return found->entries;
+}
+
 bool canListFolder(const QByteArray& nativePath) {
     std::error_code error;
     fs::directory_iterator listing(fs::path(nativePath.toStdString()), error);

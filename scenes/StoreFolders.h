@@ -6,6 +6,7 @@
 #include "scenes/StoreResult.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,18 @@ struct FolderEntry {
 // be listed, with the system's reason in `error` when one is given.
 std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath,
                                                    std::error_code* error = nullptr);
+
+// The listings one walk of the store made, by native path, for a walk of the same moment to
+// take instead of listing the folders again (the watcher's snapshot, then the window's names).
+struct FolderListing {
+    std::optional<std::vector<FolderEntry>> entries;
+    std::error_code error;
+};
+using FolderListings = QHash<QByteArray, FolderListing>;
+
+// listFolder, taken from `listings` when it holds the folder, and kept there when it does not.
+std::optional<std::vector<FolderEntry>>
+listFolder(const QByteArray& nativePath, std::error_code* error, FolderListings* listings);
 
 // Whether the folder can be listed, without reading its entries: a store of thousands of
 // files answers as fast as an empty one.

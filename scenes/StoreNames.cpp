@@ -5,10 +5,10 @@
 
 namespace scenes {
 
-SceneCatalogue catalogueOfNames(UnreadFiles& unread) {
+SceneCatalogue catalogueOfNames(UnreadFiles& unread, FolderListings* listings) {
     unread.clear();
     SceneCatalogue catalogue;
-    const auto plan = planCreatedStore();
+    const auto plan = planCreatedStore(listings);
     if (!plan) {
         catalogue.insert(UngroupedCentre, ClassroomMap());
         return catalogue;

@@ -5,6 +5,7 @@
 // store of thousands of classrooms opens as fast as an empty one.
 
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreFolders.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -19,8 +20,9 @@ using UnreadFiles = QHash<QString, QHash<QString, QByteArray>>;
 // obtenerPresets without reading a classroom file: the same centres and classrooms, each
 // classroom with no scenes and its file in `unread` (replaced). The store folder is created
 // when missing and the listings' lines ("No folder") are printed in the scan's order; a
-// file's own lines ("cant read…") come when it is read.
-SceneCatalogue catalogueOfNames(UnreadFiles& unread);
+// file's own lines ("cant read…") come when it is read. With `listings`, the folders they
+// hold are taken from there.
+SceneCatalogue catalogueOfNames(UnreadFiles& unread, FolderListings* listings = nullptr);
 
 // Whether the catalogue still owes the classroom's scenes.
 bool isUnread(const UnreadFiles& unread, const QString& centre, const QString& classroom);

@@ -47,10 +47,10 @@ private:
     QSet<QString> exactNames;
 };
 
-void planCentre(StorePlan& plan, const QByteArray& folder) {
+void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listings = nullptr) {
     const int centre = int(plan.centres.size()) - 1;
     std::error_code error;
-    const auto files = listFolder(folder, &error);
+    const auto files = listFolder(folder, &error, listings);
     if (!files) {
         plan.steps.push_back({QStringLiteral("No folder"), centre, {}, {}});
         if (error != std::errc::not_a_directory) {
@@ -77,8 +77,9 @@ void planCentre(StorePlan& plan, const QByteArray& folder) {
 
 // With `onlyCentre`, the folders of other centres are named in the plan but not listed.
 std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath,
-                                       const std::optional<QString>& onlyCentre) {
-    const auto entries = listFolder(nativeStorePath);
+                                       const std::optional<QString>& onlyCentre,
+                                       FolderListings* listings = nullptr) {
+    const auto entries = listFolder(nativeStorePath, nullptr, listings);
     if (!entries)
         return std::nullopt;
     StorePlan plan;
@@ -92,7 +93,7 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath,
         if (parts.size() == 1) {
             plan.centres.append(parts.first());
             if (!onlyCentre || composedName(parts.first()) == *onlyCentre)
-                planCentre(plan, nativeStorePath + '/' + entry.native);
+                planCentre(plan, nativeStorePath + '/' + entry.native, listings);
         } else if (parts.last() == kPresetsExtension) {
             ungrouped.enter(parts.first(), entry, nativeStorePath);
         }
@@ -120,9 +121,10 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath) {
     return planStoreScan(nativeStorePath, std::nullopt);
 }
 
-std::optional<StorePlan> planStore() {
+std::optional<StorePlan> planStore(FolderListings* listings) {
     const QString store = documentsPath(PresetsFolder);
-    return store.isEmpty() ? std::nullopt : planStoreScan(QFile::encodeName(store));
+    return store.isEmpty() ? std::nullopt
+                           : planStoreScan(QFile::encodeName(store), std::nullopt, listings);
 }
 
 std::optional<StorePlan> planCentreOnly(const QString& centre) {
@@ -280,9 +282,9 @@ std::optional<StorePlan> planExistingStore() {
     return std::nullopt;
 }
 
-std::optional<StorePlan> planCreatedStore() {
+std::optional<StorePlan> planCreatedStore(FolderListings* listings) {
     crearDirectorioSiNoExiste(PresetsFolder);
-    auto plan = planStore();
+    auto plan = planStore(listings);
     if (!plan)
         base::printLine(QStringLiteral("No folder"));
     return plan;

@@ -45,8 +45,9 @@ struct StorePlan {
 // Nothing when the store folder itself cannot be listed.
 std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath);
 // The plan of the store folder in the documents folder; nothing when there is no documents
-// folder or the store folder cannot be listed.
-std::optional<StorePlan> planStore();
+// folder or the store folder cannot be listed. With `listings`, the folders it holds are not
+// listed again.
+std::optional<StorePlan> planStore(FolderListings* listings = nullptr);
 
 // planStore() for a reader, which makes nothing: a store folder that is not there yet is an
 // empty store (a plan with no steps); nothing, after the line "No folder", when there is no
@@ -55,7 +56,7 @@ std::optional<StorePlan> planExistingStore();
 
 // The scan's first steps: creates the store folder when it is missing, then plans it; nothing,
 // after the line "No folder", when it cannot be listed.
-std::optional<StorePlan> planCreatedStore();
+std::optional<StorePlan> planCreatedStore(FolderListings* listings = nullptr);
 
 // The plan for finding one centre's classrooms: its own folder's listing and no other when the
 // folder is there under the name given (in either composed form); otherwise the store

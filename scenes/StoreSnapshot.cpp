@@ -13,7 +13,8 @@
 namespace scenes {
 namespace {
 
-void addStatus(QCryptographicHash& digest, const QByteArray& path, const QByteArray& name) {
+// The entry's own status (a link's, not its target's), which is also returned.
+struct stat addStatus(QCryptographicHash& digest, const QByteArray& path, const QByteArray& name) {
     struct stat status {};
     const bool known = ::lstat(path.constData(), &status) == 0;
     digest.addData(name);
@@ -25,13 +26,16 @@ void addStatus(QCryptographicHash& digest, const QByteArray& path, const QByteAr
                              qint64(status.st_ctim.tv_sec),
                              qint64(status.st_ctim.tv_nsec)};
     digest.addData(QByteArrayView(reinterpret_cast<const char*>(fields), sizeof fields));
+    if (!known)
+        status.st_mode = 0;
+    return status;
 }
 
 // Lists one folder into the digest; gives the native paths of its sub-folders.
 QList<QByteArray> addFolder(QCryptographicHash& digest, const QByteArray& folder,
-                            QStringList& files) {
+                            QStringList& files, FolderListings* listings) {
     QList<QByteArray> subFolders;
-    const auto entries = listFolder(folder);
+    const auto entries = listFolder(folder, nullptr, listings);
     digest.addData(folder);
     if (!entries) {
         digest.addData(QByteArrayView("\0unlisted", 9));
@@ -39,9 +43,10 @@ QList<QByteArray> addFolder(QCryptographicHash& digest, const QByteArray& folder
     }
     for (const FolderEntry& entry : *entries) {
         const QByteArray path = folder + '/' + entry.native;
-        addStatus(digest, path, entry.native);
-        struct stat status {};
-        if (::stat(path.constData(), &status) != 0)
+        struct stat status = addStatus(digest, path, entry.native);
+        // Gone meanwhile; and only a link needs its target's status too.
+        if (status.st_mode == 0 ||
+            (S_ISLNK(status.st_mode) && ::stat(path.constData(), &status) != 0))
             continue;
         if (S_ISDIR(status.st_mode))
             subFolders.append(path);
@@ -53,7 +58,7 @@ QList<QByteArray> addFolder(QCryptographicHash& digest, const QByteArray& folder
 
 } // namespace
 
-StoreSnapshot snapshotStore() {
+StoreSnapshot snapshotStore(FolderListings* listings) {
     StoreSnapshot snapshot;
     const QString documents = documentsFolder();
     const QString store = documentsPath(PresetsFolder);
@@ -63,9 +68,9 @@ StoreSnapshot snapshotStore() {
     const QByteArray nativeStore = QFile::encodeName(store);
     addStatus(digest, nativeStore, "store");
     snapshot.folders = {documents, store};
-    for (const QByteArray& centre : addFolder(digest, nativeStore, snapshot.files)) {
+    for (const QByteArray& centre : addFolder(digest, nativeStore, snapshot.files, listings)) {
         snapshot.folders.append(QFile::decodeName(centre));
-        addFolder(digest, centre, snapshot.files);
+        addFolder(digest, centre, snapshot.files, listings);
     }
     snapshot.fingerprint = digest.result();
     return snapshot;

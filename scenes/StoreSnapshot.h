@@ -4,6 +4,8 @@
 // file status alone (no classroom file is read): cheap enough to take on every change
 // notice, so that only a real change leads to reading the store again.
 
+#include "scenes/StoreFolders.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -18,8 +20,9 @@ struct StoreSnapshot {
     QStringList files;
 };
 
-// An empty fingerprint when there is no documents folder.
-StoreSnapshot snapshotStore();
+// An empty fingerprint when there is no documents folder. The folders' listings are kept in
+// `listings` when given, for reading the store's names without listing it again.
+StoreSnapshot snapshotStore(FolderListings* listings = nullptr);
 
 // Whether the store folder lies on a network file system (NFS, SMB, a FUSE mount), where
 // the kernel hears nothing of changes made from another computer.

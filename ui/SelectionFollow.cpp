@@ -58,7 +58,7 @@ QString renamedTo(const QStringList& before, const QStringList& after, const QSt
 
 } // namespace
 
-bool SelectionModel::followStore() {
+bool SelectionModel::followStore(scenes::FolderListings* listings) {
     // The classrooms already read are read again, the others stay unread: a change to one of
     // them shows when it is chosen.
     SceneCatalogue fresh;
@@ -66,7 +66,7 @@ bool SelectionModel::followStore() {
     QStringList lines;
     {
         base::ThreadLineCapture capture;
-        fresh = scenes::catalogueOfNames(freshUnread);
+        fresh = scenes::catalogueOfNames(freshUnread, listings);
         std::vector<std::pair<QString, QString>> wasRead;
         for (auto centre = fresh.cbegin(); centre != fresh.cend(); ++centre)
             for (auto classroom = centre->cbegin(); classroom != centre->cend(); ++classroom)

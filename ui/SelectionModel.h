@@ -66,7 +66,7 @@ public:
     // same network home): reads it again and, when the catalogue differs, takes it, keeps the
     // selection by name where it still exists and hands nothing on. Whether anything
     // changed; the window's own writes change nothing.
-    bool followStore();
+    bool followStore(scenes::FolderListings* listings = nullptr);
 
     // For the store actions and remote requests.
     // The selection, or nothing when the selected position is not in its list.

@@ -23,7 +23,7 @@ StoreWatcher::StoreWatcher(ContentView& view, std::function<bool()> busy, QObjec
     connect(&settle, &QTimer::timeout, this, &StoreWatcher::check);
     connect(&watcher, &QFileSystemWatcher::directoryChanged, &settle, qOverload<>(&QTimer::start));
     connect(&watcher, &QFileSystemWatcher::fileChanged, &settle, qOverload<>(&QTimer::start));
-    last = scenes::snapshotStore();
+    last = scenes::snapshotStore(&firstListings);
     watch(last);
     if (scenes::storeOnNetworkFileSystem()) {
         connect(&poll, &QTimer::timeout, this, &StoreWatcher::check);
@@ -36,12 +36,20 @@ bool StoreWatcher::check() {
         settle.start();
         return false;
     }
-    scenes::StoreSnapshot now = scenes::snapshotStore();
+    firstListings.clear();
+    scenes::FolderListings listings;
+    scenes::StoreSnapshot now = scenes::snapshotStore(&listings);
     watch(now);
     if (now.fingerprint == last.fingerprint)
         return false;
     last = std::move(now);
-    return view.selection().followStore();
+    return view.selection().followStore(&listings);
+}
+
+bool StoreWatcher::followFirstLook() {
+    scenes::FolderListings listings = std::move(firstListings);
+    firstListings.clear();
+    return view.selection().followStore(listings.isEmpty() ? nullptr : &listings);
 }
 
 void StoreWatcher::watch(const scenes::StoreSnapshot& snapshot) {

@@ -26,6 +26,9 @@ public:
 
     // Looks at the store now; whether the state took a change.
     bool check();
+    // Has the state follow the store from the listings of the first look, which are then
+    // dropped: what changed since the state last read the store, without listing it again.
+    bool followFirstLook();
 
 private:
     void watch(const scenes::StoreSnapshot& snapshot);
@@ -36,4 +39,5 @@ private:
     QTimer settle;
     QTimer poll;
     scenes::StoreSnapshot last;
+    scenes::FolderListings firstListings;
 };

@@ -485,6 +485,20 @@ QByteArray splitArchive() {
     return last.readAll();
 }
 
+// Enough classrooms that the import writes and reads them on several threads, with a
+// classroom file that is no scene file at `unreadable` and a size lie at `lying` (-1: none):
+// whichever comes first in the archive is the one named, however the threads ran.
+QByteArray amongMany(int unreadable, int lying) {
+    ArchiveBuilder builder = harmlessFirst();
+    const auto name = [](int i) { return "Presets/Muchas " + QByteArray::number(i) + ".presets"; };
+    for (int i = 0; i < 48; ++i)
+        builder.file(name(i), i == unreadable ? incompressible(3000)
+                              : i == lying    ? QByteArray(50, 'a')
+                                              : classroom(QByteArray::number(i)));
+    const QByteArray bytes = builder.bytes();
+    return lying < 0 ? bytes : withDeclaredSize(bytes, name(lying), 5000);
+}
+
 class HostileArchive : public SceneArchiveTest,
                        public ::testing::WithParamInterface<HostileCase> {};
 
@@ -818,7 +832,13 @@ INSTANTIATE_TEST_SUITE_P(
                             .file("Presets/Aula 1.presets/x.presets", classroom("x"))
                             .bytes();
                     },
-                    "«Aula 1.presets» ya existe en la carpeta de escenas y no es una carpeta"}),
+                    "«Aula 1.presets» ya existe en la carpeta de escenas y no es una carpeta"},
+        HostileCase{"UnreadableClassroomAmongMany", [] { return amongMany(40, -1); },
+                    "«Presets/Muchas 40.presets» no es un fichero de escenas legible"},
+        HostileCase{"UnreadableClassroomBeforeALaterSizeLie", [] { return amongMany(3, 45); },
+                    "«Presets/Muchas 3.presets» no es un fichero de escenas legible"},
+        HostileCase{"SizeLieBeforeALaterUnreadableClassroom", [] { return amongMany(45, 3); },
+                    "«Presets/Muchas 3.presets» no tiene el tamaño que declara"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A documents folder deep enough that a centre and a classroom of long names pass the
@@ -998,21 +1018,29 @@ TEST_F(SceneArchiveTest, AMissingArchiveIsReportedAndChangesNothing) {
 TEST_F(SceneArchiveTest, AWriteFailingDuringExtractionChangesNothing) {
     fillStore();
     const Tree before = storeTree();
-    const QString archive = archiveAt(harmlessFirst()
-                                          .file("Presets/Aula 1.presets", classroom("reemplazo"))
-                                          .file("Presets/Grande.presets", incompressible(256 << 10))
-                                          .bytes());
-    scenes::ArchiveResult result;
-    {
-        FileSizeLimit limit(64 << 10);
-        result = scenes::importStore(archive, documents());
+    // Alone, the files are written as they are read; among many, on other threads.
+    for (const int others : {0, 48}) {
+        SCOPED_TRACE(others);
+        ArchiveBuilder builder = harmlessFirst();
+        builder.file("Presets/Aula 1.presets", classroom("reemplazo"))
+            .file("Presets/Grande.presets", incompressible(256 << 10));
+        for (int i = 0; i < others; ++i)
+            builder.file("Presets/Otra " + QByteArray::number(i) + ".presets",
+                         classroom(QByteArray::number(i)));
+        const QString archive = archiveAt(builder.bytes());
+        scenes::ArchiveResult result;
+        {
+            FileSizeLimit limit(64 << 10);
+            result = scenes::importStore(archive, documents());
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.storeChanged);
+        EXPECT_TRUE(
+            result.reason.contains("no se puede escribir la entrada «Presets/Grande.presets»"))
+            << result.reason.toStdString();
+        EXPECT_EQ(storeTree(), before);
+        expectNoLeftovers();
     }
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.storeChanged);
-    EXPECT_TRUE(result.reason.contains("no se puede escribir la entrada «Presets/Grande.presets»"))
-        << result.reason.toStdString();
-    EXPECT_EQ(storeTree(), before);
-    expectNoLeftovers();
 }
 
 TEST_F(SceneArchiveTest, AReadOnlyStoreFolderIsFoundBeforeAnythingMoves) {
