@@ -17,6 +17,10 @@ const STEPS = {
 // was answered, so moves never queue up behind a slow camera.
 const HOLD_DELAY_MS = 400;
 const REPEAT_MS = 150;
+// A continuous move's speed, as a fraction of the camera's, and how often it is kept alive
+// (the server stops it a second after the last).
+const SPEED = 0.5;
+const KEEP_ALIVE_MS = 400;
 
 const $ = (id) => document.getElementById(id);
 let texts = {};
@@ -244,13 +248,29 @@ async function step(move) {
   if (!windowState) render();
 }
 
-// How a held pad button moves the camera. Until the server offers continuous moves, a hold
-// is a step at once and then one step after another; a continuous mover (start, keep-alive,
-// stop on release) will take this one's place behind the same start() and stop().
-const steppingMover = {
+// How a held pad button moves the camera: a step at once; held past the delay, a continuous
+// move where the camera can (the same request again as its keep-alive, a stop on release;
+// the server stops it by itself a second after the last keep-alive, so a lost connection or
+// a closed tab never leaves it moving); where it cannot, one step after another.
+let continuousOffered = false;
+
+// Whether a hold can move continuously: every camera that can move has the relative controls
+// (which one the room uses is the window's to say).
+async function learnContinuous() {
+  try {
+    const cameras = await api("GET", "/v1/cameras");
+    continuousOffered = cameras.length > 0 && cameras.every((camera) => camera.continuous);
+  } catch (error) {
+    continuousOffered = false;
+  }
+}
+
+const mover = {
   start(move) {
-    const hold = { stopped: false, timer: 0 };
-    const again = async () => {
+    const [axis, steps] = STEPS[move];
+    const hold = { stopped: false, timer: 0, moving: false };
+    const stopMoving = () => api("POST", "/v1/stop", {}).catch(failed);
+    const repeat = async () => {
       if (hold.stopped) return;
       try {
         await step(move);
@@ -258,14 +278,37 @@ const steppingMover = {
         hold.stopped = true;
         return failed(error);
       }
-      if (!hold.stopped) hold.timer = setTimeout(again, REPEAT_MS);
+      if (!hold.stopped) hold.timer = setTimeout(repeat, REPEAT_MS);
+    };
+    const keepAlive = async () => {
+      if (hold.stopped) return;
+      try {
+        await api("POST", "/v1/move", { axis, speed: Math.sign(steps) * SPEED });
+      } catch (error) {
+        // Refused before it ever moved: this camera has no continuous moves.
+        if (!hold.moving && error instanceof Refused && [409, 503].includes(error.status)) {
+          continuousOffered = false;
+          return repeat();
+        }
+        hold.stopped = true;
+        return failed(error);
+      }
+      hold.moving = true;
+      // Released while the request was on its way.
+      if (hold.stopped) return stopMoving();
+      hold.timer = setTimeout(keepAlive, KEEP_ALIVE_MS);
     };
     step(move).catch((error) => { hold.stopped = true; failed(error); });
-    hold.timer = setTimeout(again, HOLD_DELAY_MS);
-    return { stop() { hold.stopped = true; clearTimeout(hold.timer); } };
+    hold.timer = setTimeout(continuousOffered ? keepAlive : repeat, HOLD_DELAY_MS);
+    return {
+      stop() {
+        hold.stopped = true;
+        clearTimeout(hold.timer);
+        if (hold.moving) stopMoving();
+      },
+    };
   },
 };
-const mover = steppingMover;
 const holds = new Map(); // pointer id -> what its press started
 
 function press(event) {
@@ -349,6 +392,7 @@ async function listen() {
 
 async function start() {
   await loadScenes(); // also proves the token
+  await learnContinuous();
   $("login").hidden = true;
   $("remote").hidden = false;
   render();
