@@ -165,7 +165,7 @@ void CameraControl::startContinuous(SpeedAxis axis, double fraction,
         [axis, fraction](bridge::CameraSession& camera) {
             return bridge::startContinuous(camera, axis, fraction);
         },
-        [this, started = std::move(started)](const CameraResult<bool>& result) {
+        [started = std::move(started)](const CameraResult<bool>& result) {
             started(result && *result);
         });
 }
