@@ -40,21 +40,6 @@ int createTemporary(const QByteArray& target, mode_t mode, QByteArray& temporary
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC; // the system wrote nothing and said nothing: no room
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 bool renameInto(const QByteArray& temporary, const QByteArray& target, ExistingFile existing) {
     if (existing == ExistingFile::Replace)
         return ::rename(temporary.constData(), target.constData()) == 0;
@@ -127,6 +112,21 @@ bool writeFileAtomically(const QByteArray& nativePath, const QByteArray& bytes, 
         reason = QString::fromLocal8Bit(std::strerror(error));
     }
     return ok;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC; // the system wrote nothing and said nothing: no room
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 } // namespace scenes

@@ -32,4 +32,8 @@ enum class ExistingFile { Replace, Keep };
 bool writeFileAtomically(const QByteArray& nativePath, const QByteArray& bytes, mode_t mode,
                          ExistingFile existing, QString& reason, int& error);
 
+// Writes every byte to `fd`, again after an interruption; false with errno set otherwise
+// (ENOSPC when the system wrote nothing and said nothing).
+bool writeAll(int fd, const QByteArray& bytes);
+
 } // namespace scenes

@@ -1,5 +1,7 @@
 #include "scenes/StagedWrites.h"
 
+#include "scenes/SceneFileWrite.h"
+
 #include "base/SystemErrorText.h"
 #include "base/UsableCores.h"
 #include "scenes/ClassroomReads.h"
@@ -42,17 +44,8 @@ std::optional<QString> writeFile(const ArchiveEntry& entry, const StoreStaging::
     // The file it replaces may be private (0600); an import must not open it to others.
     if (slot.mode && ::fchmod(fd, *slot.mode) != 0)
         return systemFault();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return systemFault();
-        }
-        done += n;
-    }
+    if (!writeAll(fd, bytes))
+        return systemFault();
     return std::nullopt;
 }
 

@@ -25,14 +25,18 @@ HoldToMove::HoldToMove(CameraControl& camera, Move move, Steps steps, QObject* p
         });
 }
 
-void HoldToMove::cancel() {
-    if (!pressed_)
-        return;
+bool HoldToMove::endPress() {
     pressed_ = false;
     hold_.stop();
     repeat_.stop();
     if (held_)
         camera_.stopHold();
+    return held_;
+}
+
+void HoldToMove::cancel() {
+    if (pressed_)
+        endPress();
 }
 
 void HoldToMove::press() {
@@ -45,14 +49,7 @@ void HoldToMove::press() {
 }
 
 void HoldToMove::release() {
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    hold_.stop();
-    repeat_.stop();
-    if (held_)
-        camera_.stopHold();
-    else if (steps_ == Steps::Own)
+    if (pressed_ && !endPress() && steps_ == Steps::Own)
         camera_.manualMove(move_, MoveSize::Button);
 }
 

@@ -36,6 +36,8 @@ public:
     bool pressed() const { return pressed_; }
 
 private:
+    // Ends the press, stopping a continuous move; whether one was under way.
+    bool endPress();
     void held();
     void repeatSteps();
 
