@@ -27,6 +27,7 @@ struct Done {
 
 template <typename T> class CameraResult {
 public:
+    using value_type = T;
     CameraResult(T value) : value_(std::move(value)) {}
     CameraResult(CameraFailure failure) : failure_(std::move(failure)) {}
 

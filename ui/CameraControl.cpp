@@ -26,6 +26,21 @@ bool namedCameraAbsent(const CameraChoice& named, const CameraFailure& failure) 
     return !named.empty() && !failure.cameraFound;
 }
 
+// Runs `request` on the camera `named` (the one in use when empty). A named camera that is
+// not attached is no failure of the camera in use: it goes to `absent`, and the worker sees a
+// success, so the requests after this one still go out.
+template <typename Request>
+auto onNamedOrAbsent(bridge::CameraSession& camera, const CameraChoice& named,
+                     std::optional<CameraFailure>& absent, Request request) {
+    auto result = bridge::onNamedCamera(camera, named, request);
+    using Result = decltype(result);
+    if (!result && namedCameraAbsent(named, result.failure())) {
+        absent = result.failure();
+        return Result(typename Result::value_type{});
+    }
+    return result;
+}
+
 bool zoomAxis(const QString& axis) {
     return axis == QLatin1String("zoom");
 }
@@ -281,17 +296,10 @@ void CameraControl::recall(const ManualPreset& scene) {
     emit changed();
     auto absent = std::make_shared<std::optional<CameraFailure>>();
     worker_.post(
-        [position, own, absent](bridge::CameraSession& camera) -> CameraOutcome {
-            const CameraOutcome outcome =
-                bridge::onNamedCamera(camera, own, [&position](bridge::CameraSession& named) {
-                    return recallPosition(named, position);
-                });
-            // Not a failure of the camera in use: the requests after it still go out.
-            if (!outcome && namedCameraAbsent(own, outcome.failure())) {
-                *absent = outcome.failure();
-                return Done{};
-            }
-            return outcome;
+        [position, own, absent](bridge::CameraSession& camera) {
+            return onNamedOrAbsent(camera, own, *absent, [&position](bridge::CameraSession& named) {
+                return recallPosition(named, position);
+            });
         },
         [this, absent, name = scene.Name, before,
          reply = std::exchange(nextRecall_, {})](const CameraOutcome& outcome) {
@@ -333,16 +341,10 @@ void CameraControl::moveBy(const QString& axis, int64_t steps, Answered done,
     }
     auto absent = std::make_shared<std::optional<CameraFailure>>();
     worker_.post(
-        [zoom, steps, pan, tilt, named, absent](bridge::CameraSession& camera) -> CameraOutcome {
-            const CameraOutcome outcome =
-                bridge::onNamedCamera(camera, named, [&](bridge::CameraSession& used) {
-                    return zoom ? ZoomMove(used, steps) : MovePanTilt(used, pan, tilt);
-                });
-            if (!outcome && namedCameraAbsent(named, outcome.failure())) {
-                *absent = outcome.failure();
-                return Done{};
-            }
-            return outcome;
+        [zoom, steps, pan, tilt, named, absent](bridge::CameraSession& camera) {
+            return onNamedOrAbsent(camera, named, *absent, [&](bridge::CameraSession& used) {
+                return zoom ? ZoomMove(used, steps) : MovePanTilt(used, pan, tilt);
+            });
         },
         [this, absent, done = std::move(done)](const CameraOutcome& outcome) {
             if (*absent)
@@ -358,13 +360,8 @@ void CameraControl::readPosition(Asker asker,
                                  const CameraChoice& named) {
     auto absent = std::make_shared<std::optional<CameraFailure>>();
     worker_.ask<ScenePosition>(
-        [named, absent](bridge::CameraSession& camera) -> CameraResult<ScenePosition> {
-            auto read = bridge::onNamedCamera(camera, named, readScenePosition);
-            if (!read && namedCameraAbsent(named, read.failure())) {
-                *absent = read.failure();
-                return ScenePosition{};
-            }
-            return read;
+        [named, absent](bridge::CameraSession& camera) {
+            return onNamedOrAbsent(camera, named, *absent, readScenePosition);
         },
         [this, asker, absent, done = std::move(done)](const CameraResult<ScenePosition>& read) {
             if (*absent)
