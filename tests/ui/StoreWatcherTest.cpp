@@ -34,6 +34,17 @@ protected:
         takeLines();
     }
 
+    // "Centro" with "Aula 1" and "Aula 2", the window on "Centro / Aula 2 / Puerta".
+    void startOnTwoClassrooms() {
+        store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
+        store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6), scene("Puerta", 7, 8, 9)});
+        start();
+        state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
+        state->selection().classroomChosen(1);
+        state->selection().sceneChosen(1);
+        takeWrites();
+    }
+
     // Runs the event loop until the state has changed and `done` holds, two seconds at most.
     bool waitUntil(const std::function<bool()>& done) {
         QSignalSpy spy(&*state, &ContentView::changed);
@@ -79,13 +90,7 @@ TEST_F(Following, ASceneSavedByTheToolShowsWithinTwoSecondsWithoutMovingTheCamer
 }
 
 TEST_F(Following, NewCentresAndClassroomsShowAndTheSelectionStays) {
-    store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
-    store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6), scene("Puerta", 7, 8, 9)});
-    start();
-    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
-    state->selection().classroomChosen(1);
-    state->selection().sceneChosen(1);
-    takeWrites();
+    startOnTwoClassrooms();
 
     makeFolder("Presets/Biblioteca");
     makeFolder("Presets/Centro");
@@ -123,13 +128,7 @@ TEST_F(Following, ARemovedSelectionFallsBackToTheFirstEntriesWithoutMovingTheCam
 
 // Renamed with the tool: the selection stays on what was renamed, the scene too.
 TEST_F(Following, ARenameFromOutsideKeepsTheSelectionOnTheRenamed) {
-    store("Centro", "Aula 1", {scene("Pizarra", 1, 2, 3)});
-    store("Centro", "Aula 2", {scene("Mesa", 4, 5, 6), scene("Puerta", 7, 8, 9)});
-    start();
-    state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
-    state->selection().classroomChosen(1);
-    state->selection().sceneChosen(1);
-    takeWrites();
+    startOnTwoClassrooms();
 
     ASSERT_EQ(camctl({"rename", "Centro", "Aula 2", "Sala"}), 0);
     EXPECT_TRUE(waitUntil([&] { return state->selection().classroomNames().contains("Sala"); }));
