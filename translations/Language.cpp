@@ -64,8 +64,20 @@ std::pair<QString, QString> choice(const Environment& environment) {
 // What the last installation put in, so that choosing again replaces it.
 QList<QPointer<QTranslator>> installed;
 
-bool loadInto(QCoreApplication& application, const QString& name, const QString& folder) {
-    auto* translator = new QTranslator(&application);
+// The English catalogue as the C locale shows it: ASCII quotation marks, as the tool's
+// sentences have at source and as C-locale programs print them. Only the catalogue's words
+// change, never a name filled in.
+class AsciiQuotes : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        return text.replace(u'“', u'"').replace(u'”', u'"');
+    }
+};
+
+bool loadInto(QTranslator* translator, const QString& name, const QString& folder) {
     if (translator->load(name, folder) && QCoreApplication::installTranslator(translator)) {
         installed.append(translator);
         return true;
@@ -102,7 +114,10 @@ QString chosenLocaleName(const Environment& environment) {
     return language == u"en" ? QStringLiteral("en_GB") : language + QStringLiteral("_ES");
 }
 
-void installTranslations(QCoreApplication& application, const QString& language, bool withQtTexts) {
+namespace {
+
+void install(QCoreApplication& application, const QString& language, bool withQtTexts,
+             bool asciiQuotes) {
     initCatalogueResource();
     for (const QPointer<QTranslator>& translator : std::exchange(installed, {}))
         delete translator; // also uninstalls it
@@ -112,16 +127,23 @@ void installTranslations(QCoreApplication& application, const QString& language,
         // Qt has no Galician or Basque panels; every teacher there also reads Spanish.
         const QString qtLanguage = language == u"gl" || language == u"eu" ? kSource : language;
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!loadInto(application, QStringLiteral("qtbase_") + qtLanguage, folder))
+        if (!loadInto(new QTranslator(&application), QStringLiteral("qtbase_") + qtLanguage,
+                      folder))
             std::fprintf(stderr,
                          "WARNING: Qt's texts (qtbase_%s.qm) not found in %s; its dialogs stay "
                          "in English (install qt6-translations-l10n)\n",
                          qPrintable(qtLanguage), qPrintable(folder));
     }
-    if (!loadInto(application, QStringLiteral("norq_") + language,
-                  QStringLiteral(":/translations")))
+    QTranslator* own = asciiQuotes ? new AsciiQuotes(&application) : new QTranslator(&application);
+    if (!loadInto(own, QStringLiteral("norq_") + language, QStringLiteral(":/translations")))
         std::fprintf(stderr, "WARNING: the program's texts for \"%s\" are missing\n",
                      qPrintable(language));
+}
+
+} // namespace
+
+void installTranslations(QCoreApplication& application, const QString& language, bool withQtTexts) {
+    install(application, language, withQtTexts, false);
 }
 
 void installUserTranslations(QCoreApplication& application, bool withQtTexts) {
@@ -137,9 +159,12 @@ void installUserTranslations(QCoreApplication& application, bool withQtTexts) {
 
 void installToolTranslations(QCoreApplication& application) {
     std::setlocale(LC_ALL, "C");
-    const QString language = chosenLanguage();
-    if (language != kSource)
-        installTranslations(application, language, false);
+    const auto environment = [](const char* name) { return qgetenv(name); };
+    // The tool's own sentences are English: in the C locale the store's reasons join them
+    // in English, so that no line mixes two languages.
+    const bool cLocale = wishes(environment).isEmpty();
+    install(application, cLocale ? QStringLiteral("en") : chosenLanguage(environment), false,
+            cLocale);
 }
 
 } // namespace translations

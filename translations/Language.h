@@ -35,9 +35,9 @@ void installTranslations(QCoreApplication& application, const QString& language,
 // The catalogue of the user's language, as norq-control loads it at start.
 void installUserTranslations(QCoreApplication& application, bool withQtTexts);
 
-// norq-camctl's: its sentences are English and scripts read its Spanish and C output as it
-// always was, so there nothing is installed (not even the Spanish system error texts). The C
-// library keeps the C locale whatever Qt chose, so numbers read and print as before.
+// norq-camctl's: the user's language as the window's, and English in the C locale (its
+// sentences' own). The C library keeps the C locale whatever Qt chose, so numbers read and
+// print as before and the lines scripts read stay the same in every locale.
 void installToolTranslations(QCoreApplication& application);
 
 // Loads the program's catalogue for `language` ("ca", "gl", "eu", "en") into `translator`

@@ -1,6 +1,6 @@
 // The menus as each language shows them: every item of a menu, and every menu of the bar,
 // has an access key of its own (a disabled item still takes its key), and the key names in
-// the items' shortcuts are in the language shown.
+// the items' shortcuts and the file panels' kinds of file are in the language shown.
 
 #include "app/AppDelegate.h"
 #include "scenes/SceneFile.h"
@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -95,6 +97,17 @@ TEST_P(AccessKeys, KeyNamesAreTheLanguagesOwn) {
               QString::fromUtf8(move));
     EXPECT_EQ(QKeySequence(Qt::Key_PageDown).toString(QKeySequence::NativeText),
               QString::fromUtf8(next));
+}
+
+// The file panels' "Type" column: Qt's Spanish catalogue, which Galician and Basque share,
+// has no names for the kinds of file.
+TEST_P(AccessKeys, FilePanelsNameAFolderInTheLanguage) {
+    static const std::map<std::string, const char*> expected = {
+        {"es", "Carpeta"}, {"ca", "Carpeta"}, {"gl", "Cartafol"}, {"eu", "Karpeta"},
+        {"en", "Folder"},
+    };
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(home.path())),
+              QString::fromUtf8(expected.at(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, ::testing::Values("es", "ca", "gl", "eu", "en"),

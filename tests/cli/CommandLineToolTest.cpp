@@ -700,7 +700,7 @@ TEST_F(CommandLineTool, ExportToStdoutPipesIntoImportFromStdin) {
     ASSERT_TRUE(garbage.waitForFinished(20000));
     EXPECT_EQ(garbage.exitCode(), 4);
     EXPECT_EQ(garbage.readAllStandardError().toStdString(),
-              "import failed: «-» no es un archivo zip, o está incompleto\nthe scene store is "
+              "import failed: \"-\" is not a zip archive, or it is incomplete\nthe scene store is "
               "unchanged\n");
 }
 
@@ -890,7 +890,7 @@ TEST_F(CommandLineTool, AMillionEntriesAreRefusedInLittleMemory) {
     EXPECT_EQ(WEXITSTATUS(status), 4);
     EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "peak in KiB";
     const ToolRun refused = run({"import", archive});
-    EXPECT_EQ(refused.err, "import failed: el archivo tiene más de 100000 entradas\n"
+    EXPECT_EQ(refused.err, "import failed: the archive has more than 100000 entries\n"
                            "the scene store is unchanged\n");
     EXPECT_EQ(run({"scenes"}).out, listed);
 }
@@ -914,15 +914,15 @@ TEST_F(CommandLineTool, ArchiveFailuresEndWithStatus4AndLeaveTheStore) {
 
     ToolRun refused = run({"import", notZip.fileName()});
     EXPECT_EQ(refused.status, 4);
-    EXPECT_TRUE(contains(refused.err, "import failed: «" + notZip.fileName().toStdString() +
-                                          "» no es un archivo zip"))
+    EXPECT_TRUE(contains(refused.err, "import failed: \"" + notZip.fileName().toStdString() +
+                                          "\" is not a zip archive"))
         << refused.err;
     EXPECT_TRUE(contains(refused.err, "the scene store is unchanged")) << refused.err;
     EXPECT_EQ(run({"scenes"}).out, listed);
 
     ToolRun unwritable = run({"export", home.filePath("no/existe.prs")});
     EXPECT_EQ(unwritable.status, 4);
-    EXPECT_TRUE(contains(unwritable.err, "export failed: no se puede escribir")) << unwritable.err;
+    EXPECT_TRUE(contains(unwritable.err, "export failed: cannot write")) << unwritable.err;
     EXPECT_EQ(run({"import"}).status, 2);
 }
 
@@ -1106,17 +1106,17 @@ TEST_F(CommandLineTool, AFileSizeLimitDuringImportLeavesTheStore) {
     EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit) << "not ended by SIGXFSZ";
     EXPECT_EQ(limited.exitCode(), 4);
     const std::string err = limited.readAllStandardError().toStdString();
-    EXPECT_TRUE(contains(err, "no se puede escribir la entrada «Presets/Norte/Grande.presets» en "
-                              "el disco: File too large"))
+    EXPECT_TRUE(contains(err, "cannot write the entry \"Presets/Norte/Grande.presets\" to the "
+                              "disk: File too large"))
         << err;
     EXPECT_FALSE(QFileInfo::exists(big.fileName()));
     EXPECT_EQ(run({"scenes"}).out, listed);
 }
 
-// The tool's own sentences follow the locale as the window does; the reasons from the system
-// follow their sentence, and the lines scripts read (values, rows, the camera layer's
-// diagnostics) are the same in every locale. C, POSIX and Spanish give the English lines as
-// they always were.
+// The tool's own sentences follow the locale as the window does, each line in one language:
+// the reasons from the system follow their sentence, and the lines scripts read (values,
+// rows, the camera layer's diagnostics) are the same in every locale. The C locale speaks
+// English with ASCII quotation marks, as the tool's sentences always were.
 TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
     storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
     struct Case {
@@ -1124,11 +1124,11 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
         QStringList arguments;
         bool fullDisk;          // under a file-size limit of one byte, with no packet log
         std::string out;        // in every locale
-        std::string err;        // C and Spanish
+        std::string err;        // C and POSIX
+        std::string spanishErr; // es_ES, and a language without a catalogue
         std::string catalanErr; // ca_ES
         std::string fixedErr;   // the part of err that every locale prints ("" : none)
-        // en_GB, where it is not err ("" : err): the store's reasons are Spanish at source.
-        std::string englishErr = {};
+        std::string englishErr = {}; // en_GB, where it is not err ("" : err)
     };
     const std::string missing = home.filePath("no/existe.prs").toStdString();
     const std::vector<Case> cases = {
@@ -1137,6 +1137,8 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
          true,
          "",
          "cant write...\nFile too large\nthe scene could not be saved: File too large\n",
+         "cant write...\nFile too large\nno se ha podido guardar la escena: Fichero demasiado "
+         "grande\n",
          "cant write...\nFile too large\nno s'ha pogut desar l'escena: Fitxer massa gran\n",
          "cant write...\nFile too large\n"},
         {"a diagnostic of the camera layer",
@@ -1144,6 +1146,7 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
          false,
          "",
          "WARNING: Unable to scan integer value at 'bogus'\nnot a value for zoom-abs: bogus\n",
+         "WARNING: Unable to scan integer value at 'bogus'\nno es un valor para zoom-abs: bogus\n",
          "WARNING: Unable to scan integer value at 'bogus'\nno és un valor per a zoom-abs: bogus\n",
          "WARNING: Unable to scan integer value at 'bogus'\n"},
         // A "%2" typed in a name is not a place for the next value.
@@ -1152,24 +1155,29 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
          false,
          "",
          "no classroom \"Aula %2\" in centre \"Norte\"\nclassrooms: \"Aula Magna\"\n",
+         "no hay ningún aula «Aula %2» en el centro «Norte»\naulas: \"Aula Magna\"\n",
          "no hi ha cap aula «Aula %2» al centre «Norte»\naules: \"Aula Magna\"\n",
          "\"Aula Magna\"\n",
          "no classroom “Aula %2” in centre “Norte”\nclassrooms: \"Aula Magna\"\n"},
-        {"a value line", {"position"}, false, "pan=0 tilt=0 zoom=0\n", "", "", ""},
+        {"a value line", {"position"}, false, "pan=0 tilt=0 zoom=0\n", "", "", "", ""},
         {"tab-separated rows",
          {"scenes"},
          false,
          "Norte\tAula Magna\tPizarra\t10\t-5\t300\n",
          "",
          "",
+         "",
          ""},
-        {"the version", {"--version"}, false, "norq-camctl " NORQ_VERSION_TEXT "\n", "", "", ""},
+        {"the version", {"--version"}, false, "norq-camctl " NORQ_VERSION_TEXT "\n", "", "", "",
+         ""},
         // The frame, the archive's reason and the system's text inside it in one language.
         {"a failed export",
          {"export", QString::fromStdString(missing)},
          false,
          "",
-         "export failed: no se puede escribir «" + missing + "»: No such file or directory\n",
+         "export failed: cannot write \"" + missing + "\": No such file or directory\n",
+         "la exportación ha fallado: no se puede escribir «" + missing +
+             "»: No existe el fichero o la carpeta\n",
          "l'exportació ha fallat: no es pot escriure «" + missing +
              "»: No existeix el fitxer o la carpeta\n",
          "",
@@ -1178,21 +1186,24 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
          {"import", QString::fromStdString(missing)},
          false,
          "",
-         "import failed: no se puede leer «" + missing +
-             "»: No such file or directory\nthe scene store is unchanged\n",
+         "import failed: cannot read \"" + missing +
+             "\": No such file or directory\nthe scene store is unchanged\n",
+         "la importación ha fallado: no se puede leer «" + missing +
+             "»: No existe el fichero o la carpeta\nel almacén de escenas no ha cambiado\n",
          "la importació ha fallat: no es pot llegir «" + missing +
              "»: No existeix el fitxer o la carpeta\nel magatzem d'escenes no ha canviat\n",
          "",
          "import failed: cannot read “" + missing +
              "”: No such file or directory\nthe scene store is unchanged\n"},
     };
-    enum class Expect { AsInC, Catalan, Translated, English };
+    enum class Expect { C, Spanish, Catalan, Translated, English };
     const std::vector<std::pair<QStringList, Expect>> locales = {
-        {{"LANG=C"}, Expect::AsInC},
+        {{"LANG=C"}, Expect::C},
         // gettext leaves LANGUAGE aside in the C locale.
-        {{"LANGUAGE=ca", "LANG=C.UTF-8"}, Expect::AsInC},
-        {{"LANG=es_ES.UTF-8"}, Expect::AsInC},
-        {{"LANG=fr_FR.UTF-8"}, Expect::AsInC},
+        {{"LANGUAGE=ca", "LANG=C.UTF-8"}, Expect::C},
+        {{"LC_ALL=POSIX"}, Expect::C},
+        {{"LANG=es_ES.UTF-8"}, Expect::Spanish},
+        {{"LANG=fr_FR.UTF-8"}, Expect::Spanish},
         {{"LANG=ca_ES.UTF-8"}, Expect::Catalan},
         {{"LANG=gl_ES.UTF-8"}, Expect::Translated},
         {{"LC_MESSAGES=eu_ES.UTF-8"}, Expect::Translated},
@@ -1212,10 +1223,13 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
                            : run(c.arguments, environment);
             EXPECT_EQ(r.out, c.out);
             switch (expect) {
-            case Expect::AsInC:
+            case Expect::C:
                 EXPECT_EQ(r.err, c.err);
                 break;
-            case Expect::English: // the English catalogue words the sentences as they are
+            case Expect::Spanish:
+                EXPECT_EQ(r.err, c.spanishErr);
+                break;
+            case Expect::English:
                 EXPECT_EQ(r.err, c.englishErr.empty() ? c.err : c.englishErr);
                 break;
             case Expect::Catalan:
@@ -1225,6 +1239,7 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
                 EXPECT_EQ(r.err.empty(), c.err.empty()) << r.err;
                 if (c.err != c.fixedErr) {
                     EXPECT_NE(r.err, c.err);
+                    EXPECT_NE(r.err, c.spanishErr);
                 }
                 EXPECT_TRUE(contains(r.err, c.fixedErr)) << r.err;
                 break;
