@@ -3,7 +3,8 @@
 # bin, norq-camctl's serve helper in libexec and its archive module.
 file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*"
      "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/libexec/norq-control/*"
-     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/norq-control/*.so")
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/lib/norq-control/*.so"
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/lib/*/norq-control/*.so")
 if(NOT programs)
   message(FATAL_ERROR "StripPrograms: no programs under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 endif()
