@@ -5,7 +5,7 @@
 #include "cli/Messages.h"
 #include "cli/RowOutput.h"
 #include "remote/ControlChannel.h"
-#include "remote/ControlClient.h"
+#include "remote/WindowQuery.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -47,7 +47,7 @@ int noWindow() {
 
 std::optional<int> throughWindow(const QJsonObject& request,
                                  const std::function<void(const QJsonObject&)>& printOk) {
-    const auto answer = remote::askWindow(request);
+    const auto answer = remote::queryWindow(request);
     if (!answer)
         return std::nullopt;
     const remote::Refusal refusal = remote::refusalOf(*answer);

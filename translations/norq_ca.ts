@@ -528,6 +528,14 @@ la seva clau</translation>
         <source>the camera does not offer %1, which continuous moves need</source>
         <translation>la càmera no ofereix %1, que els moviments continus necessiten</translation>
     </message>
+    <message>
+        <source>the archive commands cannot be loaded: %1</source>
+        <translation>no es poden carregar les ordres d&apos;arxiu: %1</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <translation>no es pot executar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>

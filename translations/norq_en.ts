@@ -526,6 +526,14 @@ its key</translation>
         <source>the camera does not offer %1, which continuous moves need</source>
         <translation>the camera does not offer %1, which continuous moves need</translation>
     </message>
+    <message>
+        <source>the archive commands cannot be loaded: %1</source>
+        <translation>the archive commands cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <translation>cannot run %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>

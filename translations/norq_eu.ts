@@ -528,6 +528,14 @@ bere gakoarekin</translation>
         <source>the camera does not offer %1, which continuous moves need</source>
         <translation>kamerak ez du %1 eskaintzen, eta mugimendu jarraituek behar dute</translation>
     </message>
+    <message>
+        <source>the archive commands cannot be loaded: %1</source>
+        <translation>ezin dira artxibo-aginduak kargatu: %1</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <translation>ezin da %1 exekutatu: %2</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>

@@ -528,6 +528,14 @@ a súa chave</translation>
         <source>the camera does not offer %1, which continuous moves need</source>
         <translation>a cámara non ofrece %1, que precisan os movementos continuos</translation>
     </message>
+    <message>
+        <source>the archive commands cannot be loaded: %1</source>
+        <translation>non se poden cargar as ordes de arquivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <translation>non se pode executar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CompactView</name>

@@ -73,7 +73,7 @@ protected:
         process.setProcessEnvironment(env);
         if (inChild)
             process.setChildProcessModifier(inChild);
-        process.start(NORQ_CAMCTL, arguments);
+        process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(20000));
         ToolRun result;
         result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -105,6 +105,7 @@ protected:
 
     QTemporaryDir home;
     QByteArray savedHome;
+    QString program = NORQ_CAMCTL;
 };
 
 bool contains(const std::string& text, const std::string& part) {
@@ -656,6 +657,37 @@ TEST_F(CommandLineTool, ExportAndImportCarryTheStoreToAnotherComputer) {
     EXPECT_EQ(imported.out, "imported 2 classroom files into " + home.path().toStdString() +
                                 "/Documents/Presets\n");
     EXPECT_EQ(run({"scenes"}).out, listed);
+}
+
+// serve and the archive commands live beside the tool (a helper program, a module): a tool
+// copied away from them says which part it cannot reach, fails as those commands fail, and
+// its other commands work as before.
+TEST_F(CommandLineTool, ACopyWithoutItsPartsSaysWhichItCannotReach) {
+    ASSERT_TRUE(QDir(home.path()).mkpath("bin"));
+    program = home.filePath("bin/norq-camctl");
+    ASSERT_TRUE(QFile::copy(NORQ_CAMCTL, program));
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    storeClassroom("Norte", "Aula Magna", {{"Pizarra", "", "", "", -5, 10, 300}});
+
+    const ToolRun serve = run({"serve"});
+    EXPECT_EQ(serve.status, 2);
+    EXPECT_TRUE(contains(serve.err, "cannot run " + home.path().toStdString() + "/bin/"))
+        << serve.err;
+    EXPECT_TRUE(contains(serve.err, "/norq-camctl-serve: No such file or directory\n"))
+        << serve.err;
+    for (const char* command : {"export", "import"}) {
+        const ToolRun archive = run({command, home.filePath("copia.prs")});
+        EXPECT_EQ(archive.status, 4) << command;
+        EXPECT_TRUE(contains(archive.err, "the archive commands cannot be loaded: "))
+            << archive.err;
+        EXPECT_TRUE(
+            contains(archive.err, "/norq-camctl-archive.so: cannot open shared object file"))
+            << archive.err;
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("copia.prs")));
+    const ToolRun recall = run({"recall", "Norte", "Aula Magna", "Pizarra"});
+    EXPECT_EQ(recall.status, 0) << recall.err;
+    EXPECT_FALSE(recall.packets.empty());
 }
 
 // ssh pc23 norq-camctl export - | norq-camctl import -, between two homes.

@@ -63,5 +63,19 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 printed=$("$root/bin/norq-camctl" --version)
 [ "$printed" = "norq-camctl $version" ] || fail "installed norq-camctl --version prints '$printed'"
 
+# The installed tool finds its serve helper and its archive module where they were installed,
+# and maps neither the network libraries nor libzip itself.
+needed=$(readelf -dW "$root/bin/norq-camctl")
+for library in libQt6Network libQt6HttpServer libzip; do
+  ! grep -q "\[$library" <<<"$needed" || fail "installed norq-camctl needs $library"
+done
+said=$("$root/bin/norq-camctl" serve --listen nowhere 2>&1) && status=0 || status=$?
+[ "$status" = 2 ] && [ "$said" = "--listen takes ADDRESS:PORT, such as 127.0.0.1:8470" ] ||
+  fail "installed norq-camctl serve does not reach its helper: status $status, '$said'"
+home=$dest/home
+mkdir -p "$home/Documents/Presets"
+HOME=$home XDG_CONFIG_HOME=$home/.config "$root/bin/norq-camctl" export "$home/all.prs" >/dev/null ||
+  fail "installed norq-camctl export does not reach its module"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "install tree complete: ${#expected[@]} files, validators pass"

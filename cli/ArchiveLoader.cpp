@@ -1,0 +1,46 @@
+// norq-camctl's export and import: the archive commands' module loaded when one runs, so that
+// libzip is mapped only by them.
+
+#include "cli/ArchiveCommands.h"
+#include "cli/ArchiveModule.h"
+#include "cli/Messages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <string>
+
+#include <dlfcn.h>
+
+namespace cli {
+namespace {
+
+int runInModule(const char* command, const CommandLine& line) {
+    // NORQ_ARCHIVE_MODULE is the module's path from the tool's folder, the same in the build
+    // tree as where it is installed (cli/CMakeLists.txt).
+    const std::string module =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() +
+        "/" NORQ_ARCHIVE_MODULE;
+    // Never closed: the process ends with the command.
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry =
+        handle ? reinterpret_cast<ArchiveModuleEntry>(::dlsym(handle, kArchiveModuleEntry))
+               : nullptr;
+    if (!entry) {
+        complain(Camctl::tr("the archive commands cannot be loaded: %1"), {::dlerror()});
+        return kArchive;
+    }
+    return entry(command, &line);
+}
+
+} // namespace
+
+int exportScenes(const CommandLine& line) {
+    return runInModule("export", line);
+}
+
+int importScenes(const CommandLine& line) {
+    return runInModule("import", line);
+}
+
+} // namespace cli
