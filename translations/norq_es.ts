@@ -527,6 +527,14 @@ nombres de las escenas del aula, uno por línea</translation>
         <source>select in the window without moving the camera</source>
         <translation>selecciona en la ventana sin mover la cámara</translation>
     </message>
+    <message>
+        <source>the archive commands cannot be loaded: %1</source>
+        <translation>no se pueden cargar las órdenes de archivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <translation>no se puede ejecutar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ControlClient</name>
