@@ -521,7 +521,8 @@ class TwoCamerasOverHttp(unittest.TestCase):
         cls.serve = Serve(home, webcams=1)
         cls.token = cls.serve.token()
 
-    tearDownClass = HttpApi.tearDownClass
+    # The function itself: HttpApi.tearDownClass is bound to HttpApi and would stop its serve.
+    tearDownClass = classmethod(HttpApi.tearDownClass.__func__)
     call = HttpApi.call
 
     def test_cameras_lists_the_rows_of_cameras_json(self):
