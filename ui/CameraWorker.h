@@ -17,7 +17,6 @@
 
 #include <QObject>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -25,6 +24,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class QTimer;
 
 namespace usb {
 class Host;
