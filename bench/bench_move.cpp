@@ -1,7 +1,7 @@
 // A button move on the simulated camera, against its floor: the same control requests sent
 // straight to the same camera, with no lookup, controller, control or value around them. Two
-// ways: the tool's, which finds the camera and makes the control afresh for each request, and
-// the window's, which keeps them between clicks; for each, what a click sends (requests and
+// ways: the tool's, a session of its own for each click as each command has, and the
+// window's, which keeps the camera between clicks; for each, what a click sends (requests and
 // interface openings from the packet log, and the ioctls the V4L2 route makes for them).
 
 #include "bench/BenchReport.h"
@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -35,16 +36,21 @@ struct ClickTraffic {
     int enumerations = 0;
 
     // Over V4L2: one VIDIOC_QUERYCAP per enumeration (the capture node is the first tried),
-    // one VIDIOC_QUERYCTRL per V4L2 control the block travels in for GET_INFO, GET_MIN,
-    // GET_MAX, GET_RES and GET_DEF, one extended-control call for GET_CUR or SET_CUR.
+    // one VIDIOC_QUERYCTRL per V4L2 control the block travels in, whichever of GET_INFO,
+    // GET_MIN, GET_MAX, GET_RES and GET_DEF asks first (the click opens the node once), one
+    // extended-control call for GET_CUR or SET_CUR.
     int v4l2Ioctls() const {
         int ioctls = enumerations;
+        std::set<const usb::V4l2Mapping*> described;
         for (const BareRequest& request : requests) {
             const auto* mapping = usb::v4l2MappingFor(uint8_t(request.setup.wIndex >> 8),
                                                       uint8_t(request.setup.wValue >> 8));
             const bool current =
                 request.setup.bRequest == usb::GET_CUR || request.setup.bRequest == usb::SET_CUR;
-            ioctls += current ? 1 : mapping ? int(mapping->idCount) : 0;
+            if (current)
+                ++ioctls;
+            else if (mapping && described.insert(mapping).second)
+                ioctls += int(mapping->idCount);
         }
         return ioctls;
     }
@@ -70,14 +76,14 @@ ClickTraffic oneClick(bridge::CameraSession& session, bool right) {
 }
 
 ClickTraffic toolClick, firstWindowClick, laterWindowClick;
-bridge::CameraSession* toolSession = nullptr;
 bridge::CameraSession* windowSession = nullptr;
 
 // Right and left in turn, so that 10,000 moves never pin the camera at a limit.
 void buttonMoves(benchmark::State& state) {
     bool right = true;
     for (auto _ : state) {
-        runMove(*toolSession, right ? Move::Right : Move::Left, MoveSize::Button);
+        bridge::CameraSession command(host, bridge::CameraSession::Keeping::ForCommand);
+        runMove(command, right ? Move::Right : Move::Left, MoveSize::Button);
         right = !right;
     }
 }
@@ -112,9 +118,8 @@ int main(int argc, char** argv) {
     host.cameras.push_back(camera);
 
     // One click each way with the log on: their requests are the floors'.
-    bridge::CameraSession perCall(host, bridge::CameraSession::Keeping::PerCall);
-    toolSession = &perCall;
-    toolClick = oneClick(perCall, true);
+    bridge::CameraSession command(host, bridge::CameraSession::Keeping::ForCommand);
+    toolClick = oneClick(command, true);
     bridge::CameraSession window(host);
     windowSession = &window;
     firstWindowClick = oneClick(window, false);

@@ -40,12 +40,15 @@ int main(int argc, char** argv) {
     }
     // The simulated camera unless the caller chose a route.
     setenv("NORQ_USB_BACKEND", "simulated", 0);
-    // The tool's way: every move finds the camera afresh.
-    bridge::CameraSession camera(usb::systemHost(), bridge::CameraSession::Keeping::PerCall);
-    runMove(camera, Move::Right, MoveSize::Button); // the first access sets up what lives on
+    // The tool's way: every move a command of its own, which finds the camera afresh.
+    auto command = [](Move move) {
+        bridge::CameraSession camera(usb::systemHost(), bridge::CameraSession::Keeping::ForCommand);
+        runMove(camera, move, MoveSize::Button);
+    };
+    command(Move::Right); // the first access sets up what lives on
     const long rssStart = residentKiB(), fdsStart = openDescriptors();
     for (long i = 1; i < moves; ++i)
-        runMove(camera, i % 2 ? Move::Left : Move::Right, MoveSize::Button);
+        command(i % 2 ? Move::Left : Move::Right);
     const long rssEnd = residentKiB(), fdsEnd = openDescriptors();
     std::printf("%ld moves: resident memory %ld KiB -> %ld KiB, open descriptors %ld -> %ld\n",
                 moves, rssStart, rssEnd, fdsStart, fdsEnd);

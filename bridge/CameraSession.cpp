@@ -4,6 +4,7 @@
 #include "camera/UVCController.h"
 
 #include <cstring>
+#include <optional>
 
 namespace bridge {
 
@@ -25,37 +26,31 @@ void CameraSession::setChoice(CameraChoice choice, bool strict) {
 
 void CameraSession::learnCamera() {
     const bool sameChoice = choice_ == learnedFor_ && strict_ == learnedStrict_;
-    auto choose = [this] {
-        const CameraList cameras = movableCameras(host_);
-        camera_ = chooseCamera(cameras, choice_, strict_);
-        attached_.clear();
-        for (const auto& camera : cameras)
-            attached_.push_back(identityOf(*camera));
-        used_ = camera_ ? std::optional(identityOf(*camera_)) : std::nullopt;
-        usedIsDefault_ = camera_ == chooseCamera(cameras, {}, false);
-    };
-    if (keeping_ == Keeping::PerCall) {
-        choose();
-    } else {
-        const std::string stamp = host_.deviceListStamp();
-        // A host that cannot tell a replugged camera from the one learned keeps nothing.
-        if (camera_ &&
-            (!sameChoice || stamp.empty() || stamp != stamp_ || now_() - lastUse_ > kKeptFor))
-            drop();
-        if (!camera_) {
-            choose();
-            stamp_ = stamp;
-        } else {
-            return;
-        }
-    }
+    const std::string stamp = host_.deviceListStamp();
+    // A host that cannot tell a replugged camera from the one learned keeps nothing between
+    // the window's calls; a command is over before a user could replug one unnoticed.
+    const bool expired =
+        keeping_ == Keeping::AcrossCalls && (stamp.empty() || now_() - lastUse_ > kKeptFor);
+    if (camera_ && (!sameChoice || stamp != stamp_ || expired))
+        drop();
+    if (camera_)
+        return;
+    const CameraList cameras = movableCameras(host_);
+    camera_ = chooseCamera(cameras, choice_, strict_);
+    attached_.clear();
+    for (const auto& camera : cameras)
+        attached_.push_back(identityOf(*camera));
+    used_ = camera_ ? std::optional(identityOf(*camera_)) : std::nullopt;
+    usedIsDefault_ = camera_ == chooseCamera(cameras, {}, false);
+    stamp_ = stamp;
+    lastUse_ = now_();
     learnedFor_ = choice_;
     learnedStrict_ = strict_;
     model_ = camera_ ? modelOf(*camera_) : CameraModel{};
 }
 
 CameraResult<std::shared_ptr<UVCControl>> CameraSession::control(const char* name) {
-    if (camera_ && (keeping_ == Keeping::PerCall || actions_ > 0))
+    if (camera_ && (actions_ > 0 || holdsInterface_))
         camera_->setIsInterfaceOpen(true);
     auto made = cameraControl(camera_, name);
     if (!camera_)
@@ -76,21 +71,16 @@ CameraFailure CameraSession::absent() const {
 
 template <typename Request, typename Result>
 Result CameraSession::call(const char* name, Request request, Lacking lacking, Result skipped) {
+    // The tool's call on its own is one access: the interface open around its control's
+    // creation and its request.
+    std::optional<Action> alone;
+    if (keeping_ == Keeping::ForCommand && actions_ == 0)
+        alone.emplace(*this);
     learnCamera();
-    if (camera_ && !offers(name) && lacking == Lacking::Skipped) {
-        if (keeping_ == Keeping::PerCall)
-            camera_.reset();
+    if (camera_ && !offers(name) && lacking == Lacking::Skipped)
         return skipped;
-    }
     auto made = control(name);
     Result result = made ? request(**made) : Result(made.failure());
-    if (keeping_ == Keeping::PerCall) {
-        // One access: opened around its control's creation and its one request.
-        if (camera_)
-            camera_->setIsInterfaceOpen(false);
-        camera_.reset();
-        return result;
-    }
     lastUse_ = now_();
     if (!result)
         drop();
@@ -109,14 +99,24 @@ bool CameraSession::offers(const char* name) const {
 
 const CameraModel& CameraSession::learnModel() {
     learnCamera();
-    if (keeping_ == Keeping::PerCall)
-        camera_.reset();
     return model_;
 }
 
 void CameraSession::endAction() {
-    if (--actions_ == 0 && camera_ && keeping_ == Keeping::AcrossCalls)
+    if (--actions_ == 0 && camera_ && !holdsInterface_)
         camera_->setIsInterfaceOpen(false);
+}
+
+std::optional<CameraSession::Clock::time_point> CameraSession::keptUntil() const {
+    if (!camera_ || keeping_ != Keeping::AcrossCalls)
+        return std::nullopt;
+    return lastUse_ + kKeptFor;
+}
+
+void CameraSession::forgetIfUnused() {
+    if (camera_ && actions_ == 0 && keeping_ == Keeping::AcrossCalls &&
+        now_() - lastUse_ > kKeptFor)
+        drop();
 }
 
 CameraResult<PanTilt> CameraSession::readPanTilt(Lacking lacking) {

@@ -2,16 +2,14 @@
 
 // The camera as its user (the window's camera thread, one command of the tool) holds it:
 // the camera chosen on the host it was given (camera/CameraChoice's rule), its model, and
-// with it its pan-tilt and zoom
-// controls (info, range, step and default read once), kept from one call to the next, so
-// that a click costs GET_CUR and SET_CUR only. What is kept is dropped at the first failure,
-// when the host's device list changes (a camera plugged, unplugged or replugged) and after
-// two seconds without use, and learned afresh by the next call.
+// with it its pan-tilt and zoom controls (info, range, step and default read once), kept from
+// one call to the next, so that a click costs GET_CUR and SET_CUR only. What is kept is
+// dropped at the first failure and when the host's device list changes (a camera plugged,
+// unplugged or replugged), and learned afresh by the next call; the window's session drops it
+// after two seconds without use as well, the tool's (one process per command) keeps it for
+// the command.
 //
-// Or, for the command-line tool (one process per command), nothing kept: every call finds the
-// camera and makes its control afresh, as the text forms of the camera access do.
-//
-// A plain object that one thread owns and uses; nothing in it is shared or locked.
+// A plain object that one thread at a time owns and uses; nothing in it is shared or locked.
 
 #include "bridge/CameraModel.h"
 #include "camera/CameraChoice.h"
@@ -33,7 +31,9 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration kKeptFor = std::chrono::seconds(2);
 
-    enum class Keeping { AcrossCalls, PerCall };
+    // AcrossCalls: the window's, forgotten after kKeptFor unused. ForCommand: the tool's, for
+    // the session's life, and each call outside an action is an action of its own.
+    enum class Keeping { AcrossCalls, ForCommand };
 
     // `now` is the clock the two seconds are measured on; `choice` as setChoice's, lenient.
     explicit CameraSession(usb::Host& host, Keeping keeping = Keeping::AcrossCalls,
@@ -96,13 +96,24 @@ public:
         CameraSession& session_;
     };
 
+    // Keeps the interface open from one action to the next while the camera is kept, instead
+    // of closing it at the end of each (over libusb the claim stays, with no driver detached
+    // and reattached per click). Only for a caller that lets it go: it calls forgetIfUnused()
+    // at keptUntil().
+    void setHoldsInterface(bool holds) { holdsInterface_ = holds; }
+    // When the window's session forgets what it keeps unless it is used again; nothing when
+    // nothing is kept or the session keeps it for a command.
+    std::optional<Clock::time_point> keptUntil() const;
+    // Forgets the kept camera, closing its interface, once it has been unused for kKeptFor.
+    void forgetIfUnused();
+
     // Forgets the kept camera; the next call learns it afresh.
     void drop();
     bool keepsCamera() const { return camera_ != nullptr; }
 
 private:
     // The camera the calls go to: the kept one, or learned afresh when nothing usable is
-    // kept (always for a per-call session).
+    // kept.
     void learnCamera();
     // The control `name` of the learned camera.
     CameraResult<std::shared_ptr<UVCControl>> control(const char* name);
@@ -129,6 +140,7 @@ private:
     bool usedIsDefault_ = true;
     Clock::time_point lastUse_{};
     int actions_ = 0;
+    bool holdsInterface_ = false;
 };
 
 // Runs `request` on the camera `named` and no other, then gives the session back its own

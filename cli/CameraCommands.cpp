@@ -390,13 +390,13 @@ CameraChoice windowChoice() {
 } // namespace
 
 bridge::CameraSession toolSession() {
-    return bridge::CameraSession(usb::systemHost(), bridge::CameraSession::Keeping::PerCall,
+    return bridge::CameraSession(usb::systemHost(), bridge::CameraSession::Keeping::ForCommand,
                                  bridge::CameraSession::Clock::now, windowChoice());
 }
 
 std::unique_ptr<bridge::CameraSession> toolSession(const CommandLine& line) {
-    auto session = std::make_unique<bridge::CameraSession>(usb::systemHost(),
-                                                           bridge::CameraSession::Keeping::PerCall);
+    auto session = std::make_unique<bridge::CameraSession>(
+        usb::systemHost(), bridge::CameraSession::Keeping::ForCommand);
     if (!line.namesCamera()) {
         session->setChoice(windowChoice());
         return session;

@@ -23,9 +23,10 @@ int move(const CommandLine& line);
 // that always ends, at its time or at SIGINT or SIGTERM, whichever comes first.
 int moveContinuously(const CommandLine& line);
 
-// The camera as one command uses it: found afresh by each request. Without options it goes
-// by the window's rule (the window's choice among several, else the supported camera, else
-// the first that moves); the options name one camera, and only that one will do.
+// The camera as one command uses it: found by its first request and kept, with the controls
+// it described, for the command's others. Without options it goes by the window's rule (the
+// window's choice among several, else the supported camera, else the first that moves); the
+// options name one camera, and only that one will do.
 bridge::CameraSession toolSession();
 // Nothing, with its message said, when the options name a camera that is not attached.
 std::unique_ptr<bridge::CameraSession> toolSession(const CommandLine& line);

@@ -4,15 +4,26 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QTimer>
 
-CameraWorker::CameraWorker(usb::Host& host) : host_(host), inlineSession_(host) {}
+#include <algorithm>
+#include <chrono>
+
+CameraWorker::CameraWorker(usb::Host& host)
+    : host_(host), session_(std::make_unique<bridge::CameraSession>(host)) {}
 
 CameraWorker::~CameraWorker() {
     if (!executor_)
         return;
     // The session goes on the thread that used it, after the requests still queued.
     QMetaObject::invokeMethod(
-        executor_, [this] { threadSession_.reset(); }, Qt::BlockingQueuedConnection);
+        executor_,
+        [this] {
+            delete lettingGo_;
+            lettingGo_ = nullptr;
+            session_.reset();
+        },
+        Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
     delete executor_;
@@ -21,25 +32,40 @@ CameraWorker::~CameraWorker() {
 void CameraWorker::startThread() {
     if (executor_)
         return;
-    inlineSession_.drop();
+    // Only the thread has a timer to let the interface go: until now each action closed it.
+    session_->setHoldsInterface(true);
     executor_ = new QObject;
     executor_->moveToThread(&thread_);
     thread_.setObjectName(QStringLiteral("camera"));
     thread_.start();
 }
 
-bridge::CameraSession& CameraWorker::threadSession() {
-    if (!threadSession_)
-        threadSession_ = std::make_unique<bridge::CameraSession>(
-            host_, bridge::CameraSession::Keeping::AcrossCalls, bridge::CameraSession::Clock::now,
-            threadChoice_);
-    return *threadSession_;
+void CameraWorker::timeLettingGo() {
+    const auto until = session_->keptUntil();
+    if (!until) {
+        if (lettingGo_)
+            lettingGo_->stop();
+        return;
+    }
+    if (!lettingGo_) {
+        lettingGo_ = new QTimer(executor_);
+        lettingGo_->setSingleShot(true);
+        lettingGo_->setTimerType(Qt::PreciseTimer);
+        connect(lettingGo_, &QTimer::timeout, executor_, [this] {
+            session_->forgetIfUnused();
+            timeLettingGo();
+        });
+    }
+    using std::chrono::milliseconds;
+    const auto left = std::chrono::ceil<milliseconds>(*until - bridge::CameraSession::Clock::now());
+    // Just past the moment, which the session's own rule counts as still in time.
+    lettingGo_->start(std::max(left, milliseconds(0)) + milliseconds(1));
 }
 
-CameraOutcome CameraWorker::runOn(bridge::CameraSession& session, const Job& job) {
+CameraOutcome CameraWorker::run(const Job& job) {
     if (dropping_)
         return CameraFailure{};
-    CameraOutcome outcome = job(session);
+    CameraOutcome outcome = job(*session_);
     if (!outcome)
         dropping_ = true;
     return outcome;
@@ -54,7 +80,7 @@ void CameraWorker::finished(const CameraOutcome& outcome, const Finished& done) 
 
 void CameraWorker::post(Job job, Finished done) {
     if (!executor_) {
-        const CameraOutcome outcome = runOn(inlineSession_, job);
+        const CameraOutcome outcome = run(job);
         if (done)
             done(outcome);
         return;
@@ -64,7 +90,8 @@ void CameraWorker::post(Job job, Finished done) {
     QMetaObject::invokeMethod(
         executor_,
         [this, job = std::move(job), done = std::move(done)] {
-            const CameraOutcome outcome = runOn(threadSession(), job);
+            const CameraOutcome outcome = run(job);
+            timeLettingGo();
             QMetaObject::invokeMethod(
                 this, [this, outcome, done] { finished(outcome, done); }, Qt::QueuedConnection);
         },
@@ -86,14 +113,15 @@ void CameraWorker::onCameraThread(
     std::function<std::optional<Cameras>(bridge::CameraSession&)> look,
     std::function<void(const Cameras&)> done) {
     if (!executor_) {
-        if (const auto seen = look(inlineSession_))
+        if (const auto seen = look(*session_))
             done(*seen);
         return;
     }
     QMetaObject::invokeMethod(
         executor_,
         [this, look = std::move(look), done = std::move(done)] {
-            auto seen = look(threadSession());
+            auto seen = look(*session_);
+            timeLettingGo();
             if (!seen)
                 return;
             QMetaObject::invokeMethod(
@@ -127,16 +155,11 @@ void CameraWorker::watch(std::function<void(const Cameras& attached)> done) {
 
 void CameraWorker::setChoice(CameraChoice choice) {
     if (!executor_) {
-        inlineSession_.setChoice(choice);
-        threadChoice_ = std::move(choice);
+        session_->setChoice(std::move(choice));
         return;
     }
     QMetaObject::invokeMethod(
-        executor_,
-        [this, choice = std::move(choice)] {
-            threadChoice_ = choice;
-            threadSession().setChoice(choice);
-        },
+        executor_, [this, choice = std::move(choice)] { session_->setChoice(choice); },
         Qt::QueuedConnection);
 }
 

@@ -7,7 +7,10 @@
 // posted until resume(), is dropped without being sent, and fails as well.
 //
 // Until startThread() the requests run at once on the caller's thread (the start-up recall
-// comes before any window, and tests of the window's state stay synchronous).
+// comes before any window, and tests of the window's state stay synchronous); the session
+// then goes to the thread with what the start-up requests learned of the camera. On the
+// thread the camera's interface stays open between requests while the session keeps the
+// camera, and is let go once it has been unused for the session's two seconds.
 
 #include "bridge/CameraSession.h"
 #include "camera/CameraResult.h"
@@ -21,6 +24,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class QTimer;
 
 namespace usb {
 class Host;
@@ -75,21 +80,23 @@ signals:
     void busyChanged(bool busy);
 
 private:
-    // Runs on the camera thread: the job, unless requests are being dropped.
-    CameraOutcome runOn(bridge::CameraSession& session, const Job& job);
-    bridge::CameraSession& threadSession();
+    // The job, unless requests are being dropped.
+    CameraOutcome run(const Job& job);
+    // On the camera thread, after each job and look: the timer that lets the kept camera go
+    // when it is due, or none when nothing is kept.
+    void timeLettingGo();
     // `look` on the camera thread (or here before it starts), its answer back on this one.
     void onCameraThread(std::function<std::optional<Cameras>(bridge::CameraSession&)> look,
                         std::function<void(const Cameras&)> done);
     void finished(const CameraOutcome& outcome, const Finished& done);
 
     usb::Host& host_;
-    bridge::CameraSession inlineSession_;
+    // Used on this object's thread until startThread(), then on thread_ only.
+    std::unique_ptr<bridge::CameraSession> session_;
     QThread thread_;
-    QObject* executor_ = nullptr;                          // lives on thread_
-    std::unique_ptr<bridge::CameraSession> threadSession_; // made and used on thread_ only
-    CameraChoice threadChoice_;                            // thread_'s, for threadSession_
-    std::string watchedStamp_;                             // the session's thread's
+    QObject* executor_ = nullptr; // lives on thread_
+    QTimer* lettingGo_ = nullptr; // thread_'s, made there
+    std::string watchedStamp_;    // the session's thread's
     std::atomic<bool> dropping_ = false;
     int pending_ = 0;
 };

@@ -109,15 +109,17 @@ std::shared_ptr<VideoControlInterface> SimulatedCamera::videoControlInterface() 
 Status SimulatedCamera::open() {
     const Status status = !plugged_ ? Status::NoDevice : openFailure_;
     if (status == Status::Ok)
-        open_ = true;
+        ++openings_;
     record({PacketLogEntry::Kind::Open, {}, {}, status});
     return status;
 }
 
 Status SimulatedCamera::close() {
-    const Status status = !plugged_ ? Status::NoDevice : !open_ ? Status::Other : closeFailure_;
+    const Status status = !plugged_        ? Status::NoDevice
+                          : openings_ == 0 ? Status::Other
+                                           : closeFailure_;
     if (status == Status::Ok)
-        open_ = false;
+        --openings_;
     record({PacketLogEntry::Kind::Close, {}, {}, status});
     return status;
 }
@@ -169,7 +171,7 @@ std::optional<Status> SimulatedCamera::faulted(const ControlRequest& request) co
 Status SimulatedCamera::answer(const ControlRequest& request, std::vector<uint8_t>& data) {
     if (!plugged_)
         return Status::NoDevice;
-    if (!open_)
+    if (openings_ == 0)
         return Status::Other;
     if (requestsUntilUnplug_ == 0) {
         setPlugged(false);

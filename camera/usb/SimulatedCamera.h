@@ -129,7 +129,7 @@ public:
     std::vector<SpeedWrite> speedWrites() const;
     // Whether the relative controls' current values set the camera moving.
     bool moving() const;
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return openings_ > 0; }
 
 private:
     Status answer(const ControlRequest& request, std::vector<uint8_t>& data);
@@ -146,7 +146,8 @@ private:
     bool hasVideoControlInterface_ = true;
     bool plugged_ = true;
     unsigned plugCount_ = 0;
-    bool open_ = false;
+    // Each user opens it for itself, as a V4L2 node: one that closes leaves another's open.
+    int openings_ = 0;
     Status openFailure_ = Status::Ok;
     Status closeFailure_ = Status::Ok;
     int requestsUntilUnplug_ = -1;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -104,6 +105,7 @@ public:
         ::close(fd_);
         fd_ = -1;
         open_ = false;
+        described_.clear();
         return Status::Ok;
     }
 
@@ -151,12 +153,19 @@ private:
         return unit ? v4l2MappingFor(*unit, selector) : nullptr;
     }
 
-    // The control's description; a disabled control is one the camera lacks.
+    // The control's description; a disabled control is one the camera lacks. One answer
+    // carries the flags, range, step and default, so it is asked once while the node is
+    // open, whichever of GET_INFO, GET_MIN, GET_MAX, GET_RES and GET_DEF wants it.
     Status query(uint32_t id, v4l2_queryctrl& answer) const {
-        answer = {};
-        answer.id = id;
-        if (retrying(fd_, VIDIOC_QUERYCTRL, &answer) < 0)
-            return statusOfErrno(errno, false);
+        auto known = described_.find(id);
+        if (known == described_.end()) {
+            answer = {};
+            answer.id = id;
+            if (retrying(fd_, VIDIOC_QUERYCTRL, &answer) < 0)
+                return statusOfErrno(errno, false);
+            known = described_.emplace(id, answer).first;
+        }
+        answer = known->second;
         return answer.flags & V4L2_CTRL_FLAG_DISABLED ? Status::Stall : Status::Ok;
     }
 
@@ -259,6 +268,7 @@ private:
     VideoControlEntities entities_;
     int fd_ = -1;
     bool open_ = false;
+    mutable std::map<uint32_t, v4l2_queryctrl> described_; // the node's answers while open
 };
 
 struct ControlNode {

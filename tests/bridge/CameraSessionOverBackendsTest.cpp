@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/usbdevice_fs.h>
 #include <linux/videodev2.h>
+
+#include <chrono>
 
 using bridge::CameraSession;
 using testsupport::EmulatedV4l2Camera;
@@ -47,6 +50,45 @@ TEST_F(KeptCameraOverBackends, LibusbClaimsOnceForGetCurAndSetCur) {
         EXPECT_EQ(requests, (std::vector<int>{0x81, 0x01}));
         EXPECT_EQ(claims, 1);
     }
+}
+
+// As the window's camera thread holds it: after the first click the interface stays claimed,
+// so a click is its two transfers and nothing else (over usbfs six ioctls, where a claim
+// around each click makes thirteen), and the driver is given back once the camera has gone
+// two seconds unused.
+TEST_F(KeptCameraOverBackends, LibusbKeepsAHeldInterfaceClaimedUntilTheCameraIsForgotten) {
+    EmulatedV4l2Camera camera(testsupport::sharedTestbed());
+    usb::LibusbHost libusb;
+    CameraSession::Clock::time_point now{};
+    CameraSession session(libusb, CameraSession::Keeping::AcrossCalls, [&now] { return now; });
+    session.setHoldsInterface(true);
+    EXPECT_TRUE(runMove(session, Move::Right, MoveSize::Button));
+    auto kinds = [&camera] {
+        std::vector<UsbfsEvent::Kind> seen;
+        for (const UsbfsEvent& event : camera.usbDevice().events())
+            seen.push_back(event.kind);
+        return seen;
+    };
+    auto besidesReaping = [&camera] {
+        size_t count = 0;
+        for (unsigned long request : camera.usbDevice().ioctls())
+            count += request != USBDEVFS_REAPURB && request != USBDEVFS_REAPURBNDELAY;
+        return count;
+    };
+    using Kind = UsbfsEvent::Kind;
+    for (int click = 0; click < 3; ++click) {
+        now += std::chrono::milliseconds(1900);
+        camera.usbDevice().clearEvents();
+        EXPECT_TRUE(runMove(session, click % 2 ? Move::Right : Move::Left, MoveSize::Button));
+        EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Control, Kind::Control}));
+        EXPECT_EQ(besidesReaping(), 2u); // the two URBs submitted
+    }
+    EXPECT_EQ(camera.usbDevice().boundDriver(), "");
+    camera.usbDevice().clearEvents();
+    now += CameraSession::kKeptFor + std::chrono::milliseconds(1);
+    session.forgetIfUnused();
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Released, Kind::DriverAttached}));
+    EXPECT_EQ(camera.usbDevice().boundDriver(), "uvcvideo");
 }
 
 TEST_F(KeptCameraOverBackends, V4l2SendsTwoIoctlsPerClick) {

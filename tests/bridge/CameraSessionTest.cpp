@@ -1,6 +1,7 @@
 // The window's clicks and recalls through the kept camera: after the first, a click is one
 // GET_CUR and one SET_CUR inside one open; what is kept goes at the first failure, on a
-// change of the device list and after two seconds unused, and is then learned afresh.
+// change of the device list and after two seconds unused, and is then learned afresh. The
+// tool's command keeps it for as long as it runs.
 
 #include "bridge/CameraSession.h"
 
@@ -135,17 +136,60 @@ TEST_F(KeptCamera, NoCameraIsLookedForAgain) {
     EXPECT_TRUE(session.keepsCamera());
 }
 
-// The tool keeps nothing: each of its calls finds the camera and makes the control afresh.
-TEST_F(KeptCamera, PerCallKeepsNothing) {
+// The tool's command keeps the camera for as long as it runs, two seconds or not: each control
+// is described once, and each action, or call on its own, opens the interface once.
+TEST_F(KeptCamera, ACommandDescribesEachControlOnce) {
     auto ptz = bus.addCamera(kFineCamera);
-    CameraSession perCall(bus.host, CameraSession::Keeping::PerCall);
-    for (int i = 0; i < 2; ++i) {
-        ptz->clearLog();
-        EXPECT_TRUE(runMove(perCall, Move::Right, MoveSize::Button));
-        EXPECT_EQ(requestCodes(*ptz), (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
-                                                        0x86, 0x82, 0x83, 0x84, 0x87, 0x01}));
+    CameraSession command(bus.host, CameraSession::Keeping::ForCommand, [this] { return now; });
+    EXPECT_TRUE(runMove(command, Move::Right, MoveSize::Button));
+    EXPECT_EQ(requestCodes(*ptz), kLearnAndClick);
+    EXPECT_EQ(testsupport::openingsAndClosings(*ptz), std::make_pair(1, 1));
+    later(std::chrono::seconds(30));
+    ptz->clearLog();
+    EXPECT_TRUE(runMove(command, Move::Left, MoveSize::Button));
+    EXPECT_EQ(requestCodes(*ptz), kClick);
+    ptz->clearLog();
+    EXPECT_TRUE(command.readZoom());
+    EXPECT_TRUE(command.readZoom());
+    EXPECT_EQ(requestCodes(*ptz), (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, 0x81}));
+    EXPECT_EQ(testsupport::openingsAndClosings(*ptz), std::make_pair(2, 2));
+    EXPECT_EQ(bus.host.enumerations, 1);
+    EXPECT_FALSE(command.keptUntil());
+
+    // A camera replugged while the command runs is learned afresh.
+    ptz->unplug();
+    ptz->plugIn();
+    ptz->clearLog();
+    EXPECT_TRUE(runMove(command, Move::Right, MoveSize::Button));
+    EXPECT_EQ(requestCodes(*ptz), kLearnAndClick);
+    EXPECT_EQ(bus.host.enumerations, 2);
+}
+
+// The window's camera thread holds the interface open between clicks and lets it go once the
+// camera has been unused for the two seconds it is kept for, not before.
+TEST_F(KeptCamera, AHeldInterfaceStaysOpenUntilTheCameraIsForgotten) {
+    auto ptz = bus.addCamera(kFineCamera);
+    session.setHoldsInterface(true);
+    click();
+    EXPECT_EQ(testsupport::openingsAndClosings(*ptz), std::make_pair(1, 0));
+    for (int i = 0; i < 3; ++i) {
+        later(std::chrono::milliseconds(1500));
+        session.forgetIfUnused();
+        click(i % 2 ? Move::Right : Move::Left);
+        EXPECT_EQ(requestCodes(*ptz), kClick);
+        EXPECT_EQ(testsupport::openingsAndClosings(*ptz), std::make_pair(0, 0));
     }
-    EXPECT_FALSE(perCall.keepsCamera());
+    ASSERT_TRUE(session.keptUntil());
+    EXPECT_EQ(*session.keptUntil(), now + CameraSession::kKeptFor);
+    now += CameraSession::kKeptFor;
+    session.forgetIfUnused();
+    EXPECT_TRUE(session.keepsCamera()) << "let go at two seconds, not after them";
+    later(std::chrono::milliseconds(1));
+    session.forgetIfUnused();
+    EXPECT_FALSE(session.keepsCamera());
+    EXPECT_FALSE(session.keptUntil());
+    EXPECT_EQ(testsupport::openingsAndClosings(*ptz), std::make_pair(0, 1));
+    EXPECT_FALSE(ptz->isOpen());
 }
 
 } // namespace

@@ -21,8 +21,8 @@ namespace {
 class MovementCommands : public testing::Test {
 protected:
     SimulatedBus bus;
-    // Each request finds the camera afresh, as one command of the tool does.
-    bridge::CameraSession tool{bus.host, bridge::CameraSession::Keeping::PerCall};
+    // As one command of the tool uses the camera.
+    bridge::CameraSession tool{bus.host, bridge::CameraSession::Keeping::ForCommand};
     ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed{toolkit};
 };
@@ -45,13 +45,13 @@ TEST_P(PanTiltMoves, ReadOnceAndWriteBothAxes) {
     auto camera = bus.addCamera(model);
     runMove(tool, GetParam().move, GetParam().size);
     EXPECT_EQ(testsupport::panTiltOf(*camera), GetParam().after);
-    // One access that reads, one that writes: nothing else reaches the camera.
-    EXPECT_EQ(bus.host.enumerations, 2);
+    // The camera found once, its control described once, then read and written: nothing
+    // else reaches the camera.
+    EXPECT_EQ(bus.host.enumerations, 1);
     EXPECT_EQ(testsupport::requestCodes(*camera),
-              (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
-                                0x86, 0x82, 0x83, 0x84, 0x87, 0x01}));
-    // Each access holds the interface open around its six requests.
-    EXPECT_EQ(testsupport::openingsAndClosings(*camera), std::make_pair(2, 2));
+              (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, 0x01}));
+    // The interface held open around the move's seven requests.
+    EXPECT_EQ(testsupport::openingsAndClosings(*camera), std::make_pair(1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,8 +197,7 @@ TEST_P(ZoomMoves, NeverBelowZero) {
     runMove(tool, GetParam().move, GetParam().size);
     EXPECT_EQ(testsupport::zoomOf(*camera), GetParam().after);
     EXPECT_EQ(testsupport::requestCodes(*camera),
-              (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, //
-                                0x86, 0x82, 0x83, 0x84, 0x87, 0x01}));
+              (std::vector<int>{0x86, 0x82, 0x83, 0x84, 0x87, 0x81, 0x01}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZoomMoves,

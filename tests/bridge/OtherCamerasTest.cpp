@@ -79,7 +79,7 @@ protected:
     testsupport::SimulatedBus bus;
     testsupport::ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed{toolkit};
-    CameraSession tool{bus.host, CameraSession::Keeping::PerCall};
+    CameraSession tool{bus.host, CameraSession::Keeping::ForCommand};
     CameraSession window{bus.host};
 };
 

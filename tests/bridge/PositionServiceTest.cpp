@@ -16,8 +16,8 @@ namespace {
 class PositionService : public testing::Test {
 protected:
     SimulatedBus bus;
-    // Each request finds the camera afresh, as one command of the tool does.
-    bridge::CameraSession camera{bus.host, bridge::CameraSession::Keeping::PerCall};
+    // As one command of the tool uses the camera.
+    bridge::CameraSession camera{bus.host, bridge::CameraSession::Keeping::ForCommand};
     ScriptedToolkit toolkit;
     toolkit::ScopedInstall installed{toolkit};
 

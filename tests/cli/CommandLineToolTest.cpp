@@ -386,11 +386,10 @@ TEST_F(CommandLineTool, WritesReachTheCamera) {
     EXPECT_EQ(run({"reset", "contrast"}).packets.back(), "21 01 0300 0200 0002 ok 32 00");
     // 8 position units are 28862 camera units, on the camera's 3600 step 28800.
     const ToolRun move = run({"move", "pan", "8"});
-    EXPECT_EQ(
-        move.packets,
-        joined(joined(kPanTiltCreation, {"A1 81 0D00 0100 0008 ok 00 00 00 00 00 00 00 00"}),
-               joined(kPanTiltCreation, {"21 01 0D00 0100 0008 ok 80 70 00 00 00 00 00 00"})));
-    EXPECT_EQ(move.openings, 2); // one per access: the read, then the write
+    EXPECT_EQ(move.packets,
+              joined(kPanTiltCreation, {"A1 81 0D00 0100 0008 ok 00 00 00 00 00 00 00 00",
+                                        "21 01 0D00 0100 0008 ok 80 70 00 00 00 00 00 00"}));
+    EXPECT_EQ(move.openings, 1); // the control described once, read and written in one opening
     EXPECT_EQ(run({"move", "zoom", "-5"}).packets.back(), "21 01 0B00 0100 0002 ok 00 00");
 }
 
@@ -610,6 +609,7 @@ TEST_F(CommandLineTool, RecallSendsPanTiltThenZoom) {
     EXPECT_EQ(r.packets,
               joined(joined(kPanTiltCreation, {"21 01 0D00 0100 0008 ok A0 8C 00 00 B0 B9 FF FF"}),
                      joined(kZoomCreation, {"21 01 0B00 0100 0002 ok 2C 01"})));
+    EXPECT_EQ(r.openings, 1); // each control described once, in one opening
 }
 
 // Each refusal names the level that does not hold the name, and what it does hold there.

@@ -407,6 +407,49 @@ TEST_F(MainWindowViewTest, HoldingAMovementButtonRepeatsItsMove) {
     EXPECT_LE(moves, 6u);
 }
 
+// The requests leave for the camera thread after the start-up recall, as in the application:
+// the session goes there with the controls that recall described, so the first click or the
+// first scene key is two requests. On that thread the interface stays open from one request
+// to the next, and is let go once the camera has gone two seconds unused.
+TEST_F(MainWindowViewTest, TheCameraThreadTakesOverTheStartUpControlsAndHoldsTheInterface) {
+    store(UngroupedCentre, "Aula", {scene("Vista", 1, 1, 1), scene("Pizarra", 2, 2, 2)});
+    struct FirstAction {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> sent;
+    };
+    const FirstAction actions[] = {
+        {"click", [&] { state->camera().manualMove(Move::Left, MoveSize::Button); }, {0x81, 0x01}},
+        {"scene key", [&] { state->selection().sceneKey(2); }, {0x01, 0x01}},
+    };
+    for (const FirstAction& action : actions) {
+        SCOPED_TRACE(action.what);
+        view.reset();
+        state.reset();
+        open();
+        state->camera().startCameraThread();
+        camera->clearLog();
+        action.act();
+        state->camera().settleCamera();
+        EXPECT_EQ(testsupport::requestCodes(*camera), action.sent);
+        EXPECT_EQ(testsupport::openingsAndClosings(*camera), std::make_pair(1, 0));
+        camera->clearLog();
+        state->camera().manualMove(Move::ZoomIn, MoveSize::Menu);
+        state->camera().settleCamera();
+        EXPECT_EQ(testsupport::requestCodes(*camera), (std::vector<int>{0x81, 0x01}));
+        EXPECT_EQ(testsupport::openingsAndClosings(*camera), std::make_pair(0, 0));
+    }
+    camera->clearLog();
+    QTest::qWait(1000);
+    state->camera().settleCamera();
+    EXPECT_TRUE(camera->isOpen()) << "let go before its two seconds";
+    QTest::qWait(2000);
+    state->camera().settleCamera();
+    EXPECT_FALSE(camera->isOpen());
+    EXPECT_EQ(testsupport::openingsAndClosings(*camera), std::make_pair(0, 1));
+    EXPECT_TRUE(camera->requests().empty());
+}
+
 // A camera that stops answering for a while, with the requests on their own thread as in the
 // application: the window's event loop runs on (a timer fires during the hang), the cursor
 // says the camera is busy, a held button queues no moves behind the one that hangs, and once

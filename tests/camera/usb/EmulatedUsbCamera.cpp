@@ -235,6 +235,12 @@ std::vector<UsbfsEvent> EmulatedUsbCamera::events() const {
 void EmulatedUsbCamera::clearEvents() {
     std::lock_guard lock(mutex_);
     events_.clear();
+    ioctls_.clear();
+}
+
+std::vector<unsigned long> EmulatedUsbCamera::ioctls() const {
+    std::lock_guard lock(mutex_);
+    return ioctls_;
 }
 
 std::string EmulatedUsbCamera::boundDriver() const {
@@ -262,6 +268,7 @@ size_t EmulatedUsbCamera::urbsInFlight() const {
 bool EmulatedUsbCamera::handle(IoctlCall& call) {
     std::lock_guard lock(mutex_);
     const unsigned long request = call.request();
+    ioctls_.push_back(request);
     if ((!plugged_ || vanished_) && request != USBDEVFS_REAPURB &&
         request != USBDEVFS_REAPURBNDELAY) {
         call.complete(-1, ENODEV);

@@ -86,6 +86,9 @@ public:
     void holdElsewhere(bool held);
 
     std::vector<UsbfsEvent> events() const;
+    // Every usbfs ioctl the node was asked, in order (reaping included); cleared with the
+    // events.
+    std::vector<unsigned long> ioctls() const;
     void clearEvents();
     std::string boundDriver() const;
     std::vector<uint8_t> current(uint8_t unitId, uint8_t selector) const;
@@ -135,6 +138,7 @@ private:
     std::optional<int> shortAnswers_;
     std::deque<Urb> pending_, done_;
     std::vector<UsbfsEvent> events_;
+    std::vector<unsigned long> ioctls_;
 };
 
 } // namespace testsupport

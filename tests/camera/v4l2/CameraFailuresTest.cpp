@@ -6,15 +6,11 @@
 #include "camera/usb/LibusbHost.h"
 #include "camera/usb/V4l2Host.h"
 #include "tests/camera/v4l2/EmulatedV4l2Camera.h"
+#include "tests/camera/v4l2/ToolInEmulatedKernel.h"
 
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
 #include <linux/videodev2.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -24,79 +20,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using testsupport::EmulatedV4l2Camera;
+using testsupport::ToolRun;
+using testsupport::withoutPermissionOverride;
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string readAll(int fd) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, size_t(got));
-    close(fd);
-    return text;
-}
-
-// Takes away the power to ignore file permissions, from this process and from what it runs.
-void withoutPermissionOverride() {
-    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-        prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2] = {};
-    syscall(SYS_capget, &header, data);
-    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    data[0].permitted &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    syscall(SYS_capset, &header, data);
-}
-
-// norq-camctl with `arguments`, through `backend`, in the emulated kernel of this process
-// (the preload and the testbed's folder pass on in the environment).
 ToolRun runTool(const std::vector<std::string>& arguments, const std::string& backend,
                 bool asUser) {
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable; ++variable)
-        if (std::string(*variable).rfind("NORQ_USB_BACKEND=", 0) != 0)
-            environment.push_back(*variable);
-    environment.push_back("NORQ_USB_BACKEND=" + backend);
-    std::vector<char*> envp, argv{const_cast<char*>(NORQ_CAMCTL)};
-    for (auto& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> words = arguments;
-    for (auto& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        close(out[0]);
-        close(err[0]);
-        if (asUser)
-            withoutPermissionOverride();
-        execve(NORQ_CAMCTL, argv.data(), envp.data());
-        _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    ToolRun run;
-    run.out = readAll(out[0]);
-    run.err = readAll(err[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::runTool(NORQ_CAMCTL, arguments, backend, asUser);
 }
 
 struct FailureCase {
