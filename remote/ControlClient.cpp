@@ -13,18 +13,12 @@
 
 namespace remote {
 
-namespace {
-
-// Nothing is sent to a socket that may not be the window's, and the tool does not drive the
-// camera itself either: a window may own it.
 QJsonObject notAsked(const QString& why) {
     return refusal(
         Refusal::Busy,
         QCoreApplication::translate("ControlClient", "the window was not asked: %1").arg(why));
 }
 
-// No window answers: the caller does the work itself, unless a window owns the camera all
-// the same (started with another runtime folder, or its socket gone).
 std::optional<QJsonObject> noWindowAnswers() {
     if (!windowOwnsCamera())
         return std::nullopt;
@@ -33,7 +27,19 @@ std::optional<QJsonObject> noWindowAnswers() {
                                                "a window owns the camera and cannot be asked"));
 }
 
-} // namespace
+std::optional<QString> untrustedPeer(int socketDescriptor) {
+    const auto peer = peerUser(socketDescriptor);
+    if (peer && *peer == ::getuid())
+        return std::nullopt;
+    return QCoreApplication::translate("ControlClient",
+                                       "the control socket is not this user's window's");
+}
+
+QJsonObject noAnswer() {
+    return refusal(Refusal::Busy,
+                   QCoreApplication::translate("ControlClient",
+                                               "the window took the request but did not answer"));
+}
 
 std::optional<QJsonObject> askWindow(const QJsonObject& request) {
     QString why;
@@ -49,11 +55,9 @@ std::optional<QJsonObject> askWindow(const QJsonObject& request) {
     socket.connectToServer(controlSocketPath());
     if (!socket.waitForConnected(kConnectMs))
         return noWindowAnswers();
-    const auto peer = peerUser(int(socket.socketDescriptor()));
-    if (!peer || *peer != ::getuid()) {
+    if (const auto why = untrustedPeer(int(socket.socketDescriptor()))) {
         socket.abort();
-        return notAsked(QCoreApplication::translate(
-            "ControlClient", "the control socket is not this user's window's"));
+        return notAsked(*why);
     }
     socket.write(toLine(request));
     QElapsedTimer elapsed;
@@ -64,12 +68,8 @@ std::optional<QJsonObject> askWindow(const QJsonObject& request) {
             !socket.waitForReadyRead(left))
             break;
     }
-    if (!socket.canReadLine()) {
-        return refusal(Refusal::Busy,
-                       QCoreApplication::translate("ControlClient",
-                                                   "the window took the request but did not "
-                                                   "answer"));
-    }
+    if (!socket.canReadLine())
+        return noAnswer();
     const auto answer = fromLine(socket.readLine(kMaxLine + 2));
     return answer ? *answer
                   : refusal(Refusal::BadRequest,

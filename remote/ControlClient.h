@@ -18,4 +18,15 @@ inline constexpr int kAnswerMs = 10000;
 // refusal, never nothing, so the camera is not driven from two processes.
 std::optional<QJsonObject> askWindow(const QJsonObject& request);
 
+// What askWindow gives when no window takes the connection: nothing, or a refusal when a
+// window owns the camera all the same (started with another runtime folder, its socket gone).
+std::optional<QJsonObject> noWindowAnswers();
+// The refusal when the socket may not be the window's: nothing is sent, and the camera is not
+// driven either.
+QJsonObject notAsked(const QString& why);
+// Why a connected socket's other end is not trusted; nothing when it is this user's.
+std::optional<QString> untrustedPeer(int socketDescriptor);
+// The refusal when the window took a request and gave no answer.
+QJsonObject noAnswer();
+
 } // namespace remote

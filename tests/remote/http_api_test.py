@@ -45,8 +45,10 @@ class Serve:
 
     def __init__(self, home, *arguments, webcams=0):
         self.home = home
+        # While this file exists the simulated camera hangs every request.
+        self.hang_file = os.path.join(home, "hang")
         env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated",
-                   NORQ_SIMULATED_WEBCAMS=str(webcams))
+                   NORQ_SIMULATED_WEBCAMS=str(webcams), NORQ_SIMULATED_HANG_FILE=self.hang_file)
         env.pop("XDG_CONFIG_HOME", None)
         self.process = subprocess.Popen([CAMCTL, "serve", "--listen", "127.0.0.1:0", *arguments],
                                         env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -310,17 +312,146 @@ class HttpApi(unittest.TestCase):
         self.assertLess(growth, 32 * 1024, "peak memory grew by %d KiB" % growth)
         self.assertEqual(self.call("GET", "/v1/position")[0], 200)
 
+    def raw(self):
+        return socket.create_connection(("127.0.0.1", self.serve.port), timeout=10)
+
+    def head(self, path="/v1/position", version="HTTP/1.1", extra=""):
+        return ("GET %s %s\r\nHost: 127.0.0.1\r\nAuthorization: Bearer %s\r\n%s\r\n" %
+                (path, version, self.token, extra)).encode()
+
+    @staticmethod
+    def read_until_closed(connection, limit):
+        """What arrives until the server closes, and when; None as the time if it did not
+        within `limit` seconds."""
+        connection.settimeout(limit)
+        start, received = time.monotonic(), b""
+        try:
+            while True:
+                chunk = connection.recv(65536)
+                if not chunk:
+                    return received, time.monotonic() - start
+                received += chunk
+        except socket.timeout:
+            return received, None
+
     @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
-    def test_a_slow_client_is_dropped_after_ten_seconds_and_others_go_on(self):
-        with socket.create_connection(("127.0.0.1", self.serve.port), timeout=30) as slow:
-            slow.sendall(b"GET /v1/position HTTP/1.1\r\nHost: x\r\n")
-            start = time.monotonic()
-            self.assertEqual(self.call("GET", "/v1/position")[0], 200)
-            closed = slow.recv(100)
-            elapsed = time.monotonic() - start
-        self.assertEqual(closed, b"")
-        self.assertGreater(elapsed, 9)
-        self.assertLess(elapsed, 20)
+    def test_an_incomplete_head_or_body_is_cut_off_after_two_seconds(self):
+        for sent, expected in [
+                (b"", b""), (b"GET /v1/position HTTP/1.1\r\nHost: x\r\n", b""),
+                (b"POST /v1/move HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                 self.token.encode() + b"\r\nContent-Length: 30\r\n\r\n{\"axis\"", b"HTTP/1.1 400")]:
+            with self.subTest(sent=sent[:30]), self.raw() as slow:
+                slow.sendall(sent)
+                start = time.monotonic()
+                self.assertEqual(self.call("GET", "/v1/position")[0], 200)
+                answer, _ = self.read_until_closed(slow, 6)
+                elapsed = time.monotonic() - start
+                self.assertTrue(answer.startswith(expected), answer)
+                if expected:
+                    self.assertIn(b'"the body is shorter than its Content-Length"', answer)
+                self.assertGreater(elapsed, 1.5)
+                self.assertLess(elapsed, 4)
+
+    def test_connection_close_and_http_1_0_end_the_connection_right_after_the_answer(self):
+        for version, extra, closes in [("HTTP/1.1", "Connection: close\r\n", True),
+                                       ("HTTP/1.1", "Connection: Close\r\n", True),
+                                       ("HTTP/1.0", "", True),
+                                       ("HTTP/1.1", "", False)]:
+            with self.subTest(version=version, extra=extra), self.raw() as client:
+                client.sendall(self.head("/v1/scenes", version, extra))
+                answer, after = self.read_until_closed(client, 1)
+                self.assertTrue(answer.startswith(b"HTTP/1.1 200"), answer[:40])
+                self.assertEqual(b"\r\nConnection: close\r\n" in answer, closes)
+                if closes:
+                    self.assertIsNotNone(after, "still open a second after the answer")
+                    self.assertLess(after, 0.5)
+                else:
+                    self.assertIsNone(after, "a keep-alive connection was closed")
+
+    @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
+    def test_sixteen_slow_holders_leave_room_for_authorised_requests(self):
+        stop = threading.Event()
+
+        def holder():
+            # One byte every second and a half, never a whole head; again when cut off.
+            while not stop.is_set():
+                try:
+                    with self.raw() as slow:
+                        for byte in b"GET /v1/position HTTP/1.1\r\nHost: x\r\n":
+                            if stop.wait(1.5):
+                                return
+                            slow.sendall(bytes([byte]))
+                except OSError:
+                    pass
+
+        holders = [threading.Thread(target=holder) for _ in range(16)]
+        for thread in holders:
+            thread.start()
+        slowest = 0
+        try:
+            time.sleep(0.5)
+            for _ in range(25):
+                start = time.monotonic()
+                status, answer = self.call("GET", "/v1/position")
+                slowest = max(slowest, time.monotonic() - start)
+                self.assertEqual(status, 200, answer)
+                time.sleep(0.2)
+        finally:
+            stop.set()
+            for thread in holders:
+                thread.join()
+        self.assertLess(slowest, 2.5)
+
+    def hung(self):
+        """The camera hangs until the block ends."""
+        test = self
+
+        class Hang:
+            def __enter__(self):
+                open(test.serve.hang_file, "w").close()
+
+            def __exit__(self, *_):
+                os.remove(test.serve.hang_file)
+        return Hang()
+
+    def test_what_needs_no_camera_is_answered_while_the_camera_hangs(self):
+        results = []
+        with self.hung():
+            waiting = threading.Thread(
+                target=lambda: results.append(self.call("GET", "/v1/position")))
+            waiting.start()
+            time.sleep(0.3)
+            for method, path, body, expected in [
+                    ("GET", "/v1/scenes", None, 200), ("GET", "/v1/window", None, 503),
+                    ("POST", "/v1/recall", {"centre": "Centro", "classroom": "Aula",
+                                            "scene": "Nada"}, 404),
+                    ("GET", "/", None, 200), ("GET", "/v1/nothing", None, 404)]:
+                with self.subTest(path=path):
+                    start = time.monotonic()
+                    self.assertEqual(self.call(method, path, body)[0], expected)
+                    self.assertLess(time.monotonic() - start, 0.5)
+            self.assertTrue(waiting.is_alive(), "the position did not wait on the camera")
+        waiting.join()
+        self.assertEqual(results[0][0], 200)
+
+    def test_a_seventeenth_request_in_flight_is_told_to_come_back(self):
+        results = []
+        with self.hung():
+            waiting = [threading.Thread(
+                target=lambda: results.append(self.call("GET", "/v1/position")[0]))
+                for _ in range(16)]
+            for thread in waiting:
+                thread.start()
+            time.sleep(0.5)
+            self.assertEqual(self.call("GET", "/v1/scenes"),
+                             (503, {"error": "too many clients at once"}))
+            # Neither the page nor a refused token takes a place.
+            self.assertEqual(self.call("GET", "/")[0], 200)
+            self.assertEqual(self.call("GET", "/v1/scenes", token="wrong")[0], 401)
+        for thread in waiting:
+            thread.join()
+        self.assertEqual(results, [200] * 16)
+        self.assertEqual(self.call("GET", "/v1/scenes")[0], 200)
 
     def test_a_thousand_requests_from_sixteen_clients_are_all_answered(self):
         failures = []
@@ -344,28 +475,6 @@ class HttpApi(unittest.TestCase):
     def peak_memory_kib(self):
         with open("/proc/%d/status" % self.serve.process.pid) as f:
             return [int(line.split()[1]) for line in f if line.startswith("VmHWM:")][0]
-
-    @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
-    def test_a_seventeenth_client_at_once_is_told_to_come_back(self):
-        # The server lets go of an earlier test's connections a little after their clients do;
-        # until then they still count, and some of the sixteen held here would be the ones
-        # refused. So the round is tried again until all sixteen were taken in.
-        for _ in range(10):
-            held = [socket.create_connection(("127.0.0.1", self.serve.port)) for _ in range(16)]
-            try:
-                time.sleep(0.3)
-                status = self.call("GET", "/v1/position")[0]
-                readable, _, _ = select.select(held, [], [], 0)
-            finally:
-                for connection in held:
-                    connection.close()
-            if status == 503 and not readable:
-                break
-            time.sleep(1.5)
-        self.assertEqual((status, len(readable)), (503, 0),
-                         "the seventeenth got in, or one of the sixteen was refused")
-        time.sleep(0.3)
-        self.assertEqual(self.call("GET", "/v1/position")[0], 200)
 
 
 class ServeRules(unittest.TestCase):
