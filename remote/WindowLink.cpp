@@ -18,8 +18,8 @@ WindowLink::WindowLink(QObject* parent) : QObject(parent) {
     answerTimer.setInterval(kAnswerMs);
     // The answer may still come: on this connection it would be taken for the next one's.
     connect(&answerTimer, &QTimer::timeout, this, [this] {
-        finishSent(noAnswer());
         drop();
+        failSent();
         if (!waiting.empty())
             connectToWindow();
     });
@@ -74,35 +74,42 @@ void WindowLink::connected() {
 }
 
 void WindowLink::sendNext() {
-    if (sent || waiting.empty())
-        return;
-    sent = true;
-    socket->write(toLine(waiting.front().request));
-    answerTimer.start();
+    // The window reads a client's next line once it has answered the one before, so the
+    // requests wait on its side, not for a round trip each on this one.
+    for (; sent < waiting.size(); ++sent)
+        socket->write(toLine(waiting[sent].request));
+    if (!answerTimer.isActive())
+        answerTimer.start();
 }
 
 void WindowLink::readAnswers() {
-    while (socket && sent && socket->canReadLine()) {
+    while (socket && sent > 0 && socket->canReadLine()) {
         const auto answer = fromLine(socket->readLine(kMaxLine + 2));
         connectionsLost = 0;
-        finishSent(answer ? *answer
-                          : refusal(Refusal::BadRequest,
-                                    QCoreApplication::translate(
-                                        "ControlClient", "the window's answer is not JSON")));
+        --sent;
+        const Answered answered = std::move(waiting.front().answered);
+        waiting.pop_front();
+        // The next one has its own time to answer.
+        if (sent > 0)
+            answerTimer.start();
+        else
+            answerTimer.stop();
+        if (answered)
+            answered(answer ? *answer
+                            : refusal(Refusal::BadRequest,
+                                      QCoreApplication::translate(
+                                          "ControlClient", "the window's answer is not JSON")));
     }
 }
 
-void WindowLink::finishSent(const std::optional<QJsonObject>& answer) {
-    answerTimer.stop();
-    if (!sent)
-        return;
-    sent = false;
-    const Answered answered = std::move(waiting.front().answered);
-    waiting.pop_front();
-    if (ready)
-        sendNext();
-    if (answered)
-        answered(answer);
+void WindowLink::failSent() {
+    // They may have been carried out: none is sent again.
+    std::deque<Asked> gone(waiting.begin(), waiting.begin() + std::ptrdiff_t(sent));
+    waiting.erase(waiting.begin(), waiting.begin() + std::ptrdiff_t(sent));
+    sent = 0;
+    for (const Asked& asked : gone)
+        if (asked.answered)
+            asked.answered(noAnswer());
 }
 
 void WindowLink::lost() {
@@ -110,20 +117,12 @@ void WindowLink::lost() {
     drop();
     if (!wasReady)
         return answerAll(noWindowAnswers());
+    failSent();
     // A window that takes connections and closes them at once is not asked forever.
     if (++connectionsLost > 1)
         return answerAll(noAnswer());
-    // The request on its way may have been carried out; the others were never sent and go
-    // on a new connection, or to the caller when no window takes it.
-    if (sent) {
-        sent = false;
-        const Answered answered = std::move(waiting.front().answered);
-        waiting.pop_front();
-        if (answered)
-            answered(noAnswer());
-    }
-    while (!waiting.empty() && !waiting.front().answered)
-        waiting.pop_front();
+    // The others were never sent: they go on a new connection, or to the caller when no
+    // window takes it.
     if (!waiting.empty() && !socket)
         connectToWindow();
 }
@@ -131,7 +130,7 @@ void WindowLink::lost() {
 void WindowLink::answerAll(const std::optional<QJsonObject>& answer) {
     std::deque<Asked> all;
     all.swap(waiting);
-    sent = false;
+    sent = 0;
     for (const Asked& asked : all)
         if (asked.answered)
             asked.answered(answer);

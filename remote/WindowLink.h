@@ -1,10 +1,11 @@
 #pragma once
 
 // serve's line to the window: one connection to the control socket, kept for every request
-// (the window is told not to drop it when idle) and made again when it goes. Requests go one
-// at a time in the order asked, so the window sees them as one client's; the answers come
-// back as they arrive, and nothing here ever waits. The socket's folder and the peer are
-// checked on every connection as askWindow() checks them.
+// (the window is told not to drop it when idle) and made again when it goes. Requests are
+// written as they are asked and the window takes them one after another, as one client's;
+// the answers come back in that order as they arrive, and nothing here ever waits. Requests
+// on a connection that is lost or stops answering are refused, never sent twice. The socket's
+// folder and the peer are checked on every connection as askWindow() checks them.
 
 #include <QJsonObject>
 #include <QObject>
@@ -44,8 +45,8 @@ private:
     void readAnswers();
     void lost();
     void sendNext();
-    // The request on its way gets `answer`; the next one goes.
-    void finishSent(const std::optional<QJsonObject>& answer);
+    // The requests on their way get noAnswer().
+    void failSent();
     // Every waiting request gets `answer` (no window, or one not to be trusted).
     void answerAll(const std::optional<QJsonObject>& answer);
     void drop();
@@ -53,7 +54,7 @@ private:
     std::deque<Asked> waiting;
     QLocalSocket* socket = nullptr;
     bool ready = false;      // connected and the peer checked
-    bool sent = false;       // the first of `waiting` is on its way
+    size_t sent = 0;         // the first of `waiting` on their way
     int connectionsLost = 0; // in a row, without an answer between them
     QTimer connectTimer;
     QTimer answerTimer;
