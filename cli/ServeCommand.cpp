@@ -24,6 +24,7 @@
 #include "scenes/SameName.h"
 #include "scenes/SceneCapture.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreCache.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreStream.h"
 
@@ -214,6 +215,8 @@ private:
 
     remote::WindowLink window;
     remote::CameraQueue camera;
+    // Without a window, what each recall would read again.
+    scenes::StoreCache store;
     // Without a window: the continuous move this server started, and its dead-man.
     remote::MoveDeadMan deadMan{bridge::kKeepAliveMs, bridge::kLongestMoveMs, [this] {
                                     onCamera(
@@ -293,13 +296,13 @@ void PanelAnswers::recall(const QJsonObject& body, const Respond& respond) {
 void PanelAnswers::recallNamed(const QString& centre, const QString& classroom, const QString& name,
                                const Respond& respond) {
     base::ScopedLineSink toStderr(printToStderr);
-    const auto plan = scenes::planCentreOnly(centre);
+    const auto plan = store.centrePlan(centre);
     const scenes::StorePlan::Step* step =
         plan ? scenes::classroomStep(*plan, centre, classroom) : nullptr;
     if (!step)
         return respond(error(
             404, QStringLiteral("no classroom \"%1\" in centre \"%2\"").arg(classroom, centre)));
-    const QList<ManualPreset> held = scenes::readClassroomFile(step->file);
+    const QList<ManualPreset> held = store.classroom(step->file);
     const auto at = scenes::positionOfScene(held, name);
     if (!at)
         return respond(error(404, QStringLiteral("no scene \"%1\" in classroom \"%2\" of centre "

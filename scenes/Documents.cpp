@@ -1,18 +1,49 @@
 #include "scenes/Documents.h"
 
 #include "base/ConsoleLine.h"
+#include "scenes/FileStamp.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
+#include <mutex>
+
 namespace scenes {
+namespace {
+
+// Qt reads user-dirs.dirs on every call: the answer is kept while that file (or its absence)
+// and the variables that place it stay the same.
+QString documentsLocation() {
+    static std::mutex guard;
+    static QByteArray place;
+    static FileStamp stamp;
+    static QString kept;
+    const QByteArray file =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
+        "/user-dirs.dirs";
+    const QByteArray here = qgetenv("HOME") + '\0' + file;
+    std::lock_guard lock(guard);
+    const timespec before = stampClock();
+    const auto first = stampOf(file);
+    if (first && place == here && *first == stamp)
+        return kept;
+    QString location = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (first && stampOf(file) == first && settledBefore(*first, before)) {
+        place = here;
+        stamp = *first;
+        kept = location;
+    } else {
+        place.clear();
+    }
+    return location;
+}
+
+} // namespace
 
 QString documentsFolder() {
-    return missingDocumentsFolder()
-               ? QString()
-               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return missingDocumentsFolder() ? QString() : documentsLocation();
 }
 
 std::optional<QString> missingDocumentsFolder() {
@@ -24,7 +55,7 @@ std::optional<QString> missingDocumentsFolder() {
     if (!home.startsWith('/'))
         return QCoreApplication::translate("Documents", "HOME is not an absolute path (%1)")
             .arg(QFile::decodeName(home));
-    if (!QDir::isAbsolutePath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
+    if (!QDir::isAbsolutePath(documentsLocation()))
         return QCoreApplication::translate("Documents", "there is no documents folder");
     return std::nullopt;
 }

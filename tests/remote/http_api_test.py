@@ -275,6 +275,58 @@ class HttpApi(unittest.TestCase):
         self.assertEqual(self.call("POST", "/v1/recall", {"centre": "Centro", "classroom": "Fondo",
                                                           "scene": "camara"})[0], 404)
 
+    def test_a_store_changed_on_disk_is_seen_at_the_next_request(self):
+        home = self.serve.home
+        folder = os.path.join(home, "Documents/Presets/Cambios")
+        path = os.path.join(folder, "Aula.presets")
+
+        def store(pan, name="Uno", file=path):
+            write_store(home, [])
+            os.makedirs(folder, exist_ok=True)
+            text = subprocess.run([sys.executable, WRITER, KEY, SHIFT],
+                                  input=json.dumps([scene(name, pan, 0, 0)]).encode(),
+                                  capture_output=True, check=True).stdout
+            with open(file, "wb") as f:  # in place: the same file, the same size
+                f.write(text)
+
+        def recalled(name="Uno", classroom="Aula"):
+            status, _ = self.call("POST", "/v1/recall", {"centre": "Cambios",
+                                                         "classroom": classroom, "scene": name})
+            return status, status == 200 and self.call("GET", "/v1/position")[1]["pan"]
+
+        store(1)
+        time.sleep(1.5)  # old enough to be kept between requests
+        self.assertEqual(recalled(), (200, 1))
+        self.assertEqual(recalled(), (200, 1))
+        before = os.stat(path)
+        store(2)
+        self.assertEqual((os.stat(path).st_ino, os.stat(path).st_size),
+                         (before.st_ino, before.st_size))
+        self.assertEqual(recalled(), (200, 2), "the rewritten file")
+        time.sleep(1.5)
+        recalled()
+        store(3, "Dos")
+        self.assertEqual(recalled("Uno")[0], 404, "a renamed scene")
+        self.assertEqual(recalled("Dos"), (200, 3))
+        time.sleep(1.5)
+        recalled("Dos")
+        store(4, "Tres", os.path.join(folder, "Nueva.presets"))
+        self.assertEqual(recalled("Tres", "Nueva"), (200, 4), "a classroom added")
+        os.remove(path)
+        self.assertEqual(recalled("Dos")[0], 404, "a classroom removed")
+        # The documents folder moved by user-dirs.dirs, and back.
+        config = os.path.join(home, ".config/user-dirs.dirs")
+        os.makedirs(os.path.join(home, "Otros/Presets/Cambios"))
+        try:
+            with open(config, "w") as f:
+                f.write('XDG_DOCUMENTS_DIR="$HOME/Otros"\n')
+            self.assertEqual(recalled("Tres", "Nueva")[0], 404)
+        finally:
+            os.remove(config)
+            shutil.rmtree(os.path.join(home, "Otros"))
+        self.assertEqual(recalled("Tres", "Nueva"), (200, 4))
+        shutil.rmtree(folder)
+
     def test_the_token_is_needed_and_checked(self):
         before = self.call("GET", "/v1/position")[1]
         for token in ["", "wrong", self.token[:-1], self.token + "0", self.token.upper()]:
