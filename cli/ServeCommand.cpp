@@ -149,8 +149,19 @@ PanelReply storedScenes() {
     return {200, QJsonDocument(rows)};
 }
 
+// The camera as serve holds it between requests, on the camera's thread only: kept as the
+// window keeps it (dropped after a failure, a change of the attached cameras or two seconds
+// unused), each request going to the camera the tool's rule picks unless it names one.
+bridge::CameraSession& servedCamera() {
+    static thread_local std::optional<bridge::CameraSession> session;
+    if (!session)
+        session.emplace(usb::systemHost());
+    session->setChoice(toolSession().choice());
+    return *session;
+}
+
 PanelReply position(const QString& named) {
-    auto camera = toolSession();
+    auto& camera = servedCamera();
     aimAt(camera, named);
     const auto read = readScenePosition(camera);
     if (!read)
@@ -221,7 +232,7 @@ private:
     remote::MoveDeadMan deadMan{bridge::kKeepAliveMs, bridge::kLongestMoveMs, [this] {
                                     onCamera(
                                         [] {
-                                            auto session = toolSession();
+                                            auto& session = servedCamera();
                                             const CameraOutcome stopped =
                                                 bridge::stopContinuous(session);
                                             if (!stopped)
@@ -310,7 +321,7 @@ void PanelAnswers::recallNamed(const QString& centre, const QString& classroom, 
                                       .arg(name, classroom, centre)));
     onCamera(
         [scene = held[*at]] {
-            auto session = toolSession();
+            auto& session = servedCamera();
             return doneOrRefused(recallStoredScene(session, scene));
         },
         respond);
@@ -338,7 +349,7 @@ void PanelAnswers::startContinuous(SpeedAxis axis, double speed, const Respond& 
             error(409, QStringLiteral("the move ran 30 s and was stopped; send it again")));
     onCamera(
         [axis, speed] {
-            auto session = toolSession();
+            auto& session = servedCamera();
             const auto started = bridge::startContinuous(session, axis, speed);
             if (started && *started)
                 return PanelReply{200, QJsonDocument(QJsonObject{})};
@@ -362,7 +373,7 @@ void PanelAnswers::stop(const QJsonObject&, const Respond& respond) {
         deadMan.ended();
         onCamera(
             [] {
-                auto session = toolSession();
+                auto& session = servedCamera();
                 return doneOrRefused(bridge::stopContinuous(session));
             },
             respond);
@@ -388,7 +399,7 @@ void PanelAnswers::move(const QJsonObject& body, const Respond& respond) {
     throughWindow(request, respond, [this, axis = *axis, steps = *steps, named = *named, respond] {
         onCamera(
             [axis, steps, named] {
-                auto session = toolSession();
+                auto& session = servedCamera();
                 aimAt(session, named);
                 return doneOrRefused(axis == "zoom"
                                          ? ZoomMove(session, steps)
