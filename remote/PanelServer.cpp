@@ -141,8 +141,11 @@ public:
 
     // The bytes that just arrived, before Qt's server reads them.
     void arrived(const QByteArray& bytes) {
-        if (headDone)
+        if (headDone || bytes.isEmpty())
             return;
+        if (waitingForNext && pending == 0)
+            deadline.start(kHeadMs); // the next request has begun: its head's time
+        waitingForNext = false;
         const qsizetype from = std::max<qsizetype>(0, head.size() - 3);
         head += bytes;
         if (head.indexOf("\r\n\r\n", from) < 0 && head.indexOf("\n\n", from) < 0)
@@ -162,6 +165,7 @@ public:
     quint64 requestTaken() {
         head.clear();
         headDone = false;
+        waitingForNext = false;
         bytes = 0;
         deadline.stop();
         ++pending;
@@ -189,6 +193,7 @@ public:
     QString doubleSlashTarget;
     bool http10 = false;
     bool ended = false;
+    bool waitingForNext = false; // answered, and nothing of another request yet
     int pending = 0;
     quint64 nextTicket = 0;
     quint64 nextToSend = 0;
@@ -292,8 +297,10 @@ void PanelConnection::answered(quint64 ticket, QByteArray answer, bool closing) 
             finishSending(socket);
         }
     }
-    if (!ended && pending == 0)
-        deadline.start(kHeadMs); // the next request's head
+    if (!ended && pending == 0) {
+        waitingForNext = true;
+        deadline.start(kIdleMs);
+    }
 }
 
 bool sameSecret(const QByteArray& a, const QByteArray& b) {

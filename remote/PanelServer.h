@@ -1,10 +1,11 @@
 #pragma once
 
 // The HTTP end for room panels, on Qt's HTTP server: every request must name this server in
-// its Host header, every API request must carry the bearer token, bodies are capped. A
-// connection must send a whole request head within kHeadMs of opening (or of its last answer)
-// and then its body within kHeadMs more, or it is closed (a short body is answered 400): a
-// slow client holds a descriptor, never a place. Only authorised, whole requests count
+// its Host header, every API request must carry the bearer token, bodies are capped. A new
+// connection must send a whole request head within kHeadMs, and a request its body within
+// kHeadMs of its head, or it is closed (a short body is answered 400): a slow client holds a
+// descriptor, never a place. A kept-alive connection may wait kIdleMs for its next request,
+// whose head then has kHeadMs from its first byte. Only authorised, whole requests count
 // against the kMaxInFlight answered at once. "Connection: close" and HTTP/1.0 end the
 // connection right after the answer. Paths are normalised first (PanelRules.h). The room's
 // page is served without the token; GET /v1/events streams what publish() is given. What an
@@ -51,6 +52,7 @@ inline constexpr int kMaxInFlight = 16;
 // Connections open at once, far below the usual 1,024 descriptors.
 inline constexpr int kMaxConnections = 256;
 inline constexpr int kHeadMs = 2000;
+inline constexpr int kIdleMs = 10000;
 
 class GuardedTcpServer;
 

@@ -388,11 +388,19 @@ class HttpApi(unittest.TestCase):
 
     @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
     def test_an_incomplete_head_or_body_is_cut_off_after_two_seconds(self):
-        for sent, expected in [
-                (b"", b""), (b"GET /v1/position HTTP/1.1\r\nHost: x\r\n", b""),
-                (b"POST /v1/move HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                 self.token.encode() + b"\r\nContent-Length: 30\r\n\r\n{\"axis\"", b"HTTP/1.1 400")]:
-            with self.subTest(sent=sent[:30]), self.raw() as slow:
+        short_body = (b"POST /v1/move HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                      self.token.encode() + b"\r\nContent-Length: 30\r\n\r\n{\"axis\"")
+        for answered_first, sent, expected in [
+                (False, b"", b""), (False, b"GET /v1/position HTTP/1.1\r\nHost: x\r\n", b""),
+                # After an answer the next head has two seconds from its first byte.
+                (True, b"GET /v1/position HTTP/1.1\r\n", b""),
+                (False, short_body, b"HTTP/1.1 400"), (True, short_body, b"HTTP/1.1 400")]:
+            with self.subTest(answered_first=answered_first, sent=sent[:30]), \
+                    self.raw() as slow:
+                if answered_first:
+                    slow.sendall(self.head("/"))
+                    self.assertTrue(slow.recv(65536).startswith(b"HTTP/1.1 200"))
+                    time.sleep(2.5)
                 slow.sendall(sent)
                 start = time.monotonic()
                 self.assertEqual(self.call("GET", "/v1/position")[0], 200)
@@ -417,8 +425,16 @@ class HttpApi(unittest.TestCase):
                 if closes:
                     self.assertIsNotNone(after, "still open a second after the answer")
                     self.assertLess(after, 0.5)
-                else:
-                    self.assertIsNone(after, "a keep-alive connection was closed")
+                    continue
+                self.assertIsNone(after, "a keep-alive connection was closed")
+                # Kept past the time a new connection has for its head, its next request
+                # has the same time from its own first byte.
+                time.sleep(1.5)
+                client.sendall(self.head("/v1/scenes")[:10])
+                time.sleep(1.5)
+                client.sendall(self.head("/v1/scenes")[10:])
+                answer, _ = self.read_until_closed(client, 1)
+                self.assertTrue(answer.startswith(b"HTTP/1.1 200"), answer[:40])
 
     @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
     def test_sixteen_slow_holders_leave_room_for_authorised_requests(self):
