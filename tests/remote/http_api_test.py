@@ -327,6 +327,24 @@ class HttpApi(unittest.TestCase):
         self.assertEqual(recalled("Tres", "Nueva"), (200, 4))
         shutil.rmtree(folder)
 
+    def test_a_control_folder_open_to_others_is_not_asked_and_nothing_moves(self):
+        before = self.call("GET", "/v1/position")[1]
+        folder = os.path.join(self.serve.home, "norq-control")
+        os.mkdir(folder, 0o755)
+        os.chmod(folder, 0o755)
+        try:
+            for method, path, body in [("GET", "/v1/window", None),
+                                       ("POST", "/v1/move", {"axis": "pan", "steps": 3}),
+                                       ("GET", "/v1/position", None)]:
+                with self.subTest(path=path):
+                    status, answer = self.call(method, path, body)
+                    self.assertEqual(status, 409)
+                    self.assertEqual(answer, {"error": "the window was not asked: %s is not a "
+                                              "private folder of this user" % folder})
+        finally:
+            os.rmdir(folder)
+        self.assertEqual(self.call("GET", "/v1/position")[1], before)
+
     def test_the_token_is_needed_and_checked(self):
         before = self.call("GET", "/v1/position")[1]
         for token in ["", "wrong", self.token[:-1], self.token + "0", self.token.upper()]:
