@@ -42,22 +42,40 @@ QString documentsLocation() {
 
 } // namespace
 
-QString documentsFolder() {
-    return missingDocumentsFolder() ? QString() : documentsLocation();
+namespace {
+
+// Why `location` (Qt's documents folder) is no store's place; nothing when it is one.
+std::optional<QString> missingReason(const QString& location) {
+    if (!QDir::isAbsolutePath(location))
+        return QCoreApplication::translate("Documents", "there is no documents folder");
+    return std::nullopt;
 }
 
-std::optional<QString> missingDocumentsFolder() {
-    // Without an absolute HOME, Qt puts the documents folder at "/Documents" or under the
-    // working folder.
+// Without an absolute HOME, Qt puts the documents folder at "/Documents" or under the working
+// folder.
+std::optional<QString> homeProblem() {
     const QByteArray home = qgetenv("HOME");
     if (home.isEmpty())
         return QCoreApplication::translate("Documents", "HOME is not set");
     if (!home.startsWith('/'))
         return QCoreApplication::translate("Documents", "HOME is not an absolute path (%1)")
             .arg(QFile::decodeName(home));
-    if (!QDir::isAbsolutePath(documentsLocation()))
-        return QCoreApplication::translate("Documents", "there is no documents folder");
     return std::nullopt;
+}
+
+} // namespace
+
+QString documentsFolder() {
+    if (homeProblem())
+        return {};
+    const QString location = documentsLocation();
+    return missingReason(location) ? QString() : location;
+}
+
+std::optional<QString> missingDocumentsFolder() {
+    if (auto problem = homeProblem())
+        return problem;
+    return missingReason(documentsLocation());
 }
 
 QString documentsPath(const QString& relativePath) {
