@@ -716,7 +716,11 @@ class TwoCamerasOverHttp(unittest.TestCase):
         cls.serve = Serve(home, webcams=1)
         cls.token = cls.serve.token()
 
-    tearDownClass = HttpApi.tearDownClass
+    @classmethod
+    def tearDownClass(cls):
+        cls.serve.stop()
+        cls.folder.cleanup()
+
     call = HttpApi.call
 
     def test_cameras_lists_the_rows_of_cameras_json(self):
