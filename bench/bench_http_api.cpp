@@ -1,10 +1,10 @@
 // norq-camctl serve under load, with a window (norq-control, offscreen) and without: 16
 // clients, each on its own keep-alive connection, send a load of requests between them; p50
 // and p99 of GET /v1/position and POST /v1/recall are set beside the floor, an authorised
-// GET of an endpoint that does not exist on the same server (the server's own cost: parsing,
-// token check, answer). Each round measures every load and its floor back to back, the one
-// first in one round and the other first in the next, so a busy machine slows both alike;
-// the figures are each round's ratio, min/median/max over the rounds.
+// request of the same method and body to an endpoint that does not exist on the same server
+// (the server's own cost: parsing, token check, answer). Each round measures every load and its
+// floor back to back, the one first in one round and the other first in the next, so a busy machine
+// slows both alike; the figures are each round's ratio, min/median/max over the rounds.
 //
 // Usage: bench_http_api [ROUNDS] [REQUESTS PER LOAD] (default 10 and 1000)
 
@@ -220,11 +220,13 @@ int main(int argc, char** argv) {
     // A first round uncounted: connections made, caches and the window's camera warm.
     for (Series& each : series) {
         run(each.target, each.served->token, requests / 4);
-        run({each.served->base + "/v1/nothing", {}}, each.served->token, requests / 4);
+        run({each.served->base + "/v1/nothing", each.target.body}, each.served->token,
+            requests / 4);
     }
     for (int round = 0; round < rounds; ++round) {
         for (Series& each : series) {
-            const Target floor{each.served->base + "/v1/nothing", {}};
+            // The same method and body: a POST's body is part of what the server reads.
+            const Target floor{each.served->base + "/v1/nothing", each.target.body};
             Load project, floorLoad;
             if (round % 2 == 0) {
                 project = run(each.target, each.served->token, requests);
@@ -241,8 +243,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%d rounds of %d requests from %d clients, one connection each; floor: an "
-                "authorised GET of a missing endpoint (404) on the same server\n",
+    std::printf("%d rounds of %d requests from %d clients, one connection each; floor: the "
+                "same method and body to a missing endpoint (404) on the same server\n",
                 rounds, requests, kClients);
     int failures = 0;
     for (const Series& each : series) {
