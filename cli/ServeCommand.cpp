@@ -12,16 +12,19 @@
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
 #include "remote/CameraOwnership.h"
+#include "remote/CameraQueue.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
 #include "remote/MoveDeadMan.h"
 #include "remote/PanelTls.h"
 #include "remote/PanelToken.h"
+#include "remote/WindowLink.h"
 #include "remote/WindowWatch.h"
 #include "scenes/Documents.h"
 #include "scenes/SameName.h"
 #include "scenes/SceneCapture.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreCache.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreStream.h"
 
@@ -146,8 +149,19 @@ PanelReply storedScenes() {
     return {200, QJsonDocument(rows)};
 }
 
+// The camera as serve holds it between requests, on the camera's thread only: kept as the
+// window keeps it (dropped after a failure, a change of the attached cameras or two seconds
+// unused), each request going to the camera the tool's rule picks unless it names one.
+bridge::CameraSession& servedCamera() {
+    static thread_local std::optional<bridge::CameraSession> session;
+    if (!session)
+        session.emplace(usb::systemHost());
+    session->setChoice(toolSession().choice());
+    return *session;
+}
+
 PanelReply position(const QString& named) {
-    auto camera = toolSession();
+    auto& camera = servedCamera();
     aimAt(camera, named);
     const auto read = readScenePosition(camera);
     if (!read)
@@ -157,25 +171,122 @@ PanelReply position(const QString& named) {
                                            {"zoom", qint64(read->zoom)}})};
 }
 
-// Names are looked up among what the store lists, never joined into a path.
-PanelReply recallNamed(const QString& centre, const QString& classroom, const QString& name) {
-    base::ScopedLineSink toStderr(printToStderr);
-    const auto plan = scenes::planCentreOnly(centre);
-    const scenes::StorePlan::Step* step =
-        plan ? scenes::classroomStep(*plan, centre, classroom) : nullptr;
-    if (!step)
-        return error(404,
-                     QStringLiteral("no classroom \"%1\" in centre \"%2\"").arg(classroom, centre));
-    const QList<ManualPreset> held = scenes::readClassroomFile(step->file);
-    if (const auto at = scenes::positionOfScene(held, name)) {
-        auto camera = toolSession();
-        return doneOrRefused(recallStoredScene(camera, held[*at]));
+using remote::PanelServer;
+using Respond = PanelServer::Respond;
+
+// What one serve process keeps between requests: the window's line, the camera's thread and
+// the dead-man of a continuous move it started itself. Requests that wait on the window or the
+// camera are answered when they have answered; the rest at once.
+class PanelAnswers : public QObject {
+public:
+    void answer(const remote::PanelCall& call, const Respond& respond);
+
+private:
+    // The window's answer, or `alone` when no window takes the request.
+    void throughWindow(const QJsonObject& request, const Respond& respond,
+                       const std::function<void()>& alone) {
+        window.ask(request, [respond, alone](const std::optional<QJsonObject>& answer) {
+            if (answer)
+                respond(fromAnswer(*answer));
+            else
+                alone();
+        });
     }
-    return error(404, QStringLiteral("no scene \"%1\" in classroom \"%2\" of centre \"%3\"")
-                          .arg(name, classroom, centre));
+    void windowOnly(const QJsonObject& request, const Respond& respond) {
+        throughWindow(request, respond, [respond] { respond(noWindow()); });
+    }
+    void onCamera(std::function<PanelReply()> job, const Respond& respond) {
+        camera.run<PanelReply>(std::move(job), this, respond);
+    }
+
+    void windowState(const QString&, const Respond& respond) {
+        windowOnly({{"request", "window"}}, respond);
+    }
+    void scenesListed(const QString&, const Respond& respond) { respond(storedScenes()); }
+    void camerasListed(const QString&, const Respond& respond) {
+        onCamera(movableCameraRows, respond);
+    }
+    void windowPosition(const QString& query, const Respond& respond);
+    void recall(const QJsonObject& body, const Respond& respond);
+    void recallNamed(const QString& centre, const QString& classroom, const QString& name,
+                     const Respond& respond);
+    void move(const QJsonObject& body, const Respond& respond);
+    void moveContinuously(const QJsonObject& body, const Respond& respond);
+    void startContinuous(SpeedAxis axis, double speed, const Respond& respond);
+    void stop(const QJsonObject& body, const Respond& respond);
+    void lock(const QJsonObject& body, const Respond& respond);
+
+    struct Endpoint {
+        const char* method;
+        const char* path;
+        void (PanelAnswers::*get)(const QString& query, const Respond& respond);
+        void (PanelAnswers::*post)(const QJsonObject& body, const Respond& respond);
+    };
+    static const Endpoint kEndpoints[];
+
+    remote::WindowLink window;
+    remote::CameraQueue camera;
+    // Without a window, what each recall would read again.
+    scenes::StoreCache store;
+    // Without a window: the continuous move this server started, and its dead-man.
+    remote::MoveDeadMan deadMan{bridge::kKeepAliveMs, bridge::kLongestMoveMs, [this] {
+                                    onCamera(
+                                        [] {
+                                            auto& session = servedCamera();
+                                            const CameraOutcome stopped =
+                                                bridge::stopContinuous(session);
+                                            if (!stopped)
+                                                printCameraFailure(stopped.failure());
+                                            return PanelReply{};
+                                        },
+                                        [](const PanelReply&) {});
+                                }};
+};
+
+const PanelAnswers::Endpoint PanelAnswers::kEndpoints[] = {
+    {"GET", "/v1/scenes", &PanelAnswers::scenesListed, nullptr},
+    {"GET", "/v1/position", &PanelAnswers::windowPosition, nullptr},
+    {"GET", "/v1/window", &PanelAnswers::windowState, nullptr},
+    {"GET", "/v1/cameras", &PanelAnswers::camerasListed, nullptr},
+    {"POST", "/v1/recall", nullptr, &PanelAnswers::recall},
+    {"POST", "/v1/move", nullptr, &PanelAnswers::move},
+    {"POST", "/v1/lock", nullptr, &PanelAnswers::lock},
+    {"POST", "/v1/stop", nullptr, &PanelAnswers::stop},
+};
+
+void PanelAnswers::answer(const remote::PanelCall& call, const Respond& respond) {
+    for (const Endpoint& endpoint : kEndpoints) {
+        if (call.path != QLatin1String(endpoint.path))
+            continue;
+        if (call.method != QLatin1String(endpoint.method))
+            return respond(
+                error(405, QStringLiteral("%1 takes %2").arg(call.path, endpoint.method)));
+        if (endpoint.get)
+            return (this->*endpoint.get)(call.query, respond);
+        QJsonParseError parsed{};
+        const QJsonDocument body = QJsonDocument::fromJson(call.body, &parsed);
+        if (parsed.error != QJsonParseError::NoError || !body.isObject())
+            return respond(error(400, QStringLiteral("the body must be one JSON object")));
+        return (this->*endpoint.post)(body.object(), respond);
+    }
+    respond(error(404, QStringLiteral("no such endpoint")));
 }
 
-PanelReply recall(const QJsonObject& body) {
+// GET /v1/position?camera=SERIAL-OR-PORT.
+void PanelAnswers::windowPosition(const QString& query, const Respond& respond) {
+    const QUrlQuery items(query);
+    QJsonObject request{{"request", "position"}};
+    const QString named = items.queryItemValue(QStringLiteral("camera"), QUrl::FullyDecoded);
+    if (items.hasQueryItem(QStringLiteral("camera")) && named.isEmpty())
+        return respond(badCamera());
+    if (!named.isEmpty())
+        request.insert(QStringLiteral("camera"), named);
+    throughWindow(request, respond, [this, named, respond] {
+        onCamera([named] { return position(named); }, respond);
+    });
+}
+
+void PanelAnswers::recall(const QJsonObject& body, const Respond& respond) {
     QJsonObject request = body;
     request.insert(QStringLiteral("request"), QStringLiteral("recall"));
     const bool byIndex = body.contains(QStringLiteral("index"));
@@ -183,127 +294,127 @@ PanelReply recall(const QJsonObject& body) {
     const auto classroom = remote::textMember(body, "classroom");
     const auto scene = remote::textMember(body, "scene");
     if (byIndex ? !remote::wholeMember(body, "index") : !centre || !classroom || !scene)
-        return error(400, QStringLiteral("give \"centre\", \"classroom\" and \"scene\" as texts, "
-                                         "or \"index\" as a whole number"));
-    if (const auto answer = remote::askWindow(request))
-        return fromAnswer(*answer);
-    // The index counts in the window's classroom.
-    return byIndex ? noWindow() : recallNamed(*centre, *classroom, *scene);
+        return respond(error(400, QStringLiteral("give \"centre\", \"classroom\" and \"scene\" "
+                                                 "as texts, or \"index\" as a whole number")));
+    if (byIndex) // the index counts in the window's classroom
+        return windowOnly(request, respond);
+    throughWindow(request, respond, [this, centre, classroom, scene, respond] {
+        recallNamed(*centre, *classroom, *scene, respond);
+    });
 }
 
-// Without a window: the continuous move this server started, and its dead-man.
-remote::MoveDeadMan& serverDeadMan() {
-    static remote::MoveDeadMan deadMan(bridge::kKeepAliveMs, bridge::kLongestMoveMs, [] {
-        auto camera = toolSession();
-        if (const CameraOutcome stopped = bridge::stopContinuous(camera); !stopped)
-            printCameraFailure(stopped.failure());
-    });
-    return deadMan;
+// Names are looked up among what the store lists, never joined into a path.
+void PanelAnswers::recallNamed(const QString& centre, const QString& classroom, const QString& name,
+                               const Respond& respond) {
+    base::ScopedLineSink toStderr(printToStderr);
+    const auto plan = store.centrePlan(centre);
+    const scenes::StorePlan::Step* step =
+        plan ? scenes::classroomStep(*plan, centre, classroom) : nullptr;
+    if (!step)
+        return respond(error(
+            404, QStringLiteral("no classroom \"%1\" in centre \"%2\"").arg(classroom, centre)));
+    const QList<ManualPreset> held = store.classroom(step->file);
+    const auto at = scenes::positionOfScene(held, name);
+    if (!at)
+        return respond(error(404, QStringLiteral("no scene \"%1\" in classroom \"%2\" of centre "
+                                                 "\"%3\"")
+                                      .arg(name, classroom, centre)));
+    onCamera(
+        [scene = held[*at]] {
+            auto& session = servedCamera();
+            return doneOrRefused(recallStoredScene(session, scene));
+        },
+        respond);
 }
 
 // {"axis", "speed"}: repeated within a second to keep moving.
-PanelReply moveContinuously(const QJsonObject& body) {
+void PanelAnswers::moveContinuously(const QJsonObject& body, const Respond& respond) {
     const auto axis = remote::textMember(body, "axis");
     const QJsonValue speed = body.value(QStringLiteral("speed"));
     const auto named = axis ? bridge::speedAxisNamed(axis->toStdString()) : std::nullopt;
     if (!named)
-        return error(400, QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\""));
+        return respond(
+            error(400, QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\"")));
     if (!speed.isDouble() || speed.toDouble() < -1 || speed.toDouble() > 1)
-        return error(400, QStringLiteral("\"speed\" must be a number from -1 to 1"));
-    if (const auto answer = remote::askWindow(
-            {{"request", "continuous"}, {"axis", *axis}, {"speed", speed.toDouble()}}))
-        return fromAnswer(*answer);
-    if (!serverDeadMan().requested())
-        return error(409, QStringLiteral("the move ran 30 s and was stopped; send it again"));
-    auto camera = toolSession();
-    const auto started = bridge::startContinuous(camera, *named, speed.toDouble());
-    if (started && *started)
-        return {200, QJsonDocument(QJsonObject{})};
-    serverDeadMan().ended();
-    if (!started) {
-        bridge::stopContinuous(camera);
-        return cameraUnreachable(started.failure());
-    }
-    return error(409, QStringLiteral("the camera does not offer %1, which continuous moves need")
-                          .arg(QString::fromLatin1(bridge::speedControlOf(*named))));
+        return respond(error(400, QStringLiteral("\"speed\" must be a number from -1 to 1")));
+    throughWindow({{"request", "continuous"}, {"axis", *axis}, {"speed", speed.toDouble()}},
+                  respond, [this, axis = *named, speed = speed.toDouble(), respond] {
+                      startContinuous(axis, speed, respond);
+                  });
 }
 
-PanelReply stop(const QJsonObject&) {
-    if (const auto answer = remote::askWindow({{"request", "stop"}}))
-        return fromAnswer(*answer);
-    serverDeadMan().ended();
-    auto camera = toolSession();
-    return doneOrRefused(bridge::stopContinuous(camera));
+void PanelAnswers::startContinuous(SpeedAxis axis, double speed, const Respond& respond) {
+    if (!deadMan.requested())
+        return respond(
+            error(409, QStringLiteral("the move ran 30 s and was stopped; send it again")));
+    onCamera(
+        [axis, speed] {
+            auto& session = servedCamera();
+            const auto started = bridge::startContinuous(session, axis, speed);
+            if (started && *started)
+                return PanelReply{200, QJsonDocument(QJsonObject{})};
+            if (!started) {
+                bridge::stopContinuous(session);
+                return cameraUnreachable(started.failure());
+            }
+            return error(409,
+                         QStringLiteral("the camera does not offer %1, which continuous moves need")
+                             .arg(QString::fromLatin1(bridge::speedControlOf(axis))));
+        },
+        [this, respond](const PanelReply& reply) {
+            if (reply.status != 200)
+                deadMan.ended();
+            respond(reply);
+        });
 }
 
-PanelReply move(const QJsonObject& body) {
+void PanelAnswers::stop(const QJsonObject&, const Respond& respond) {
+    throughWindow({{"request", "stop"}}, respond, [this, respond] {
+        deadMan.ended();
+        onCamera(
+            [] {
+                auto& session = servedCamera();
+                return doneOrRefused(bridge::stopContinuous(session));
+            },
+            respond);
+    });
+}
+
+void PanelAnswers::move(const QJsonObject& body, const Respond& respond) {
     if (body.contains(QStringLiteral("speed")))
-        return moveContinuously(body);
+        return moveContinuously(body, respond);
     const auto axis = remote::textMember(body, "axis");
     const auto steps = remote::wholeMember(body, "steps");
     if (!axis || (*axis != "pan" && *axis != "tilt" && *axis != "zoom"))
-        return error(400, QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\""));
+        return respond(
+            error(400, QStringLiteral("\"axis\" must be \"pan\", \"tilt\" or \"zoom\"")));
     if (!steps)
-        return error(400, QStringLiteral("\"steps\" must be a whole number"));
+        return respond(error(400, QStringLiteral("\"steps\" must be a whole number")));
     const auto named = cameraMember(body);
     if (!named)
-        return badCamera();
+        return respond(badCamera());
     QJsonObject request{{"request", "move"}, {"axis", *axis}, {"steps", *steps}};
     if (!named->isEmpty())
         request.insert(QStringLiteral("camera"), *named);
-    if (const auto answer = remote::askWindow(request))
-        return fromAnswer(*answer);
-    auto camera = toolSession();
-    aimAt(camera, *named);
-    return doneOrRefused(*axis == "zoom" ? ZoomMove(camera, *steps)
-                                         : MovePanTilt(camera, *axis == "pan" ? *steps : 0,
-                                                       *axis == "tilt" ? *steps : 0));
+    throughWindow(request, respond, [this, axis = *axis, steps = *steps, named = *named, respond] {
+        onCamera(
+            [axis, steps, named] {
+                auto& session = servedCamera();
+                aimAt(session, named);
+                return doneOrRefused(axis == "zoom"
+                                         ? ZoomMove(session, steps)
+                                         : MovePanTilt(session, axis == "pan" ? steps : 0,
+                                                       axis == "tilt" ? steps : 0));
+            },
+            respond);
+    });
 }
 
-PanelReply lock(const QJsonObject& body) {
+void PanelAnswers::lock(const QJsonObject& body, const Respond& respond) {
     if (!body.value(QStringLiteral("locked")).isBool())
-        return error(400, QStringLiteral("\"locked\" must be true or false"));
-    const auto answer =
-        remote::askWindow({{"request", "lock"}, {"locked", body.value(QStringLiteral("locked"))}});
-    return answer ? fromAnswer(*answer) : noWindow();
+        return respond(error(400, QStringLiteral("\"locked\" must be true or false")));
+    windowOnly({{"request", "lock"}, {"locked", body.value(QStringLiteral("locked"))}}, respond);
 }
-
-struct Endpoint {
-    const char* method;
-    const char* path;
-    PanelReply (*get)();
-    PanelReply (*post)(const QJsonObject& body);
-    PanelReply (*getWithQuery)(const QString& query) = nullptr;
-};
-
-PanelReply windowState() {
-    const auto answer = remote::askWindow({{"request", "window"}});
-    return answer ? fromAnswer(*answer) : noWindow();
-}
-
-// GET /v1/position?camera=SERIAL-OR-PORT.
-PanelReply windowPosition(const QString& query) {
-    const QUrlQuery items(query);
-    QJsonObject request{{"request", "position"}};
-    const QString named = items.queryItemValue(QStringLiteral("camera"), QUrl::FullyDecoded);
-    if (items.hasQueryItem(QStringLiteral("camera")) && named.isEmpty())
-        return badCamera();
-    if (!named.isEmpty())
-        request.insert(QStringLiteral("camera"), named);
-    const auto answer = remote::askWindow(request);
-    return answer ? fromAnswer(*answer) : position(named);
-}
-
-const Endpoint kEndpoints[] = {
-    {"GET", "/v1/scenes", storedScenes, nullptr},
-    {"GET", "/v1/position", nullptr, nullptr, windowPosition},
-    {"GET", "/v1/window", windowState, nullptr},
-    {"GET", "/v1/cameras", movableCameraRows, nullptr},
-    {"POST", "/v1/recall", nullptr, recall},
-    {"POST", "/v1/move", nullptr, move},
-    {"POST", "/v1/lock", nullptr, lock},
-    {"POST", "/v1/stop", nullptr, stop},
-};
 
 // "127.0.0.1:8470", "[::1]:8470", "0.0.0.0:8470".
 bool parseListen(const std::string& text, QHostAddress& address, quint16& port) {
@@ -323,25 +434,6 @@ bool parseListen(const std::string& text, QHostAddress& address, quint16& port) 
 }
 
 } // namespace
-
-PanelReply answerPanel(const remote::PanelCall& call) {
-    for (const Endpoint& endpoint : kEndpoints) {
-        if (call.path != QLatin1String(endpoint.path))
-            continue;
-        if (call.method != QLatin1String(endpoint.method))
-            return error(405, QStringLiteral("%1 takes %2").arg(call.path, endpoint.method));
-        if (endpoint.get)
-            return endpoint.get();
-        if (endpoint.getWithQuery)
-            return endpoint.getWithQuery(call.query);
-        QJsonParseError parsed{};
-        const QJsonDocument body = QJsonDocument::fromJson(call.body, &parsed);
-        if (parsed.error != QJsonParseError::NoError || !body.isObject())
-            return error(400, QStringLiteral("the body must be one JSON object"));
-        return endpoint.post(body.object());
-    }
-    return error(404, QStringLiteral("no such endpoint"));
-}
 
 int serve(const CommandLine& line) {
     QHostAddress address(QHostAddress::LocalHost);
@@ -382,7 +474,10 @@ int serve(const CommandLine& line) {
         auto camera = toolSession();
         bridge::stopIfLeftMoving(camera);
     }
-    remote::PanelServer server(*token, answerPanel);
+    PanelAnswers answers;
+    remote::PanelServer server(*token, [&answers](const remote::PanelCall& call, Respond respond) {
+        answers.answer(call, respond);
+    });
     if (line.tlsCert.has_value() != line.tlsKey.has_value()) {
         complain(Camctl::tr("--tls-cert and --tls-key go together"));
         return kUsage;

@@ -7,10 +7,8 @@
 
 namespace cli {
 
-// What one request to the API gets: through the window when it runs, else from the store
-// and the camera directly; the window's selection, classroom and lock need the window.
-remote::PanelReply answerPanel(const remote::PanelCall& call);
-
+// Every request to the API goes through the window when it runs, else to the store and the
+// camera directly; the window's selection, classroom and lock need the window.
 int serve(const CommandLine& line);
 
 } // namespace cli

@@ -22,9 +22,14 @@ bool privateToUser(const QByteArray& folder) {
            status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
 }
 
+// Looked up once: serve asks for every request made without a window, and the account's
+// home does not move under a running process.
 QByteArray accountHome() {
-    const passwd* account = ::getpwuid(::getuid());
-    return account && account->pw_dir ? QByteArray(account->pw_dir) : QByteArray();
+    static const QByteArray home = [] {
+        const passwd* account = ::getpwuid(::getuid());
+        return account && account->pw_dir ? QByteArray(account->pw_dir) : QByteArray();
+    }();
+    return home;
 }
 
 QByteArray lockPath() {

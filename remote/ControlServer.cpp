@@ -108,8 +108,11 @@ void ControlServer::accept() {
 namespace {
 
 constexpr const char* kInFlight = "inFlight";
+constexpr const char* kKept = "kept";
 
 void restartIdle(QLocalSocket* client) {
+    if (client->property(kKept).toBool())
+        return;
     if (auto* idle = client->findChild<QTimer*>(QStringLiteral("idle")))
         idle->start(ControlServer::kIdleMs);
 }
@@ -142,6 +145,13 @@ void ControlServer::readFrom(QLocalSocket* socket) {
         }
         if (state && request->value(QLatin1String("request")) == QLatin1String("watch"))
             return watch(client);
+        if (request->value(QLatin1String("request")) == QLatin1String("keep")) {
+            // A client that stays between its requests (serve) is not dropped when idle.
+            client->setProperty(kKept, true);
+            stopIdle(client);
+            client->write(toLine(okAnswer()));
+            continue;
+        }
         client->setProperty(kInFlight, true);
         stopIdle(client);
         handler(*request,

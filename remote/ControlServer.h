@@ -9,7 +9,9 @@
 //
 // A client that sends {"request": "watch"} (when the window offers its state) gets the state
 // at once and again after every change that alters it, one line each, until it leaves; it
-// asks nothing more on that connection.
+// asks nothing more on that connection. A client that sends {"request": "keep"} (serve, which
+// holds one connection for all its requests) gets {"ok": true} and is never dropped for
+// being idle.
 
 #include <QJsonObject>
 #include <QList>

@@ -1,11 +1,17 @@
 #pragma once
 
 // The HTTP end for room panels, on Qt's HTTP server: every request must name this server in
-// its Host header, every API request must carry the bearer token, bodies are capped, at most
-// kMaxClients connections are served at once, and a client that does not finish a request
-// within kClientTimeoutMs is dropped. Paths are normalised first (PanelRules.h). The room's
+// its Host header, every API request must carry the bearer token, bodies are capped. A new
+// connection must send a whole request head within kHeadMs, and a request its body within
+// kHeadMs of its head, or it is closed (a short body is answered 400): a slow client holds a
+// descriptor, never a place. A kept-alive connection may wait kIdleMs for its next request,
+// whose head then has kHeadMs from its first byte. Only authorised, whole requests count
+// against the kMaxInFlight answered at once. "Connection: close" and HTTP/1.0 end the
+// connection right after the answer. Paths are normalised first (PanelRules.h). The room's
 // page is served without the token; GET /v1/events streams what publish() is given. What an
-// API request does is the handler's business; it sees only requests that passed these rules.
+// API request does is the handler's business; it sees only requests that passed these rules,
+// and answers each through its Respond, at once or later, on this server's thread; the
+// answers on one connection leave in the order of its requests.
 // No answer ever carries an Access-Control-Allow-* header: other sites' pages get nothing.
 
 #include "remote/EventStreams.h"
@@ -41,14 +47,22 @@ inline constexpr qsizetype kMaxBody = 16 * 1024;
 // once and the rest is read and dropped: a huge body never sits in memory.
 inline constexpr qint64 kMaxRequestBytes = 32 * 1024;
 inline constexpr qint64 kMaxRequestLine = 8 * 1024;
-inline constexpr int kMaxClients = 16;
-inline constexpr int kClientTimeoutMs = 10000;
+// Requests being answered at once, event streams included.
+inline constexpr int kMaxInFlight = 16;
+// Connections open at once, far below the usual 1,024 descriptors.
+inline constexpr int kMaxConnections = 256;
+inline constexpr int kHeadMs = 2000;
+inline constexpr int kIdleMs = 10000;
+
+class GuardedTcpServer;
 
 class PanelServer : public QAbstractHttpServer {
     Q_OBJECT
 
 public:
-    using Handler = std::function<PanelReply(const PanelCall& call)>;
+    // Called exactly once per call; after the client has gone it only frees the place.
+    using Respond = std::function<void(const PanelReply& reply)>;
+    using Handler = std::function<void(const PanelCall& call, Respond respond)>;
 
     PanelServer(QByteArray token, Handler handler, QObject* parent = nullptr);
 
@@ -71,6 +85,7 @@ protected:
 
 private:
     void startEventStream(QTcpSocket* socket);
+    bool full() const { return inFlight + streams.count() >= kMaxInFlight; }
 
     QByteArray token;
     Handler handler;
@@ -78,6 +93,8 @@ private:
     std::optional<QSslConfiguration> tls;
     std::optional<HostRule> hostRule;
     EventStreams streams;
+    GuardedTcpServer* tcp = nullptr;
+    int inFlight = 0;
 };
 
 // Whether two texts are equal, in a time that does not depend on where they differ.

@@ -1,11 +1,9 @@
 #include "remote/WindowQuery.h"
 
-#include "remote/CameraOwnership.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
 #include "remote/SocketTrust.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -19,29 +17,6 @@
 
 namespace remote {
 namespace {
-
-// The words of serve's client (ControlClient.cpp), so the catalogues hold each once.
-QJsonObject notAsked(const QString& why) {
-    return refusal(
-        Refusal::Busy,
-        QCoreApplication::translate("ControlClient", "the window was not asked: %1").arg(why));
-}
-
-// No window answers: the caller does the work itself, unless a window owns the camera all
-// the same (started with another runtime folder, or its socket gone).
-std::optional<QJsonObject> noWindowAnswers() {
-    if (!windowOwnsCamera())
-        return std::nullopt;
-    return refusal(Refusal::WindowOwns,
-                   QCoreApplication::translate("ControlClient",
-                                               "a window owns the camera and cannot be asked"));
-}
-
-QJsonObject noAnswer() {
-    return refusal(Refusal::Busy,
-                   QCoreApplication::translate("ControlClient",
-                                               "the window took the request but did not answer"));
-}
 
 class Descriptor {
 public:
@@ -137,20 +112,14 @@ std::optional<QJsonObject> queryWindow(const QJsonObject& request) {
     if (socket.get() < 0 ||
         !connectWithin(socket.get(), QFile::encodeName(controlSocketPath()), kConnectMs))
         return noWindowAnswers();
-    const auto peer = peerUser(socket.get());
-    if (!peer || *peer != ::getuid())
-        return notAsked(QCoreApplication::translate(
-            "ControlClient", "the control socket is not this user's window's"));
+    if (const auto why = untrustedPeer(socket.get()))
+        return notAsked(*why);
     if (!sendAll(socket.get(), toLine(request)))
         return noAnswer();
     const auto line = readLine(socket.get(), kAnswerMs);
     if (!line)
         return noAnswer();
-    const auto answer = fromLine(*line);
-    return answer ? *answer
-                  : refusal(Refusal::BadRequest,
-                            QCoreApplication::translate("ControlClient",
-                                                        "the window's answer is not JSON"));
+    return answerOf(*line);
 }
 
 } // namespace remote

@@ -2,7 +2,7 @@
 
 // norq-camctl's end of the control channel, on the system's local sockets rather than Qt
 // Network's, so that a command of the tool starts without loading a network library. One
-// connection per request; serve keeps its own client (ControlClient.h).
+// connection per request; serve keeps one connection open (WindowLink.h).
 
 #include <QJsonObject>
 
@@ -10,7 +10,7 @@
 
 namespace remote {
 
-// As askWindow (ControlClient.h): the window's answer; nothing when no window took the
+// The window's answer; nothing when no window took the
 // connection within kConnectMs (the caller then does the work itself); a refusal when the
 // socket may not be the window's, when a window owns the camera but cannot be asked, or when
 // the window took the request but gave no answer within kAnswerMs.

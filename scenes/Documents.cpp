@@ -1,32 +1,81 @@
 #include "scenes/Documents.h"
 
 #include "base/ConsoleLine.h"
+#include "scenes/FileStamp.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
-namespace scenes {
+#include <mutex>
 
-QString documentsFolder() {
-    return missingDocumentsFolder()
-               ? QString()
-               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+namespace scenes {
+namespace {
+
+// Qt reads user-dirs.dirs on every call: the answer is kept while that file (or its absence)
+// and the variables that place it stay the same.
+QString documentsLocation() {
+    static std::mutex guard;
+    static QByteArray place;
+    static FileStamp stamp;
+    static QString kept;
+    const QByteArray file =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
+        "/user-dirs.dirs";
+    const QByteArray here = qgetenv("HOME") + '\0' + file;
+    std::lock_guard lock(guard);
+    const timespec before = stampClock();
+    const auto first = stampOf(file);
+    if (first && place == here && *first == stamp)
+        return kept;
+    QString location = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (first && stampOf(file) == first && settledBefore(*first, before)) {
+        place = here;
+        stamp = *first;
+        kept = location;
+    } else {
+        place.clear();
+    }
+    return location;
 }
 
-std::optional<QString> missingDocumentsFolder() {
-    // Without an absolute HOME, Qt puts the documents folder at "/Documents" or under the
-    // working folder.
+} // namespace
+
+namespace {
+
+// Why `location` (Qt's documents folder) is no store's place; nothing when it is one.
+std::optional<QString> missingReason(const QString& location) {
+    if (!QDir::isAbsolutePath(location))
+        return QCoreApplication::translate("Documents", "there is no documents folder");
+    return std::nullopt;
+}
+
+// Without an absolute HOME, Qt puts the documents folder at "/Documents" or under the working
+// folder.
+std::optional<QString> homeProblem() {
     const QByteArray home = qgetenv("HOME");
     if (home.isEmpty())
         return QCoreApplication::translate("Documents", "HOME is not set");
     if (!home.startsWith('/'))
         return QCoreApplication::translate("Documents", "HOME is not an absolute path (%1)")
             .arg(QFile::decodeName(home));
-    if (!QDir::isAbsolutePath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
-        return QCoreApplication::translate("Documents", "there is no documents folder");
     return std::nullopt;
+}
+
+} // namespace
+
+QString documentsFolder() {
+    if (homeProblem())
+        return {};
+    const QString location = documentsLocation();
+    return missingReason(location) ? QString() : location;
+}
+
+std::optional<QString> missingDocumentsFolder() {
+    if (auto problem = homeProblem())
+        return problem;
+    return missingReason(documentsLocation());
 }
 
 QString documentsPath(const QString& relativePath) {

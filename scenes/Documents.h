@@ -1,7 +1,8 @@
 #pragma once
 
 // Where the scene store lives: every store path is relative to the user's documents folder,
-// which is resolved afresh on every operation.
+// which is resolved afresh on every operation (Qt's answer is kept while user-dirs.dirs is
+// unchanged on disk).
 
 #include <QString>
 

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 namespace usb {
 
 std::vector<uint8_t> SimulatedCamera::ptzDescriptors() {
@@ -127,6 +129,10 @@ Status SimulatedCamera::close() {
 Status SimulatedCamera::controlRequest(const ControlRequest& request) {
     if (const int hang = hangMs_.load(); hang > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(hang));
+    for (int waited = 0;
+         !hangFile_.empty() && ::access(hangFile_.c_str(), F_OK) == 0 && waited < 60000;
+         waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     PacketLogEntry entry{PacketLogEntry::Kind::Request, request, {}};
     entry.setup.data = nullptr;
     if (request.bmRequestType & kDeviceToHost) {
@@ -363,6 +369,9 @@ public:
             host.cameras.back()->addRelativeControls();
             host.cameras.back()->setKeepsLog(!logPath.empty());
         }
+        if (const char* hang = std::getenv(kSimulatedHangVariable); hang && *hang)
+            for (const auto& camera : host.cameras)
+                camera->hangWhileFileExists(hang);
     }
     ~ProcessSimulatedHost() {
         if (logPath.empty())

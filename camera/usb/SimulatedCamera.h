@@ -117,6 +117,9 @@ public:
     // A camera that stops answering for a while: every request waits this long before its
     // answer (0: none). Settable from another thread than the one that makes the requests.
     void hangRequestsFor(std::chrono::milliseconds delay) { hangMs_ = int(delay.count()); }
+    // Another process's camera that stops answering: while `path` exists (up to a minute),
+    // every request waits for it to go.
+    void hangWhileFileExists(std::string path) { hangFile_ = std::move(path); }
 
     // Log
     // Kept unless switched off: the process-wide bus keeps it only for a log file.
@@ -152,6 +155,7 @@ private:
     Status closeFailure_ = Status::Ok;
     int requestsUntilUnplug_ = -1;
     std::atomic<int> hangMs_ = 0;
+    std::string hangFile_;
     mutable std::mutex speedMutex_;
     std::vector<SpeedWrite> speedWrites_;
     bool moving_ = false;
@@ -177,6 +181,8 @@ constexpr const char* kSimulatedLogVariable = "NORQ_SIMULATED_PACKET_LOG";
 constexpr const char* kSimulatedWebcamsVariable = "NORQ_SIMULATED_WEBCAMS";
 // How many more otherWebcam()s with addRelativeControls() follow those (default 0).
 constexpr const char* kSimulatedContinuousVariable = "NORQ_SIMULATED_CONTINUOUS_WEBCAMS";
+// A file whose presence hangs every camera's requests (hangWhileFileExists).
+constexpr const char* kSimulatedHangVariable = "NORQ_SIMULATED_HANG_FILE";
 
 // The camera count of the variable's text (nullptr when unset): 0 to kMaxSimulatedCameras,
 // else a warning and the default 1.

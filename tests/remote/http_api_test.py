@@ -45,8 +45,10 @@ class Serve:
 
     def __init__(self, home, *arguments, webcams=0):
         self.home = home
+        # While this file exists the simulated camera hangs every request.
+        self.hang_file = os.path.join(home, "hang")
         env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, NORQ_USB_BACKEND="simulated",
-                   NORQ_SIMULATED_WEBCAMS=str(webcams))
+                   NORQ_SIMULATED_WEBCAMS=str(webcams), NORQ_SIMULATED_HANG_FILE=self.hang_file)
         env.pop("XDG_CONFIG_HOME", None)
         self.process = subprocess.Popen([CAMCTL, "serve", "--listen", "127.0.0.1:0", *arguments],
                                         env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -273,6 +275,76 @@ class HttpApi(unittest.TestCase):
         self.assertEqual(self.call("POST", "/v1/recall", {"centre": "Centro", "classroom": "Fondo",
                                                           "scene": "camara"})[0], 404)
 
+    def test_a_store_changed_on_disk_is_seen_at_the_next_request(self):
+        home = self.serve.home
+        folder = os.path.join(home, "Documents/Presets/Cambios")
+        path = os.path.join(folder, "Aula.presets")
+
+        def store(pan, name="Uno", file=path):
+            write_store(home, [])
+            os.makedirs(folder, exist_ok=True)
+            text = subprocess.run([sys.executable, WRITER, KEY, SHIFT],
+                                  input=json.dumps([scene(name, pan, 0, 0)]).encode(),
+                                  capture_output=True, check=True).stdout
+            with open(file, "wb") as f:  # in place: the same file, the same size
+                f.write(text)
+
+        def recalled(name="Uno", classroom="Aula"):
+            status, _ = self.call("POST", "/v1/recall", {"centre": "Cambios",
+                                                         "classroom": classroom, "scene": name})
+            return status, status == 200 and self.call("GET", "/v1/position")[1]["pan"]
+
+        store(1)
+        time.sleep(1.5)  # old enough to be kept between requests
+        self.assertEqual(recalled(), (200, 1))
+        self.assertEqual(recalled(), (200, 1))
+        before = os.stat(path)
+        store(2)
+        self.assertEqual((os.stat(path).st_ino, os.stat(path).st_size),
+                         (before.st_ino, before.st_size))
+        self.assertEqual(recalled(), (200, 2), "the rewritten file")
+        time.sleep(1.5)
+        recalled()
+        store(3, "Dos")
+        self.assertEqual(recalled("Uno")[0], 404, "a renamed scene")
+        self.assertEqual(recalled("Dos"), (200, 3))
+        time.sleep(1.5)
+        recalled("Dos")
+        store(4, "Tres", os.path.join(folder, "Nueva.presets"))
+        self.assertEqual(recalled("Tres", "Nueva"), (200, 4), "a classroom added")
+        os.remove(path)
+        self.assertEqual(recalled("Dos")[0], 404, "a classroom removed")
+        # The documents folder moved by user-dirs.dirs, and back.
+        config = os.path.join(home, ".config/user-dirs.dirs")
+        os.makedirs(os.path.join(home, "Otros/Presets/Cambios"))
+        try:
+            with open(config, "w") as f:
+                f.write('XDG_DOCUMENTS_DIR="$HOME/Otros"\n')
+            self.assertEqual(recalled("Tres", "Nueva")[0], 404)
+        finally:
+            os.remove(config)
+            shutil.rmtree(os.path.join(home, "Otros"))
+        self.assertEqual(recalled("Tres", "Nueva"), (200, 4))
+        shutil.rmtree(folder)
+
+    def test_a_control_folder_open_to_others_is_not_asked_and_nothing_moves(self):
+        before = self.call("GET", "/v1/position")[1]
+        folder = os.path.join(self.serve.home, "norq-control")
+        os.mkdir(folder, 0o755)
+        os.chmod(folder, 0o755)
+        try:
+            for method, path, body in [("GET", "/v1/window", None),
+                                       ("POST", "/v1/move", {"axis": "pan", "steps": 3}),
+                                       ("GET", "/v1/position", None)]:
+                with self.subTest(path=path):
+                    status, answer = self.call(method, path, body)
+                    self.assertEqual(status, 409)
+                    self.assertEqual(answer, {"error": "the window was not asked: %s is not a "
+                                              "private folder of this user" % folder})
+        finally:
+            os.rmdir(folder)
+        self.assertEqual(self.call("GET", "/v1/position")[1], before)
+
     def test_the_token_is_needed_and_checked(self):
         before = self.call("GET", "/v1/position")[1]
         for token in ["", "wrong", self.token[:-1], self.token + "0", self.token.upper()]:
@@ -310,17 +382,162 @@ class HttpApi(unittest.TestCase):
         self.assertLess(growth, 32 * 1024, "peak memory grew by %d KiB" % growth)
         self.assertEqual(self.call("GET", "/v1/position")[0], 200)
 
+    def raw(self):
+        return socket.create_connection(("127.0.0.1", self.serve.port), timeout=10)
+
+    def head(self, path="/v1/position", version="HTTP/1.1", extra=""):
+        return ("GET %s %s\r\nHost: 127.0.0.1\r\nAuthorization: Bearer %s\r\n%s\r\n" %
+                (path, version, self.token, extra)).encode()
+
+    @staticmethod
+    def read_until_closed(connection, limit):
+        """What arrives until the server closes, and when; None as the time if it did not
+        within `limit` seconds."""
+        connection.settimeout(limit)
+        start, received = time.monotonic(), b""
+        try:
+            while True:
+                chunk = connection.recv(65536)
+                if not chunk:
+                    return received, time.monotonic() - start
+                received += chunk
+        except socket.timeout:
+            return received, None
+
     @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
-    def test_a_slow_client_is_dropped_after_ten_seconds_and_others_go_on(self):
-        with socket.create_connection(("127.0.0.1", self.serve.port), timeout=30) as slow:
-            slow.sendall(b"GET /v1/position HTTP/1.1\r\nHost: x\r\n")
-            start = time.monotonic()
-            self.assertEqual(self.call("GET", "/v1/position")[0], 200)
-            closed = slow.recv(100)
-            elapsed = time.monotonic() - start
-        self.assertEqual(closed, b"")
-        self.assertGreater(elapsed, 9)
-        self.assertLess(elapsed, 20)
+    def test_an_incomplete_head_or_body_is_cut_off_after_two_seconds(self):
+        short_body = (b"POST /v1/move HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                      self.token.encode() + b"\r\nContent-Length: 30\r\n\r\n{\"axis\"")
+        for answered_first, sent, expected in [
+                (False, b"", b""), (False, b"GET /v1/position HTTP/1.1\r\nHost: x\r\n", b""),
+                # After an answer the next head has two seconds from its first byte.
+                (True, b"GET /v1/position HTTP/1.1\r\n", b""),
+                (False, short_body, b"HTTP/1.1 400"), (True, short_body, b"HTTP/1.1 400")]:
+            with self.subTest(answered_first=answered_first, sent=sent[:30]), \
+                    self.raw() as slow:
+                if answered_first:
+                    slow.sendall(self.head("/"))
+                    self.assertTrue(slow.recv(65536).startswith(b"HTTP/1.1 200"))
+                    time.sleep(2.5)
+                slow.sendall(sent)
+                start = time.monotonic()
+                self.assertEqual(self.call("GET", "/v1/position")[0], 200)
+                answer, _ = self.read_until_closed(slow, 6)
+                elapsed = time.monotonic() - start
+                self.assertTrue(answer.startswith(expected), answer)
+                if expected:
+                    self.assertIn(b'"the body is shorter than its Content-Length"', answer)
+                self.assertGreater(elapsed, 1.5)
+                self.assertLess(elapsed, 4)
+
+    def test_connection_close_and_http_1_0_end_the_connection_right_after_the_answer(self):
+        for version, extra, closes in [("HTTP/1.1", "Connection: close\r\n", True),
+                                       ("HTTP/1.1", "Connection: Close\r\n", True),
+                                       ("HTTP/1.0", "", True),
+                                       ("HTTP/1.1", "", False)]:
+            with self.subTest(version=version, extra=extra), self.raw() as client:
+                client.sendall(self.head("/v1/scenes", version, extra))
+                answer, after = self.read_until_closed(client, 1)
+                self.assertTrue(answer.startswith(b"HTTP/1.1 200"), answer[:40])
+                self.assertEqual(b"\r\nConnection: close\r\n" in answer, closes)
+                if closes:
+                    self.assertIsNotNone(after, "still open a second after the answer")
+                    self.assertLess(after, 0.5)
+                    continue
+                self.assertIsNone(after, "a keep-alive connection was closed")
+                # Kept past the time a new connection has for its head, its next request
+                # has the same time from its own first byte.
+                time.sleep(1.5)
+                client.sendall(self.head("/v1/scenes")[:10])
+                time.sleep(1.5)
+                client.sendall(self.head("/v1/scenes")[10:])
+                answer, _ = self.read_until_closed(client, 1)
+                self.assertTrue(answer.startswith(b"HTTP/1.1 200"), answer[:40])
+
+    @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
+    def test_sixteen_slow_holders_leave_room_for_authorised_requests(self):
+        stop = threading.Event()
+
+        def holder():
+            # One byte every second and a half, never a whole head; again when cut off.
+            while not stop.is_set():
+                try:
+                    with self.raw() as slow:
+                        for byte in b"GET /v1/position HTTP/1.1\r\nHost: x\r\n":
+                            if stop.wait(1.5):
+                                return
+                            slow.sendall(bytes([byte]))
+                except OSError:
+                    pass
+
+        holders = [threading.Thread(target=holder) for _ in range(16)]
+        for thread in holders:
+            thread.start()
+        slowest = 0
+        try:
+            time.sleep(0.5)
+            for _ in range(25):
+                start = time.monotonic()
+                status, answer = self.call("GET", "/v1/position")
+                slowest = max(slowest, time.monotonic() - start)
+                self.assertEqual(status, 200, answer)
+                time.sleep(0.2)
+        finally:
+            stop.set()
+            for thread in holders:
+                thread.join()
+        self.assertLess(slowest, 2.5)
+
+    def hung(self):
+        """The camera hangs until the block ends."""
+        test = self
+
+        class Hang:
+            def __enter__(self):
+                open(test.serve.hang_file, "w").close()
+
+            def __exit__(self, *_):
+                os.remove(test.serve.hang_file)
+        return Hang()
+
+    def test_what_needs_no_camera_is_answered_while_the_camera_hangs(self):
+        results = []
+        with self.hung():
+            waiting = threading.Thread(
+                target=lambda: results.append(self.call("GET", "/v1/position")))
+            waiting.start()
+            time.sleep(0.3)
+            for method, path, body, expected in [
+                    ("GET", "/v1/scenes", None, 200), ("GET", "/v1/window", None, 503),
+                    ("POST", "/v1/recall", {"centre": "Centro", "classroom": "Aula",
+                                            "scene": "Nada"}, 404),
+                    ("GET", "/", None, 200), ("GET", "/v1/nothing", None, 404)]:
+                with self.subTest(path=path):
+                    start = time.monotonic()
+                    self.assertEqual(self.call(method, path, body)[0], expected)
+                    self.assertLess(time.monotonic() - start, 0.5)
+            self.assertTrue(waiting.is_alive(), "the position did not wait on the camera")
+        waiting.join()
+        self.assertEqual(results[0][0], 200)
+
+    def test_a_seventeenth_request_in_flight_is_told_to_come_back(self):
+        results = []
+        with self.hung():
+            waiting = [threading.Thread(
+                target=lambda: results.append(self.call("GET", "/v1/position")[0]))
+                for _ in range(16)]
+            for thread in waiting:
+                thread.start()
+            time.sleep(0.5)
+            self.assertEqual(self.call("GET", "/v1/scenes"),
+                             (503, {"error": "too many clients at once"}))
+            # Neither the page nor a refused token takes a place.
+            self.assertEqual(self.call("GET", "/")[0], 200)
+            self.assertEqual(self.call("GET", "/v1/scenes", token="wrong")[0], 401)
+        for thread in waiting:
+            thread.join()
+        self.assertEqual(results, [200] * 16)
+        self.assertEqual(self.call("GET", "/v1/scenes")[0], 200)
 
     def test_a_thousand_requests_from_sixteen_clients_are_all_answered(self):
         failures = []
@@ -344,28 +561,6 @@ class HttpApi(unittest.TestCase):
     def peak_memory_kib(self):
         with open("/proc/%d/status" % self.serve.process.pid) as f:
             return [int(line.split()[1]) for line in f if line.startswith("VmHWM:")][0]
-
-    @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
-    def test_a_seventeenth_client_at_once_is_told_to_come_back(self):
-        # The server lets go of an earlier test's connections a little after their clients do;
-        # until then they still count, and some of the sixteen held here would be the ones
-        # refused. So the round is tried again until all sixteen were taken in.
-        for _ in range(10):
-            held = [socket.create_connection(("127.0.0.1", self.serve.port)) for _ in range(16)]
-            try:
-                time.sleep(0.3)
-                status = self.call("GET", "/v1/position")[0]
-                readable, _, _ = select.select(held, [], [], 0)
-            finally:
-                for connection in held:
-                    connection.close()
-            if status == 503 and not readable:
-                break
-            time.sleep(1.5)
-        self.assertEqual((status, len(readable)), (503, 0),
-                         "the seventeenth got in, or one of the sixteen was refused")
-        time.sleep(0.3)
-        self.assertEqual(self.call("GET", "/v1/position")[0], 200)
 
 
 class ServeRules(unittest.TestCase):
@@ -521,8 +716,11 @@ class TwoCamerasOverHttp(unittest.TestCase):
         cls.serve = Serve(home, webcams=1)
         cls.token = cls.serve.token()
 
-    # The function itself: HttpApi.tearDownClass is bound to HttpApi and would stop its serve.
-    tearDownClass = classmethod(HttpApi.tearDownClass.__func__)
+    @classmethod
+    def tearDownClass(cls):
+        cls.serve.stop()
+        cls.folder.cleanup()
+
     call = HttpApi.call
 
     def test_cameras_lists_the_rows_of_cameras_json(self):

@@ -243,22 +243,30 @@ TEST_F(WindowControl, WindowPrintsTheSelectionAndTheClassroomsScenes) {
     EXPECT_EQ(run.err, "no window runs\n");
 }
 
-// A real HTTP client (Python's http.client) against norq-camctl serve, which goes through the
-// window of this process.
-TEST_F(WindowControl, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home());
-    env.insert("NORQ_USB_BACKEND", "simulated");
-    env.insert("NORQ_SIMULATED_CAMERAS", "0");
-    QProcess serve;
-    serve.setProcessEnvironment(env);
-    const QString token = home() + "/token";
-    serve.start(NORQ_CAMCTL, {"serve", "--listen", "127.0.0.1:0", "--token-file", token});
-    ASSERT_TRUE(serve.waitForReadyRead(10000));
-    const QString port = QString::fromUtf8(serve.readLine()).trimmed().section(':', -1);
+// norq-camctl serve going through the window of this process, asked by a real HTTP client
+// (Python's http.client) while this process's event loop serves the socket.
+class ServeThroughWindow : public WindowControl {
+protected:
+    void SetUp() override {
+        WindowControl::SetUp();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home());
+        env.insert("NORQ_USB_BACKEND", "simulated");
+        env.insert("NORQ_SIMULATED_CAMERAS", "0");
+        serve.setProcessEnvironment(env);
+        token = home() + "/token";
+        serve.start(NORQ_CAMCTL, {"serve", "--listen", "127.0.0.1:0", "--token-file", token});
+        ASSERT_TRUE(serve.waitForReadyRead(10000));
+        port = QString::fromUtf8(serve.readLine()).trimmed().section(':', -1);
+    }
+    void TearDown() override {
+        serve.terminate();
+        serve.waitForFinished(10000);
+        WindowControl::TearDown();
+    }
 
-    // "STATUS BODY" of one request, with this process serving the socket meanwhile.
-    auto http = [&](const char* method, const char* path, const char* body) {
+    // "STATUS BODY" of one request.
+    std::string http(const char* method, const char* path, const char* body) {
         QProcess client;
         client.start("python3",
                      {"-c",
@@ -275,8 +283,14 @@ TEST_F(WindowControl, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         loop.exec();
         return QString::fromUtf8(client.readAllStandardOutput()).trimmed().toStdString();
-    };
+    }
 
+    QProcess serve;
+    QString token;
+    QString port;
+};
+
+TEST_F(ServeThroughWindow, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
     state->selection().centreChosen(state->selection().centreNames().indexOf("Centro"));
     takeWrites();
     EXPECT_EQ(http("POST", "/v1/recall", "{\"index\":1}").substr(0, 3), "200");
@@ -296,8 +310,30 @@ TEST_F(WindowControl, PanelsGoThroughTheWindowAndALockedOneRefusesMoves) {
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(http("POST", "/v1/lock", "{\"locked\":false}").substr(0, 3), "200");
     EXPECT_FALSE(state->camera().locked());
-    serve.terminate();
-    serve.waitForFinished(10000);
+}
+
+TEST_F(ServeThroughWindow, ServeKeepsItsConnectionAndFindsAWindowThatComesBack) {
+    const std::string selected = http("GET", "/v1/window", "");
+    EXPECT_EQ(selected.substr(0, 3), "200") << selected;
+    // Past the time the window drops a client that sends nothing.
+    QEventLoop idle;
+    QTimer::singleShot(remote::ControlServer::kIdleMs + 500, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(http("GET", "/v1/window", ""), selected);
+
+    server.reset();
+    EXPECT_EQ(http("GET", "/v1/window", ""), "503 {\"error\":\"no window runs\"}");
+    // Without the window serve drives the camera itself: here there is none.
+    EXPECT_EQ(http("POST", "/v1/move", "{\"axis\":\"pan\",\"steps\":1}").substr(0, 3), "503");
+
+    server.emplace([this](const QJsonObject& request, remote::ControlServer::Reply reply) {
+        answerWindowRequest(*state, request, std::move(reply));
+    });
+    ASSERT_TRUE(server->start());
+    takeWrites();
+    EXPECT_EQ(http("GET", "/v1/window", ""), selected);
+    EXPECT_EQ(http("POST", "/v1/move", "{\"axis\":\"pan\",\"steps\":1}").substr(0, 3), "200");
+    EXPECT_EQ(takeWrites().size(), 1u) << "the move went to the window's camera";
 }
 
 // Speaks the channel by hand: what a malformed or silent client gets.
@@ -352,6 +388,21 @@ TEST_F(Channel, ASilentClientIsDroppedAfterTwoSeconds) {
     EXPECT_EQ(socket.state(), QLocalSocket::UnconnectedState);
     EXPECT_GE(elapsed.elapsed(), remote::ControlServer::kIdleMs - 100);
     EXPECT_LT(elapsed.elapsed(), 4500);
+}
+
+TEST_F(Channel, AClientThatAsksToBeKeptStaysWhileIdleAndBetweenAnswers) {
+    QLocalSocket socket;
+    connectTo(socket);
+    EXPECT_EQ(exchange(socket, "{\"request\":\"keep\"}\n"), "{\"ok\":true}\n");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QEventLoop loop;
+        QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+        QTimer::singleShot(remote::ControlServer::kIdleMs + 500, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_EQ(socket.state(), QLocalSocket::ConnectedState);
+        EXPECT_TRUE(exchange(socket, "{\"request\":\"window\"}\n").startsWith("{\"centre\""));
+    }
 }
 
 TEST_F(Channel, ASecondWindowLeavesALiveSocketAloneAndAStaleOneIsReplaced) {
