@@ -103,8 +103,8 @@ TEST_P(AccessKeys, KeyNamesAreTheLanguagesOwn) {
 // has no names for the kinds of file.
 TEST_P(AccessKeys, FilePanelsNameAFolderInTheLanguage) {
     static const std::map<std::string, const char*> expected = {
-        {"es", "Carpeta"}, {"ca", "Carpeta"}, {"gl", "Cartafol"}, {"eu", "Karpeta"},
-        {"en", "Folder"},
+        {"es", "Carpeta"}, {"ca", "Carpeta"}, {"gl", "Cartafol"},
+        {"eu", "Karpeta"}, {"en", "Folder"},
     };
     EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(home.path())),
               QString::fromUtf8(expected.at(GetParam())));

@@ -1154,12 +1154,12 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
     struct Case {
         const char* what;
         QStringList arguments;
-        bool fullDisk;          // under a file-size limit of one byte, with no packet log
-        std::string out;        // in every locale
-        std::string err;        // C and POSIX
-        std::string spanishErr; // es_ES, and a language without a catalogue
-        std::string catalanErr; // ca_ES
-        std::string fixedErr;   // the part of err that every locale prints ("" : none)
+        bool fullDisk;               // under a file-size limit of one byte, with no packet log
+        std::string out;             // in every locale
+        std::string err;             // C and POSIX
+        std::string spanishErr;      // es_ES, and a language without a catalogue
+        std::string catalanErr;      // ca_ES
+        std::string fixedErr;        // the part of err that every locale prints ("" : none)
         std::string englishErr = {}; // en_GB, where it is not err ("" : err)
     };
     const std::string missing = home.filePath("no/existe.prs").toStdString();
@@ -1200,7 +1200,13 @@ TEST_F(CommandLineTool, MessagesSpeakTheLocaleAndScriptLinesStayFixed) {
          "",
          "",
          ""},
-        {"the version", {"--version"}, false, "norq-camctl " NORQ_VERSION_TEXT "\n", "", "", "",
+        {"the version",
+         {"--version"},
+         false,
+         "norq-camctl " NORQ_VERSION_TEXT "\n",
+         "",
+         "",
+         "",
          ""},
         // The frame, the archive's reason and the system's text inside it in one language.
         {"a failed export",
