@@ -1,5 +1,9 @@
 # norq_add_test(NAME SOURCES file... LIBS lib... [ENV VAR=value...] [WRAPPER cmd...] [TIMEOUT s])
 # One GoogleTest program run as one CTest test.
+# For the tests that read norq-camctl's own lines: the tool speaks English in the C locale,
+# whatever locale the suite itself runs in.
+set(NORQ_TOOL_LOCALE "LANG=C.UTF-8" "LC_ALL=" "LC_MESSAGES=" "LANGUAGE=")
+
 function(norq_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
   add_executable(${name} ${T_SOURCES})
