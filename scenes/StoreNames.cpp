@@ -17,9 +17,14 @@ SceneCatalogue catalogueOfNames(UnreadFiles& unread, FolderListings* listings) {
     const CatalogueSources sources = catalogueSources(*plan);
     for (auto centre = sources.cbegin(); centre != sources.cend(); ++centre) {
         ClassroomMap& classrooms = catalogue[centre.key()];
+        if (centre->isEmpty())
+            continue;
+        classrooms.reserve(centre->size());
+        QHash<QString, QByteArray>& files = unread[centre.key()];
+        files.reserve(centre->size());
         for (auto classroom = centre->cbegin(); classroom != centre->cend(); ++classroom) {
             classrooms.insert(classroom.key(), {});
-            unread[centre.key()].insert(classroom.key(), plan->steps[*classroom].file);
+            files.insert(classroom.key(), plan->steps[*classroom].file);
         }
     }
     // The files' lines are not owed here: each is printed when its file is read.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -24,27 +25,64 @@ QStringList nameParts(const QString& name) {
     return name.split(u'.', Qt::SkipEmptyParts);
 }
 
+// The first and the last of nameParts(name) (both empty when there are none), without making
+// the list: a centre folder of thousands of classroom files is planned before the first frame.
+struct NameEnds {
+    QStringView first, last;
+};
+NameEnds nameEnds(QStringView name) {
+    qsizetype begin = 0, end = name.size();
+    while (begin < end && name[begin] == u'.')
+        ++begin;
+    while (end > begin && name[end - 1] == u'.')
+        --end;
+    if (begin == end)
+        return {};
+    const qsizetype firstEnd = name.indexOf(u'.', begin);
+    const qsizetype lastBegin = name.lastIndexOf(u'.', end - 1) + 1;
+    return {name.sliced(begin, (firstEnd < 0 || firstEnd > end ? end : firstEnd) - begin),
+            name.sliced(std::max(lastBegin, begin), end - std::max(lastBegin, begin))};
+}
+
 // The classrooms of one folder as the scan enters them. Several files can map to one
 // classroom ("Aula.presets", "Aula.old.presets"); the one named exactly NAME.presets is the
 // file the window writes, so it wins and an edited classroom reads back as written. Among
 // the others the later one in name order wins.
 class ClassroomFiles {
 public:
-    ClassroomFiles(StorePlan& plan, int centre) : plan(plan), centre(centre) {}
+    ClassroomFiles(StorePlan& plan, int centre)
+        : plan(plan), centre(centre), first(plan.steps.size()) {}
 
     void enter(const QString& classroom, const FolderEntry& file, const QByteArray& folder) {
-        const bool exact = file.name == classroom + u'.' + kPresetsExtension;
-        if (!exact && exactNames.contains(classroom))
-            return;
-        if (exact)
-            exactNames.insert(classroom);
-        plan.steps.push_back({{}, centre, classroom, folder + '/' + file.native});
+        const qsizetype length = classroom.size();
+        const bool exact = file.name.size() == length + 1 + kPresetsExtension.size() &&
+                           file.name.startsWith(classroom) && file.name[length] == u'.' &&
+                           file.name.endsWith(kPresetsExtension);
+        if (!exact) {
+            // Until a folder's first other file, every file entered was an exact one: the
+            // names are gathered then, so a folder of exact files alone keeps no set.
+            if (!exactNames) {
+                exactNames.emplace();
+                for (size_t i = first; i < plan.steps.size(); ++i)
+                    if (!plan.steps[i].file.isEmpty() && plan.steps[i].centre == centre)
+                        exactNames->insert(plan.steps[i].classroom);
+            }
+            if (exactNames->contains(classroom))
+                return;
+        } else if (exactNames) {
+            exactNames->insert(classroom);
+        }
+        QByteArray path;
+        path.reserve(folder.size() + 1 + file.native.size());
+        path.append(folder).append('/').append(file.native);
+        plan.steps.push_back({{}, centre, classroom, std::move(path)});
     }
 
 private:
     StorePlan& plan;
     int centre;
-    QSet<QString> exactNames;
+    size_t first;
+    std::optional<QSet<QString>> exactNames;
 };
 
 void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listings = nullptr) {
@@ -64,14 +102,14 @@ void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listi
         }
         return;
     }
+    if (plan.steps.capacity() < plan.steps.size() + files->size())
+        plan.steps.reserve(std::max(2 * plan.steps.capacity(), plan.steps.size() + files->size()));
     ClassroomFiles found(plan, centre);
     for (const FolderEntry& file : *files) {
-        if (file.name == kDsStore)
+        const NameEnds parts = nameEnds(file.name);
+        if (parts.last != kPresetsExtension)
             continue;
-        const QStringList parts = nameParts(file.name);
-        if (parts.isEmpty() || parts.last() != kPresetsExtension)
-            continue;
-        found.enter(parts.first(), file, folder);
+        found.enter(parts.first.toString(), file, folder);
     }
 }
 
@@ -206,6 +244,14 @@ QString centreOf(const StorePlan& plan, const StorePlan::Step& step) {
 CatalogueSources catalogueSources(const StorePlan& plan) {
     std::vector<QHash<QString, size_t>> folders(size_t(plan.centres.size()));
     QHash<QString, size_t> ungrouped;
+    // Sized first: a centre of hundreds of classrooms is otherwise rehashed as it grows.
+    std::vector<qsizetype> files(folders.size() + 1);
+    for (const StorePlan::Step& step : plan.steps)
+        if (!step.file.isEmpty())
+            ++files[size_t(step.centre + 1)];
+    ungrouped.reserve(files[0]);
+    for (size_t i = 0; i < folders.size(); ++i)
+        folders[i].reserve(files[i + 1]);
     for (size_t i = 0; i < plan.steps.size(); ++i) {
         const StorePlan::Step& step = plan.steps[i];
         if (!step.file.isEmpty())
