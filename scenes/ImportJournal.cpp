@@ -180,9 +180,13 @@ std::optional<QString> removeJournal(const QString& store) {
 
 // What a stopped import left is touched only under the store's lock, and only when the lock
 // is free at once: an import that holds it is running, and what is there is its own.
+bool journalPresent(const QString& documents) {
+    return QFileInfo::exists(documents + u'/' + PresetsFolder + u'/' + kJournalName);
+}
+
 std::optional<QString> finishStoppedImport(const QString& documents) {
     const QString store = documents + u'/' + PresetsFolder;
-    if (!QFileInfo::exists(store + u'/' + kJournalName))
+    if (!journalPresent(documents))
         return std::nullopt;
     const StoreLock lock(std::chrono::milliseconds(0));
     if (!lock)

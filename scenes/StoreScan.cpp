@@ -53,11 +53,15 @@ public:
     ClassroomFiles(StorePlan& plan, int centre)
         : plan(plan), centre(centre), first(plan.steps.size()) {}
 
-    void enter(const QString& classroom, const FolderEntry& file, const QByteArray& folder) {
-        const qsizetype length = classroom.size();
+    // `classroomPart` is a part of the file's name, whose buffer the plan may take over.
+    void enter(QStringView classroomPart, FolderEntry& file, const QByteArray& folder) {
+        const qsizetype length = classroomPart.size();
         const bool exact = file.name.size() == length + 1 + kPresetsExtension.size() &&
-                           file.name.startsWith(classroom) && file.name[length] == u'.' &&
+                           file.name.startsWith(classroomPart) && file.name[length] == u'.' &&
                            file.name.endsWith(kPresetsExtension);
+        // NAME.presets gives its buffer to the classroom's name: one string less per file.
+        QString classroom = exact ? std::move(file.name) : classroomPart.toString();
+        classroom.truncate(length);
         if (!exact) {
             // Until a folder's first other file, every file entered was an exact one: the
             // names are gathered then, so a folder of exact files alone keeps no set.
@@ -75,7 +79,7 @@ public:
         QByteArray path;
         path.reserve(folder.size() + 1 + file.native.size());
         path.append(folder).append('/').append(file.native);
-        plan.steps.push_back({{}, centre, classroom, std::move(path)});
+        plan.steps.push_back({{}, centre, std::move(classroom), std::move(path)});
     }
 
 private:
@@ -88,7 +92,7 @@ private:
 void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listings = nullptr) {
     const int centre = int(plan.centres.size()) - 1;
     std::error_code error;
-    const auto files = listFolder(folder, &error, listings);
+    auto files = listFolder(folder, &error, listings);
     if (!files) {
         plan.steps.push_back({QStringLiteral("No folder"), centre, {}, {}});
         if (error != std::errc::not_a_directory) {
@@ -105,11 +109,11 @@ void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listi
     if (plan.steps.capacity() < plan.steps.size() + files->size())
         plan.steps.reserve(std::max(2 * plan.steps.capacity(), plan.steps.size() + files->size()));
     ClassroomFiles found(plan, centre);
-    for (const FolderEntry& file : *files) {
+    for (FolderEntry& file : *files) {
         const NameEnds parts = nameEnds(file.name);
         if (parts.last != kPresetsExtension)
             continue;
-        found.enter(parts.first.toString(), file, folder);
+        found.enter(parts.first, file, folder);
     }
 }
 
@@ -117,12 +121,12 @@ void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listi
 std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath,
                                        const std::optional<QString>& onlyCentre,
                                        FolderListings* listings = nullptr) {
-    const auto entries = listFolder(nativeStorePath, nullptr, listings);
+    auto entries = listFolder(nativeStorePath, nullptr, listings);
     if (!entries)
         return std::nullopt;
     StorePlan plan;
     ClassroomFiles ungrouped(plan, -1);
-    for (const FolderEntry& entry : *entries) {
+    for (FolderEntry& entry : *entries) {
         if (entry.name == kDsStore)
             continue;
         const QStringList parts = nameParts(entry.name);
