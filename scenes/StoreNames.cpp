@@ -23,26 +23,44 @@ SceneCatalogue catalogueOfNames(UnreadFiles& unread, FolderListings* listings) {
     QHash<QString, int> lastOfName;
     for (int i = 0; i < plan->centres.size(); ++i)
         lastOfName.insert(plan->centres[i], i);
-    std::vector<qsizetype> files(size_t(plan->centres.size()) + 1);
+    // Index 0 is the ungrouped centre, i + 1 the centre folder i.
+    const size_t places = size_t(plan->centres.size()) + 1;
+    std::vector<qsizetype> files(places);
     for (const StorePlan::Step& step : plan->steps)
         if (!step.file.isEmpty())
             ++files[size_t(step.centre + 1)];
+    // Every centre is in both maps before any classroom goes in, so that the places taken
+    // here stay where they are: no lookup of its centre per classroom file. A folder named
+    // like the ungrouped centre shares its maps with the ungrouped files.
+    std::vector<ClassroomMap*> classrooms(places, nullptr);
+    std::vector<QHash<QString, QByteArray>*> unreadFiles(places, nullptr);
+    const auto place = [&](size_t slot, const QString& centre) {
+        if (files[slot] > 0)
+            unread[centre].reserve(files[slot]);
+        catalogue[centre].reserve(files[slot]);
+    };
+    for (auto centre = lastOfName.cbegin(); centre != lastOfName.cend(); ++centre)
+        place(size_t(*centre + 1), centre.key());
+    place(0, UngroupedCentre);
     for (auto centre = lastOfName.cbegin(); centre != lastOfName.cend(); ++centre) {
-        catalogue[centre.key()].reserve(files[size_t(*centre + 1)]);
+        classrooms[size_t(*centre + 1)] = &catalogue[centre.key()];
         if (files[size_t(*centre + 1)] > 0)
-            unread[centre.key()].reserve(files[size_t(*centre + 1)]);
+            unreadFiles[size_t(*centre + 1)] = &unread[centre.key()];
     }
-    const auto enter = [&](const QString& centre, const StorePlan::Step& step) {
-        catalogue[centre].insert(step.classroom, {});
-        unread[centre].insert(step.classroom, step.file);
+    classrooms[0] = &catalogue[UngroupedCentre];
+    if (files[0] > 0)
+        unreadFiles[0] = &unread[UngroupedCentre];
+    const auto enter = [&](size_t slot, const StorePlan::Step& step) {
+        classrooms[slot]->insert(step.classroom, {});
+        unreadFiles[slot]->insert(step.classroom, step.file);
     };
     for (const StorePlan::Step& step : plan->steps)
         if (!step.file.isEmpty() && step.centre >= 0 &&
-            lastOfName.value(plan->centres[step.centre]) == step.centre)
-            enter(plan->centres[step.centre], step);
+            classrooms[size_t(step.centre + 1)] != nullptr)
+            enter(size_t(step.centre + 1), step);
     for (const StorePlan::Step& step : plan->steps)
         if (!step.file.isEmpty() && step.centre < 0)
-            enter(UngroupedCentre, step);
+            enter(0, step);
     // The files' own lines are not owed here: each is printed when its file is read.
     for (const StorePlan::Step& step : plan->steps)
         if (step.file.isEmpty())

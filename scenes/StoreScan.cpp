@@ -125,6 +125,9 @@ std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath,
     if (!entries)
         return std::nullopt;
     StorePlan plan;
+    // Room for a few hundred files a centre, taken from the system only as it is filled: the
+    // steps are not moved again and again while thousands of them come in.
+    plan.steps.reserve(std::min<size_t>(entries->size() * 512, size_t(1) << 18));
     ClassroomFiles ungrouped(plan, -1);
     for (FolderEntry& entry : *entries) {
         if (entry.name == kDsStore)
