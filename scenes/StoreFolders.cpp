@@ -53,6 +53,8 @@ std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath,
     if (!folder)
         return failed(errno);
     std::vector<FolderEntry> entries;
+    entries.reserve(128);
+    bool ascii = true;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(folder.get());
@@ -65,12 +67,19 @@ std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath,
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
         QByteArray native(name);
+        ascii = ascii && std::all_of(native.cbegin(), native.cend(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         entries.push_back({QFile::decodeName(native), std::move(native)});
     }
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
-        const int order = a.name.compare(b.name);
-        return order != 0 ? order < 0 : a.native < b.native;
-    });
+    // Names of ASCII alone sort by their bytes as by their UTF-16 units, and faster.
+    if (ascii)
+        std::sort(entries.begin(), entries.end(),
+                  [](const FolderEntry& a, const FolderEntry& b) { return a.native < b.native; });
+    else
+        std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+            const int order = a.name.compare(b.name);
+            return order != 0 ? order < 0 : a.native < b.native;
+        });
     return entries;
 }
 
