@@ -15,7 +15,8 @@
 #include <QRect>
 #include <QScreen>
 
-AppDelegate::AppDelegate(usb::Host& host) : host(host) {}
+AppDelegate::AppDelegate(usb::Host& host, scenes::NamesAhead* namesAhead)
+    : host(host), namesAhead(namesAhead) {}
 
 // The window goes first: its views refer to the state.
 AppDelegate::~AppDelegate() {
@@ -27,7 +28,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     app::finishStoppedImport();
     // Removals kept for an undo go once they are a month old.
     scenes::purgeTrash();
-    myContentView.emplace(host);
+    myContentView.emplace(host, namesAhead);
     // The start-up recall is done (a camera it did not find is waited for): every request
     // after it leaves the window's thread.
     myContentView->camera().startCameraThread();

@@ -15,8 +15,9 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    // The camera is looked for on `host`.
-    explicit AppDelegate(usb::Host& host);
+    // The camera is looked for on `host`; the store's names are those `namesAhead` worked
+    // out, when it did.
+    explicit AppDelegate(usb::Host& host, scenes::NamesAhead* namesAhead = nullptr);
     ~AppDelegate() override;
 
     std::unique_ptr<QMainWindow> window;
@@ -40,6 +41,7 @@ public slots:
 
 private:
     usb::Host& host;
+    scenes::NamesAhead* namesAhead;
     // The menu's small steps; they act only once the window state exists.
     void menuMove(Move move);
     // The menu action of `move`.

@@ -8,6 +8,7 @@
 #include "camera/usb/SystemHost.h"
 #include "scenes/Documents.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StoreNamesAhead.h"
 #include "toolkit/Toolkit.h"
 #include "translations/Language.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     // A file-size limit then fails the write (the export or import says so) instead of
     // ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The store's names are listed while the toolkit starts.
+    scenes::NamesAhead namesAhead;
     QApplication application(argc, argv);
     QApplication::setStyle(new FocusFrameStyle);
     usb::protectFromSimulatedLog(
@@ -31,7 +34,7 @@ int main(int argc, char* argv[]) {
     translations::installUserTranslations(application, true);
     QtToolkit qtToolkit(app::applicationTitle().toStdString());
     toolkit::ScopedInstall installed(qtToolkit);
-    AppDelegate delegate(usb::systemHost());
+    AppDelegate delegate(usb::systemHost(), &namesAhead);
     // Launch runs inside the loop, so its alerts and the window come up as in any event.
     QMetaObject::invokeMethod(&delegate, &AppDelegate::applicationDidFinishLaunching,
                               Qt::QueuedConnection);

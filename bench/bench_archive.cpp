@@ -4,7 +4,7 @@
 // size is its own. Each round runs the program and its floor back to back, the floor first in
 // every other round, so that a busy machine slows both alike; the ratio is taken round by round.
 //
-//     build/bench/bench_archive [ROUNDS]           (default 7)
+//     build/bench/bench_archive [ROUNDS [FILES...]] (default 7 rounds, 1,000 and 10,000 files)
 //     build/bench/bench_archive --check [N [S]]    a store of N files of S scenes (10,000 x 50
 //                                                  unless given) exported and imported back:
 //                                                  exit 1 unless every file comes back the same
@@ -239,7 +239,12 @@ int main(int argc, char** argv) {
                 rounds);
     std::printf("%-7s %-6s %-7s %9s %9s %6s %6s %6s %9s %9s\n", "files", "scenes", "step", "ms",
                 "floor ms", "min", "median", "max", "peak KiB", "floor KiB");
-    for (const int classrooms : {1000, 10000})
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::max(1, std::atoi(argv[i])));
+    if (sizes.empty())
+        sizes = {1000, 10000};
+    for (const int classrooms : sizes)
         for (const int scenes : {1, 50})
             compare(self, classrooms, scenes, rounds);
     return 0;

@@ -14,6 +14,11 @@
 #include <unistd.h>
 
 namespace scenes {
+namespace {
+
+constexpr size_t kShortFileBytes = 2048;
+
+} // namespace
 
 DeflatedFiles::DeflatedFiles(int files) : filesLeft(files) {
     // Raw deflate at libzip's own settings (level 6, 32 KiB window).
@@ -94,6 +99,13 @@ bool DeflatedFiles::prepare(File& file) {
     }
 
     deflateReset(&stream);
+    // The cipher text of a scene or two repeats nothing for matching to find: Huffman coding
+    // alone packs it as small, in four fifths of the time (a store of one-scene classrooms
+    // is mostly such files).
+    const int strategy = got < kShortFileBytes ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY;
+    if (strategy != streamStrategy &&
+        deflateParams(&stream, Z_DEFAULT_COMPRESSION, strategy) == Z_OK)
+        streamStrategy = strategy;
     output.resize(deflateBound(&stream, uLong(got)));
     stream.next_in = input.data();
     stream.avail_in = uInt(got);

@@ -57,6 +57,7 @@ private:
 
     z_stream stream{};
     bool streamReady = false;
+    int streamStrategy = Z_DEFAULT_STRATEGY;
     int filesLeft;
     UnpackedSizes sizes;
     std::vector<unsigned char> input, output;

@@ -21,7 +21,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,8 +125,18 @@ QFileInfoList stagedIn(const QString& folder) {
     return staged;
 }
 
+// The names alone, unsorted: every centre folder of the store is looked at before an export
+// and after the window's first frame.
 bool hasStaged(const QString& folder) {
-    return !stagedIn(folder).isEmpty();
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(
+        ::opendir(QFile::encodeName(folder).constData()), ::closedir);
+    if (!listing)
+        return false;
+    const QByteArray prefix = kStagingPrefix.toUtf8();
+    while (const dirent* entry = ::readdir(listing.get()))
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0)
+            return true;
+    return false;
 }
 
 void removeStaged(const QString& folder) {
@@ -180,9 +193,13 @@ std::optional<QString> removeJournal(const QString& store) {
 
 // What a stopped import left is touched only under the store's lock, and only when the lock
 // is free at once: an import that holds it is running, and what is there is its own.
+bool journalPresent(const QString& documents) {
+    return QFileInfo::exists(documents + u'/' + PresetsFolder + u'/' + kJournalName);
+}
+
 std::optional<QString> finishStoppedImport(const QString& documents) {
     const QString store = documents + u'/' + PresetsFolder;
-    if (!QFileInfo::exists(store + u'/' + kJournalName))
+    if (!journalPresent(documents))
         return std::nullopt;
     const StoreLock lock(std::chrono::milliseconds(0));
     if (!lock)

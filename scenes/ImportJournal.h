@@ -30,6 +30,9 @@ struct Replacement {
 std::optional<QString> writeJournal(const QString& store, const QList<Replacement>& replacements);
 std::optional<QString> removeJournal(const QString& store);
 
+// Whether the store folder holds an import's journal: renames that are still to be done.
+bool journalPresent(const QString& documents);
+
 // Finishes the renames of an import that was stopped half-way (every staged file was
 // complete before its journal was written); gives the reason when one cannot be done. Opens
 // no folder when there is no journal.

@@ -3,6 +3,7 @@
 // memory does not grow with the store.
 
 #include "base/SystemErrorText.h"
+#include "scenes/ArchiveOutput.h"
 #include "scenes/DeflatedFiles.h"
 #include "scenes/ExportTemporaries.h"
 #include "scenes/ImportJournal.h"
@@ -43,45 +44,52 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
                                const QString& storeReal, QSet<QString>& seen,
                                QList<StoreItem>& items) {
     const QDir dir(folder);
-    if (!dir.isReadable())
+    const auto entries = dir.isReadable() ? listFolder(QFile::encodeName(folder)) : std::nullopt;
+    if (!entries)
         return SceneArchive::tr("no se puede leer la carpeta %1").arg(quoted(folder));
-    // Qt's listing leaves out a name that is not UTF-8, which would drop that classroom from
-    // the archive without a word; no import would take such a name back either.
-    if (const auto entries = listFolder(QFile::encodeName(folder)))
-        for (const FolderEntry& entry : *entries)
-            if (QFile::encodeName(entry.name) != entry.native)
-                return SceneArchive::tr("%1 no tiene un nombre UTF-8 válido; cámbielo de nombre "
-                                        "para exportarlo")
-                    .arg(quoted(folder + u'/' + entry.name));
-    const QFileInfoList contents = dir.entryInfoList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo& info : contents) {
+    // A name that is not UTF-8 would reach no store: no import takes such a name back.
+    for (const FolderEntry& entry : *entries)
+        if (QFile::encodeName(entry.name) != entry.native)
+            return SceneArchive::tr("%1 no tiene un nombre UTF-8 válido; cámbielo de nombre "
+                                    "para exportarlo")
+                .arg(quoted(folder + u'/' + entry.name));
+    for (const FolderEntry& entry : *entries) {
+        // The entry's own status, then what a link leads to: a file of a store of thousands
+        // costs one lstat here, no QFileInfo.
+        const QString path = folder + u'/' + entry.name;
+        const QByteArray native = QFile::encodeName(path);
+        struct stat status {};
+        if (::lstat(native.constData(), &status) != 0)
+            status.st_mode = 0;
+        const bool link = S_ISLNK(status.st_mode);
+        if (link && ::stat(native.constData(), &status) != 0)
+            status.st_mode = 0;
+        const bool isDir = S_ISDIR(status.st_mode), isFile = S_ISREG(status.st_mode);
         // A writer's temporary, the lock file, an import's staged files or the trash of
         // removals are not what the store holds.
-        if ((!info.isDir() && isStoreHousekeeping(info.fileName())) ||
-            isStagingName(info.fileName()) || isTrashName(info.fileName()))
+        if ((!isDir && isStoreHousekeeping(entry.name)) || isStagingName(entry.name) ||
+            isTrashName(entry.name))
             continue;
-        const QString entryName = entryPrefix + info.fileName();
-        if (info.isSymLink() && (info.isDir() || info.isFile())) {
-            const QString real = info.canonicalFilePath();
+        const QString entryName = entryPrefix + entry.name;
+        if (link && (isDir || isFile)) {
+            const QString real = QFileInfo(path).canonicalFilePath();
             if (real != storeReal && !real.startsWith(storeReal + u'/'))
                 return SceneArchive::tr("%1 es un enlace a %2, fuera de la carpeta de escenas; "
                                         "la exportación no sigue enlaces fuera de ella")
-                    .arg(quoted(info.filePath()), quoted(real));
+                    .arg(quoted(path), quoted(real));
         }
-        if (info.isDir()) {
-            const QString real = info.canonicalFilePath();
+        if (isDir) {
+            const QString real = QFileInfo(path).canonicalFilePath();
             if (seen.contains(real))
                 continue;
             seen.insert(real);
-            items.append({entryName + u'/', info.filePath(), true});
-            if (auto fault = collect(info.filePath(), entryName + u'/', storeReal, seen, items))
+            items.append({entryName + u'/', path, true});
+            if (auto fault = collect(path, entryName + u'/', storeReal, seen, items))
                 return fault;
-        } else if (info.isFile()) {
-            items.append({entryName, info.filePath(), false});
+        } else if (isFile) {
+            items.append({entryName, path, false});
         } else {
-            return SceneArchive::tr("%1 no es ni un fichero ni una carpeta")
-                .arg(quoted(info.filePath()));
+            return SceneArchive::tr("%1 no es ni un fichero ni una carpeta").arg(quoted(path));
         }
     }
     return std::nullopt;
@@ -112,16 +120,30 @@ void pack(const QList<StoreItem>& items, const QString& archivePath, ArchiveResu
     const int fileCount = int(std::count_if(items.cbegin(), items.cend(),
                                             [](const StoreItem& item) { return !item.folder; }));
     DeflatedFiles files(fileCount);
-    int code = ZIP_ER_OK;
-    ZipArchive archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (!archive)
-        return writeFault(zipErrorText(code));
+    zip_error_t error;
+    zip_error_init(&error);
+    const auto openFault = [&] {
+        writeFault(zipErrorText(&error));
+        zip_error_fini(&error);
+    };
+    zip_source_t* output = archiveOutput(archivePath, &error);
+    if (!output)
+        return openFault();
+    ZipArchive archive(zip_open_from_source(output, ZIP_CREATE | ZIP_TRUNCATE, &error));
+    if (!archive) {
+        zip_source_free(output);
+        return openFault();
+    }
+    zip_error_fini(&error);
     for (const StoreItem& item : items) {
         const QByteArray name = item.entryName.toUtf8();
         zip_int64_t index = -1;
         if (item.folder) {
             index = zip_dir_add(archive.get(), name.constData(), ZIP_FL_ENC_UTF_8);
+            // Stored, as a folder has no bytes: else libzip makes a deflate state for each.
+            if (index >= 0 &&
+                zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)
+                index = -1;
             if (index >= 0)
                 setFolderAttributes(archive.get(), zip_uint64_t(index), item.path);
         } else if (zip_source_t* source = files.source(archive.get(), item.path, item.entryName)) {

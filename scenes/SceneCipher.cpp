@@ -141,13 +141,29 @@ const EVP_CIPHER* tripleDes() {
 // Runs the whole input through the cipher into `output`, which must hold input.size() +
 // 2 * kBlock bytes; the count it produced, also when it fails part way (a wrong key or a cut
 // file only shows in the final block's padding).
+// One keyed context per thread and direction, set back to its start for each file: keying
+// Triple-DES is three DES key schedules and a context to allocate, per file otherwise (an
+// import checks thousands of classroom files).
+EVP_CIPHER_CTX* keyedContext(bool encrypt) {
+    thread_local CipherContext contexts[2];
+    CipherContext& context = contexts[encrypt ? 1 : 0];
+    if (context)
+        return EVP_CipherInit_ex(context.get(), nullptr, nullptr, nullptr, nullptr, encrypt ? 1 : 0)
+                   ? context.get()
+                   : nullptr;
+    const auto key = sceneFileKey();
+    CipherContext fresh(EVP_CIPHER_CTX_new());
+    if (!fresh || !tripleDes() ||
+        !EVP_CipherInit_ex(fresh.get(), tripleDes(), nullptr, key.data(), nullptr, encrypt ? 1 : 0))
+        return nullptr;
+    context = std::move(fresh);
+    return context.get();
+}
+
 qsizetype runCipher(bool encrypt, QByteArrayView input, char* output, bool& ok) {
     ok = false;
-    const auto key = sceneFileKey();
-    CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context || !tripleDes() ||
-        !EVP_CipherInit_ex(context.get(), tripleDes(), nullptr, key.data(), nullptr,
-                           encrypt ? 1 : 0))
+    EVP_CIPHER_CTX* const context = keyedContext(encrypt);
+    if (!context)
         return 0;
     auto* out = reinterpret_cast<unsigned char*>(output);
     const auto* in = reinterpret_cast<const unsigned char*>(input.data());
@@ -157,13 +173,13 @@ qsizetype runCipher(bool encrypt, QByteArrayView input, char* output, bool& ok) 
     for (qsizetype done = 0; ok && done < input.size();) {
         const int chunk = int(std::min<qsizetype>(input.size() - done, INT_MAX - 2 * kBlock));
         int n = 0;
-        ok = EVP_CipherUpdate(context.get(), out + written, &n, in + done, chunk) == 1;
+        ok = EVP_CipherUpdate(context, out + written, &n, in + done, chunk) == 1;
         written += n;
         done += chunk;
     }
     if (ok) {
         int n = 0;
-        ok = EVP_CipherFinal_ex(context.get(), out + written, &n) == 1;
+        ok = EVP_CipherFinal_ex(context, out + written, &n) == 1;
         written += n;
     }
     return written;

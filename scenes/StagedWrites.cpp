@@ -24,6 +24,8 @@ namespace {
 // cap, and the first one queued is always taken.
 constexpr qsizetype kMaxQueuedBytes = qsizetype(32) << 20;
 constexpr size_t kQueuedPerThread = 16;
+constexpr size_t kGatheredJobs = 16;
+constexpr qsizetype kGatheredBytes = qsizetype(256) << 10;
 
 // The system's own calls, so that a full disk or a size limit shows at the write that meets
 // it, under the system's own name for the cause.
@@ -114,21 +116,37 @@ bool StagedWrites::add(const ArchiveEntry& entry, const StoreStaging::FileSlot& 
             fault.emplace(order, *failure);
         return !fault;
     }
-    std::unique_lock lock(mutex);
-    drained.wait(lock, [&] {
-        return fault || jobs.empty() ||
-               (jobs.size() < maxQueued && queuedBytes + bytes.size() <= kMaxQueuedBytes);
-    });
-    if (fault)
-        return false;
-    queuedBytes += bytes.size();
-    jobs.push_back({order, entry, slot, std::move(bytes)});
-    lock.unlock();
-    queued.notify_one();
+    gatheredBytes += bytes.size();
+    gathered.push_back({order, entry, slot, std::move(bytes)});
+    if (gathered.size() < kGatheredJobs && gatheredBytes < kGatheredBytes)
+        return true;
+    return handOver();
+}
+
+bool StagedWrites::handOver() {
+    if (gathered.empty())
+        return true;
+    {
+        std::unique_lock lock(mutex);
+        drained.wait(lock, [&] {
+            return fault || jobs.empty() ||
+                   (jobs.size() + gathered.size() <= maxQueued &&
+                    queuedBytes + gatheredBytes <= kMaxQueuedBytes);
+        });
+        if (fault)
+            return false;
+        queuedBytes += gatheredBytes;
+        for (Job& job : gathered)
+            jobs.push_back(std::move(job));
+    }
+    gathered.clear();
+    gatheredBytes = 0;
+    queued.notify_all();
     return true;
 }
 
 std::optional<QString> StagedWrites::finish() {
+    handOver();
     {
         const std::lock_guard lock(mutex);
         closing = true;

@@ -47,10 +47,16 @@ private:
         QByteArray bytes;
     };
     void work();
+    // Hands what add() gathered to the threads; false once any write or read has failed.
+    bool handOver();
 
     std::mutex mutex;
     std::condition_variable queued, drained;
     std::deque<Job> jobs;
+    // Gathered by add() and handed over a few at a time: one wake-up of a thread per small
+    // file costs more than writing it.
+    std::vector<Job> gathered;
+    qsizetype gatheredBytes = 0;
     qsizetype queuedBytes = 0;
     size_t added = 0, maxQueued = 0;
     bool closing = false;

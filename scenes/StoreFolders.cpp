@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QUrl>
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -38,22 +42,44 @@ namespace scenes {
 
 std::optional<std::vector<FolderEntry>> listFolder(const QByteArray& nativePath,
                                                    std::error_code* reason) {
-    std::error_code error;
-    std::vector<FolderEntry> entries;
-    // The error-code forms throughout: a failing listing is an answer here, not an exception.
-    for (fs::directory_iterator entry(fs::path(nativePath.toStdString()), error), end;
-         !error && entry != end; entry.increment(error)) {
-        const QByteArray native = QByteArray::fromStdString(entry->path().filename().native());
-        entries.push_back({QFile::decodeName(native), native});
-    }
-    if (error) {
+    // readdir itself, not std::filesystem's iterator: the window lists every classroom file
+    // before its first frame, and the iterator builds a whole path object per entry.
+    const auto failed = [reason](int code) -> std::optional<std::vector<FolderEntry>> {
         if (reason)
-            *reason = error;
+            *reason = std::error_code(code, std::generic_category());
         return std::nullopt;
+    };
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(nativePath.constData()), ::closedir);
+    if (!folder)
+        return failed(errno);
+    std::vector<FolderEntry> entries;
+    entries.reserve(128);
+    bool ascii = true;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(folder.get());
+        if (!entry) {
+            if (errno != 0)
+                return failed(errno);
+            break;
+        }
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        QByteArray native(name);
+        ascii = ascii && std::all_of(native.cbegin(), native.cend(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        entries.push_back({QFile::decodeName(native), std::move(native)});
     }
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
-        return a.name != b.name ? a.name < b.name : a.native < b.native;
-    });
+    // Names of ASCII alone sort by their bytes as by their UTF-16 units, and faster.
+    if (ascii)
+        std::sort(entries.begin(), entries.end(),
+                  [](const FolderEntry& a, const FolderEntry& b) { return a.native < b.native; });
+    else
+        std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+            const int order = a.name.compare(b.name);
+            return order != 0 ? order < 0 : a.native < b.native;
+        });
     return entries;
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -24,33 +25,74 @@ QStringList nameParts(const QString& name) {
     return name.split(u'.', Qt::SkipEmptyParts);
 }
 
+// The first and the last of nameParts(name) (both empty when there are none), without making
+// the list: a centre folder of thousands of classroom files is planned before the first frame.
+struct NameEnds {
+    QStringView first, last;
+};
+NameEnds nameEnds(QStringView name) {
+    qsizetype begin = 0, end = name.size();
+    while (begin < end && name[begin] == u'.')
+        ++begin;
+    while (end > begin && name[end - 1] == u'.')
+        --end;
+    if (begin == end)
+        return {};
+    const qsizetype firstEnd = name.indexOf(u'.', begin);
+    const qsizetype lastBegin = name.lastIndexOf(u'.', end - 1) + 1;
+    return {name.sliced(begin, (firstEnd < 0 || firstEnd > end ? end : firstEnd) - begin),
+            name.sliced(std::max(lastBegin, begin), end - std::max(lastBegin, begin))};
+}
+
 // The classrooms of one folder as the scan enters them. Several files can map to one
 // classroom ("Aula.presets", "Aula.old.presets"); the one named exactly NAME.presets is the
 // file the window writes, so it wins and an edited classroom reads back as written. Among
 // the others the later one in name order wins.
 class ClassroomFiles {
 public:
-    ClassroomFiles(StorePlan& plan, int centre) : plan(plan), centre(centre) {}
+    ClassroomFiles(StorePlan& plan, int centre)
+        : plan(plan), centre(centre), first(plan.steps.size()) {}
 
-    void enter(const QString& classroom, const FolderEntry& file, const QByteArray& folder) {
-        const bool exact = file.name == classroom + u'.' + kPresetsExtension;
-        if (!exact && exactNames.contains(classroom))
-            return;
-        if (exact)
-            exactNames.insert(classroom);
-        plan.steps.push_back({{}, centre, classroom, folder + '/' + file.native});
+    // `classroomPart` is a part of the file's name, whose buffer the plan may take over.
+    void enter(QStringView classroomPart, FolderEntry& file, const QByteArray& folder) {
+        const qsizetype length = classroomPart.size();
+        const bool exact = file.name.size() == length + 1 + kPresetsExtension.size() &&
+                           file.name.startsWith(classroomPart) && file.name[length] == u'.' &&
+                           file.name.endsWith(kPresetsExtension);
+        // NAME.presets gives its buffer to the classroom's name: one string less per file.
+        QString classroom = exact ? std::move(file.name) : classroomPart.toString();
+        classroom.truncate(length);
+        if (!exact) {
+            // Until a folder's first other file, every file entered was an exact one: the
+            // names are gathered then, so a folder of exact files alone keeps no set.
+            if (!exactNames) {
+                exactNames.emplace();
+                for (size_t i = first; i < plan.steps.size(); ++i)
+                    if (!plan.steps[i].file.isEmpty() && plan.steps[i].centre == centre)
+                        exactNames->insert(plan.steps[i].classroom);
+            }
+            if (exactNames->contains(classroom))
+                return;
+        } else if (exactNames) {
+            exactNames->insert(classroom);
+        }
+        QByteArray path;
+        path.reserve(folder.size() + 1 + file.native.size());
+        path.append(folder).append('/').append(file.native);
+        plan.steps.push_back({{}, centre, std::move(classroom), std::move(path)});
     }
 
 private:
     StorePlan& plan;
     int centre;
-    QSet<QString> exactNames;
+    size_t first;
+    std::optional<QSet<QString>> exactNames;
 };
 
 void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listings = nullptr) {
     const int centre = int(plan.centres.size()) - 1;
     std::error_code error;
-    const auto files = listFolder(folder, &error, listings);
+    auto files = listFolder(folder, &error, listings);
     if (!files) {
         plan.steps.push_back({QStringLiteral("No folder"), centre, {}, {}});
         if (error != std::errc::not_a_directory) {
@@ -64,14 +106,14 @@ void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listi
         }
         return;
     }
+    if (plan.steps.capacity() < plan.steps.size() + files->size())
+        plan.steps.reserve(std::max(2 * plan.steps.capacity(), plan.steps.size() + files->size()));
     ClassroomFiles found(plan, centre);
-    for (const FolderEntry& file : *files) {
-        if (file.name == kDsStore)
+    for (FolderEntry& file : *files) {
+        const NameEnds parts = nameEnds(file.name);
+        if (parts.last != kPresetsExtension)
             continue;
-        const QStringList parts = nameParts(file.name);
-        if (parts.isEmpty() || parts.last() != kPresetsExtension)
-            continue;
-        found.enter(parts.first(), file, folder);
+        found.enter(parts.first, file, folder);
     }
 }
 
@@ -79,12 +121,15 @@ void planCentre(StorePlan& plan, const QByteArray& folder, FolderListings* listi
 std::optional<StorePlan> planStoreScan(const QByteArray& nativeStorePath,
                                        const std::optional<QString>& onlyCentre,
                                        FolderListings* listings = nullptr) {
-    const auto entries = listFolder(nativeStorePath, nullptr, listings);
+    auto entries = listFolder(nativeStorePath, nullptr, listings);
     if (!entries)
         return std::nullopt;
     StorePlan plan;
+    // Room for a few hundred files a centre, taken from the system only as it is filled: the
+    // steps are not moved again and again while thousands of them come in.
+    plan.steps.reserve(std::min<size_t>(entries->size() * 512, size_t(1) << 18));
     ClassroomFiles ungrouped(plan, -1);
-    for (const FolderEntry& entry : *entries) {
+    for (FolderEntry& entry : *entries) {
         if (entry.name == kDsStore)
             continue;
         const QStringList parts = nameParts(entry.name);
@@ -206,6 +251,14 @@ QString centreOf(const StorePlan& plan, const StorePlan::Step& step) {
 CatalogueSources catalogueSources(const StorePlan& plan) {
     std::vector<QHash<QString, size_t>> folders(size_t(plan.centres.size()));
     QHash<QString, size_t> ungrouped;
+    // Sized first: a centre of hundreds of classrooms is otherwise rehashed as it grows.
+    std::vector<qsizetype> files(folders.size() + 1);
+    for (const StorePlan::Step& step : plan.steps)
+        if (!step.file.isEmpty())
+            ++files[size_t(step.centre + 1)];
+    ungrouped.reserve(files[0]);
+    for (size_t i = 0; i < folders.size(); ++i)
+        folders[i].reserve(files[i + 1]);
     for (size_t i = 0; i < plan.steps.size(); ++i) {
         const StorePlan::Step& step = plan.steps[i];
         if (!step.file.isEmpty())

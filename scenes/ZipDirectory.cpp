@@ -64,10 +64,28 @@ public:
     }
     qint64 size() const { return fileSize; }
 
-    // Exactly `length` bytes at `offset`, or nothing.
+    // Exactly `length` bytes at `offset`, or nothing. A short read comes from a window read
+    // ahead: the local headers of thousands of entries follow each other, one read each.
     std::optional<QByteArray> at(qint64 offset, qint64 length) {
         if (offset < 0 || length < 0 || offset > size() || length > size() - offset)
             return std::nullopt;
+        if (length <= kWindowBytes / 2) {
+            if (offset < windowStart || offset + length > windowStart + window.size()) {
+                auto ahead = exactly(offset, std::min(kWindowBytes, size() - offset));
+                if (!ahead)
+                    return std::nullopt;
+                window = std::move(*ahead);
+                windowStart = offset;
+            }
+            return window.mid(offset - windowStart, length);
+        }
+        return exactly(offset, length);
+    }
+
+private:
+    static constexpr qint64 kWindowBytes = 64 << 10;
+
+    std::optional<QByteArray> exactly(qint64 offset, qint64 length) {
         QByteArray bytes(length, Qt::Uninitialized);
         for (qint64 done = 0; done < length;) {
             const ssize_t n =
@@ -81,7 +99,8 @@ public:
         return bytes;
     }
 
-private:
+    QByteArray window;
+    qint64 windowStart = 0;
     QByteArray path;
     int fd = -1;
     qint64 fileSize = 0;

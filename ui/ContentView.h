@@ -22,7 +22,8 @@ class ContentView : public QObject {
 public:
     // Loads the store's names and runs the cascade; when the first classroom of the first
     // centre holds scenes, its first scene is recalled on the camera, looked for on `host`.
-    explicit ContentView(usb::Host& host);
+    // The names are those `namesAhead` worked out, when it did.
+    explicit ContentView(usb::Host& host, scenes::NamesAhead* namesAhead = nullptr);
 
     SelectionModel& selection() { return selection_; }
     const SelectionModel& selection() const { return selection_; }

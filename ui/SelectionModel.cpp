@@ -16,8 +16,9 @@ bool validPosition(int64_t position, const QStringList& list) {
 
 SelectionModel::SelectionModel() = default;
 
-void SelectionModel::reloadStore() {
-    Gruposss = scenes::catalogueOfNames(unread_);
+void SelectionModel::reloadStore(scenes::NamesAhead* ahead) {
+    std::optional<SceneCatalogue> early = ahead ? ahead->take(unread_) : std::nullopt;
+    Gruposss = early ? std::move(*early) : scenes::catalogueOfNames(unread_);
     actualizarGrupos();
 }
 

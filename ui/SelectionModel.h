@@ -8,6 +8,7 @@
 
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreNames.h"
+#include "scenes/StoreNamesAhead.h"
 #include "scenes/StoreResult.h"
 
 #include <QObject>
@@ -61,7 +62,8 @@ public:
     // Reads the store's names afresh (at start-up, after an import) and runs the cascade from
     // the top, which hands on the first scene of the first classroom. A classroom's file is
     // read when the classroom is first needed (the cascade selects it, an edit touches it).
-    void reloadStore();
+    // With `ahead`, the names it worked out are taken when it has them.
+    void reloadStore(scenes::NamesAhead* ahead = nullptr);
     // After a change to the store from outside (the tool, an import, another computer on the
     // same network home): reads it again and, when the catalogue differs, takes it, keeps the
     // selection by name where it still exists and hands nothing on. Whether anything

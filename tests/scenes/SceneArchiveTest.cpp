@@ -294,6 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneArchiveTest, OurArchiveUnpacksWithUnzipToTheSameTree) {
     fillStore();
+    // Past the archive's write buffer, so that some entry's header is written again after
+    // the start of that entry has gone to the disk.
+    for (int i = 0; i < 3; ++i)
+        writeFile(inDocuments("Presets/Centro 2/Notas " + QString::number(i) + ".bin"),
+                  incompressible(700 << 10));
     const QString archive = home() + "/copia.prs";
     ASSERT_TRUE(scenes::exportStore(documents(), archive).ok);
     ASSERT_EQ(runTool("unzip", {"-q", archive, "-d", home() + "/fuera"}, home()).status, 0);

@@ -2,6 +2,7 @@
 
 #include "base/ConsoleLine.h"
 #include "scenes/SceneFile.h"
+#include "scenes/StoreNamesAhead.h"
 #include "scenes/StoreScan.h"
 
 #include <QFile>
@@ -84,6 +85,41 @@ TEST_P(SceneScan, ReadsTheTree) {
     const SceneCatalogue catalogue = obtenerPresets();
     EXPECT_EQ(capturedLines(), expectedLines);
     EXPECT_EQ(shapeOf(catalogue), GetParam().catalogue);
+
+    // The window's names, each classroom read afterwards, come to the same tree, and so do
+    // the names worked out ahead on a thread, with the same lines, said when they are taken.
+    QStringList namesLines;
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "worked out ahead" : "names");
+        scenes::UnreadFiles unread;
+        startCapture();
+        std::optional<SceneCatalogue> names;
+        if (ahead) {
+            scenes::NamesAhead early;
+            names = early.take(unread);
+            ASSERT_TRUE(names);
+            EXPECT_FALSE(early.take(unread));
+        } else {
+            names = scenes::catalogueOfNames(unread);
+        }
+        const QStringList lines = capturedLines();
+        if (ahead) {
+            EXPECT_EQ(lines, namesLines);
+        }
+        namesLines = lines;
+        for (const QString& centre : names->keys())
+            for (const QString& classroom : names->value(centre).keys())
+                scenes::readIfUnread(*names, unread, centre, classroom);
+        EXPECT_EQ(shapeOf(*names), GetParam().catalogue);
+    }
+}
+
+// An import's journal in the store: its renames are finished before the names are listed.
+TEST_F(SceneStoreTest, NoNamesAheadOfAStoppedImport) {
+    makeFolder("Presets/Centro A");
+    writeBytes("Presets/.norq-import.journal", "{}");
+    scenes::UnreadFiles unread;
+    EXPECT_FALSE(scenes::NamesAhead().take(unread));
 }
 
 const std::string kSinGrupo = UngroupedCentre.toStdString();
@@ -168,6 +204,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Presets/Centro A/B.presets.damaged-2", Kind::Garbage}},
                  {{kSinGrupo, {}}, {"Centro A", {}}},
                  {}},
+        // Two folders for one centre: the later one in name order stands for it.
+        ScanCase{"later_folder_of_a_centre_name_wins",
+                 {{"Presets/.Norte/A.presets", Kind::Classroom},
+                  {"Presets/Norte/B.presets", Kind::Classroom}},
+                 {{kSinGrupo, {}}, {"Norte", {{"B", {"Presets/Norte/B.presets"}}}}},
+                 {}},
+        ScanCase{
+            "ungrouped_files_win_over_a_folder_named_like_their_centre",
+            {{"Presets/ Sin grupo/Aula.presets", Kind::Classroom},
+             {"Presets/ Sin grupo/Otra.presets", Kind::Classroom},
+             {"Presets/Aula.presets", Kind::Classroom}},
+            {{kSinGrupo,
+              {{"Aula", {"Presets/Aula.presets"}}, {"Otra", {"Presets/ Sin grupo/Otra.presets"}}}}},
+            {}},
         ScanCase{"store_folder_is_a_file",
                  {{"Presets", Kind::Garbage}},
                  {{kSinGrupo, {}}},

@@ -94,6 +94,17 @@ TEST(TripleDesLayer, DamagedTextIsNotAnError) {
     EXPECT_EQ(String_decrypt(text.left(text.size() - 4)).size(), 16);
 }
 
+// The keyed context is kept from text to text: what a damaged text left in it (a part block,
+// a failed final block) must not reach the next one, in either direction.
+TEST(TripleDesLayer, ATextAfterADamagedOneReadsWhole) {
+    const QString text = String_encrypt("some scene text");
+    for (int round = 0; round < 2; ++round) {
+        String_decrypt(text.left(text.size() - 5));
+        EXPECT_EQ(String_decrypt(text).left(15), QByteArray("some scene text"));
+        EXPECT_EQ(String_encrypt("some scene text"), text);
+    }
+}
+
 struct Base64Case {
     const char16_t* text;
     std::optional<QByteArray> bytes;
