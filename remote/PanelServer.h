@@ -15,6 +15,7 @@
 // No answer ever carries an Access-Control-Allow-* header: other sites' pages get nothing.
 
 #include "remote/EventStreams.h"
+#include "remote/PanelConnections.h"
 #include "remote/PanelRules.h"
 
 #include <QAbstractHttpServer>
@@ -43,18 +44,8 @@ struct PanelReply {
 };
 
 inline constexpr qsizetype kMaxBody = 16 * 1024;
-// Past this many bytes of one request (headers and body) the connection is answered 413 at
-// once and the rest is read and dropped: a huge body never sits in memory.
-inline constexpr qint64 kMaxRequestBytes = 32 * 1024;
-inline constexpr qint64 kMaxRequestLine = 8 * 1024;
 // Requests being answered at once, event streams included.
 inline constexpr int kMaxInFlight = 16;
-// Connections open at once, far below the usual 1,024 descriptors.
-inline constexpr int kMaxConnections = 256;
-inline constexpr int kHeadMs = 2000;
-inline constexpr int kIdleMs = 10000;
-
-class GuardedTcpServer;
 
 class PanelServer : public QAbstractHttpServer {
     Q_OBJECT
