@@ -1657,7 +1657,17 @@ TEST_F(Upkeep, AClassroomThatCannotBeReadIsNeverWrittenOver) {
         }
         c.make(path);
         std::function<void()> asOther;
+        // The test's own control folder, never the shared fallback, where another test's or
+        // the user's window may listen.
+        QStringList environment;
+        QTemporaryDir nobodysRuntime;
         if (c.otherOwner && root) {
+            // nobody's own control folder: the test's one is not nobody's to trust.
+            ASSERT_TRUE(nobodysRuntime.isValid());
+            const QByteArray runtime = QFile::encodeName(nobodysRuntime.path());
+            ASSERT_EQ(::chown(runtime.constData(), kNobody, kNobody), 0);
+            environment = {"XDG_RUNTIME_DIR=" + nobodysRuntime.path(),
+                           "NORQ_OWNER_LOCK_FOLDER=" + nobodysRuntime.path()};
             // nobody may write the store, so only the refusal keeps the file as it is.
             for (const QString& each : {home.path(), home.filePath("Documents"),
                                         home.filePath("Documents/Presets"), folder})
@@ -1671,8 +1681,7 @@ TEST_F(Upkeep, AClassroomThatCannotBeReadIsNeverWrittenOver) {
         const std::string before = entryState(path);
         for (const auto& [arguments, what] : commands) {
             SCOPED_TRACE(arguments.join(' ').toStdString());
-            // nobody's own control folder: the test's one is not nobody's to trust.
-            ToolRun r = run(arguments, {"XDG_RUNTIME_DIR="}, asOther);
+            ToolRun r = run(arguments, environment, asOther);
             EXPECT_EQ(r.status, 5) << r.err;
             EXPECT_EQ(r.err, what + path.toStdString() +
                                  " cannot be read, so it is left as it is: " +
