@@ -3,9 +3,11 @@
 // empty store, on stores of 1,000 and 10,000 classroom files, and a floor program, and
 // prints the median, minimum and maximum of each and the ratios. Then the application's peak
 // memory on an empty store and on 10,000 files, each left running a moment after its first
-// frame. The children inherit the caller's cores: run it under taskset for a small PC.
+// frame. The children inherit the caller's cores: run it under taskset for a small PC. With
+// BASELINE (the application as built before a change), that one runs on the empty store and
+// on 10,000 files in the same rounds, and its ratios are printed beside the application's.
 // Usage (no window manager, so the map is the program's own):
-//   xvfb-run -a bench_launch RUNS APPLICATION FLOOR
+//   xvfb-run -a bench_launch RUNS APPLICATION FLOOR [BASELINE]
 
 #include "bench/SceneStoreGenerator.h"
 #include "bench/Spread.h"
@@ -141,13 +143,15 @@ void printRatio(const char* what, const std::vector<double>& a, const std::vecto
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc == 4 ? std::atoi(argv[1]) : 0;
+    const int runs = argc == 4 || argc == 5 ? std::atoi(argv[1]) : 0;
     if (runs <= 0) {
-        std::fprintf(stderr, "usage: bench_launch RUNS APPLICATION FLOOR (on an X display)\n");
+        std::fprintf(stderr,
+                     "usage: bench_launch RUNS APPLICATION FLOOR [BASELINE] (on an X display)\n");
         return 2;
     }
     const char* application = argv[2];
     const char* floorProgram = argv[3];
+    const char* baseline = argc == 5 ? argv[4] : nullptr;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection)) {
@@ -171,12 +175,18 @@ int main(int argc, char** argv) {
     };
 
     // Alternating, so that a busy machine slows each kind alike.
-    std::vector<double> onEmpty, onSmall, onLarge, minimal;
+    std::vector<double> onEmpty, onSmall, onLarge, minimal, baseEmpty, baseLarge;
+    std::vector<std::tuple<const char*, const std::string*, std::vector<double>*>> round{
+        {application, &empty, &onEmpty},
+        {application, &small, &onSmall},
+        {application, &large, &onLarge},
+        {floorProgram, &empty, &minimal}};
+    if (baseline) {
+        round.emplace_back(baseline, &empty, &baseEmpty);
+        round.emplace_back(baseline, &large, &baseLarge);
+    }
     for (int i = 0; i < runs; ++i) {
-        for (auto [program, home, times] :
-             {std::tuple{application, &empty, &onEmpty}, std::tuple{application, &small, &onSmall},
-              std::tuple{application, &large, &onLarge},
-              std::tuple{floorProgram, &empty, &minimal}}) {
+        for (auto [program, home, times] : round) {
             const double seconds = timeToFirstMap(connection, program, *home);
             if (seconds < 0)
                 return fail(program);
@@ -207,6 +217,13 @@ int main(int argc, char** argv) {
     printRatio("1,000 files / empty store", onSmall, onEmpty, "at most 1.2");
     printRatio("10,000 files / empty store", onLarge, onEmpty, "at most 1.2");
     printRatio("empty store / minimal", onEmpty, minimal, "none");
+    if (baseline) {
+        printLine("baseline, empty store", bench::spread(baseEmpty), "ms", 1e3);
+        printLine("baseline, 10,000 files", bench::spread(baseLarge), "ms", 1e3);
+        printRatio("baseline 10,000 / empty", baseLarge, baseEmpty, "none");
+        printRatio("10,000 files / baseline", onLarge, baseLarge, "none");
+        printRatio("empty store / baseline", onEmpty, baseEmpty, "none");
+    }
     std::printf("%d runs each, peak resident memory 1.5 s after the first frame\n", memoryRuns);
     printLine("application, empty store", bench::spread(memoryEmpty), "MiB", 1.0 / 1024);
     printLine("application, 10,000 files", bench::spread(memoryLarge), "MiB", 1.0 / 1024);
