@@ -767,6 +767,25 @@ class TwoCamerasOverHttp(unittest.TestCase):
         self.assertEqual(self.call("GET", "/v1/position")[1], before)
         self.assertEqual(self.call("GET", "/v1/position?camera=SIMWEBCAM1")[1]["pan"], 20)
 
+    def test_the_windows_saved_choice_is_followed_and_its_change_seen_at_the_next_request(self):
+        settings = os.path.join(self.serve.home, ".config/Norq/Control de camara.conf")
+        os.makedirs(os.path.dirname(settings), exist_ok=True)
+        self.call("POST", "/v1/move", {"axis": "pan", "steps": 8, "camera": "SIMWEBCAM1"})
+        default = self.call("GET", "/v1/position")[1]
+        webcam = self.call("GET", "/v1/position?camera=SIMWEBCAM1")[1]
+        self.assertNotEqual(default, webcam)
+        try:
+            with open(settings, "w") as f:
+                f.write("[Camera%20In%20Use]\nSerial=SIMWEBCAM1\n")
+            self.assertEqual(self.call("GET", "/v1/position")[1], webcam, "just written")
+            # Long enough unchanged that serve keeps what it read; a change must still show.
+            time.sleep(1.2)
+            for _ in range(2):
+                self.assertEqual(self.call("GET", "/v1/position")[1], webcam, "kept")
+        finally:
+            os.remove(settings)
+        self.assertEqual(self.call("GET", "/v1/position")[1], default, "removed")
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
