@@ -25,4 +25,12 @@ void saveCamera(const SavedCamera& camera) {
     settings.sync();
 }
 
+QStringList savedCameraFiles() {
+    QStringList files;
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        for (const QString& application : {kApplication, QString()})
+            files.append(QSettings(scope, kOrganisation, application).fileName());
+    return files;
+}
+
 } // namespace base

@@ -4,6 +4,7 @@
 // path), read by the tool too, so that a command without options drives the window's camera.
 
 #include <QString>
+#include <QStringList>
 
 namespace base {
 
@@ -15,5 +16,8 @@ struct SavedCamera {
 
 SavedCamera savedCamera();
 void saveCamera(const SavedCamera& camera);
+// Every file savedCamera() reads from, so that a long-running reader can tell when to read
+// again: the user's and the system's, of the application and of the organisation.
+QStringList savedCameraFiles();
 
 } // namespace base

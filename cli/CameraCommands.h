@@ -28,6 +28,9 @@ int moveContinuously(const CommandLine& line);
 // window's choice among several, else the supported camera, else the first that moves); the
 // options name one camera, and only that one will do.
 bridge::CameraSession toolSession();
+// The window's choice as its settings hold it now, for a command that runs on (serve): the
+// settings are read again only when one of their files changed.
+CameraChoice windowChoiceNow();
 // Nothing, with its message said, when the options name a camera that is not attached.
 std::unique_ptr<bridge::CameraSession> toolSession(const CommandLine& line);
 // When several cameras can move: "camera: NAME" on stderr, so a script knows which one it

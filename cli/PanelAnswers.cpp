@@ -127,8 +127,9 @@ PanelReply doneOrRefused(const CameraOutcome& outcome) {
                    : cameraUnreachable(outcome.failure());
 }
 
+// Its lines (files that could not be read) are left to the caller's thread: a line sink is
+// the process's, and this runs away from the server's thread.
 PanelReply storedScenes() {
-    base::ScopedLineSink toStderr(printToStderr);
     const auto plan = scenes::planExistingStore();
     if (!plan)
         return error(503, QStringLiteral("the scene store cannot be listed"));
@@ -149,7 +150,7 @@ bridge::CameraSession& servedCamera() {
     static thread_local std::optional<bridge::CameraSession> session;
     if (!session)
         session.emplace(usb::systemHost());
-    session->setChoice(toolSession().choice());
+    session->setChoice(windowChoiceNow());
     return *session;
 }
 
@@ -204,7 +205,23 @@ void PanelAnswers::windowState(const QString&, const Respond& respond) {
 }
 
 void PanelAnswers::scenesListed(const QString&, const Respond& respond) {
-    respond(storedScenes());
+    struct Listed {
+        PanelReply reply;
+        QStringList lines;
+    };
+    storeReader.run<Listed>(
+        [] {
+            base::ThreadLineCapture capture;
+            PanelReply reply = storedScenes();
+            return Listed{std::move(reply), capture.lines};
+        },
+        this,
+        [respond](const Listed& listed) {
+            base::ScopedLineSink toStderr(printToStderr);
+            for (const QString& line : listed.lines)
+                base::printLine(line);
+            respond(listed.reply);
+        });
 }
 
 void PanelAnswers::camerasListed(const QString&, const Respond& respond) {

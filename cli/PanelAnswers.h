@@ -57,6 +57,8 @@ private:
 
     remote::WindowLink window;
     remote::CameraQueue camera;
+    // The whole store's listing, read away from the server's thread and the camera's.
+    remote::CameraQueue storeReader{QStringLiteral("store")};
     // Without a window, what each recall would read again.
     scenes::StoreCache store;
     // Without a window: the continuous move this server started, and its dead-man.

@@ -2,8 +2,8 @@
 
 namespace remote {
 
-CameraQueue::CameraQueue() {
-    thread.setObjectName(QStringLiteral("camera"));
+CameraQueue::CameraQueue(const QString& threadName) {
+    thread.setObjectName(threadName);
     worker.moveToThread(&thread);
     thread.start();
 }

@@ -2,10 +2,12 @@
 
 // serve's camera on a thread of its own: requests that wait on the camera leave the server's
 // thread free for those that do not, and the camera's requests run one after another in the
-// order they were given, from one owner.
+// order they were given, from one owner. Other slow work (reading the whole store) gets a
+// queue of its own the same way, so it holds up neither the server nor the camera.
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QThread>
 
 #include <functional>
@@ -14,7 +16,7 @@ namespace remote {
 
 class CameraQueue {
 public:
-    CameraQueue();
+    explicit CameraQueue(const QString& threadName = QStringLiteral("camera"));
     // Waits for the job in progress; the ones not begun are dropped.
     ~CameraQueue();
     CameraQueue(const CameraQueue&) = delete;

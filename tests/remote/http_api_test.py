@@ -275,6 +275,26 @@ class HttpApi(unittest.TestCase):
         self.assertEqual(self.call("POST", "/v1/recall", {"centre": "Centro", "classroom": "Fondo",
                                                           "scene": "camara"})[0], 404)
 
+    def test_a_damaged_file_is_said_on_stderr_while_the_scenes_list_the_rest(self):
+        with tempfile.TemporaryDirectory() as home:
+            write_store(home, [("Centro", "Aula", [scene("Pizarra", 10, 5, 100)])])
+            with open(os.path.join(home, "Documents/Presets/Centro/Rota.presets"), "wb") as f:
+                f.write(b"not the cipher!")
+            serve = Serve(home)
+            try:
+                connection = http.client.HTTPConnection("127.0.0.1", serve.port, timeout=10)
+                status, rows = self.call("GET", "/v1/scenes", connection=connection,
+                                         token=serve.token())
+                connection.close()
+            finally:
+                serve.process.terminate()
+                out, err = serve.process.communicate(timeout=10)
+            self.assertEqual(status, 200)
+            self.assertEqual([(row["classroom"], row["scene"]) for row in rows],
+                             [("Aula", "Pizarra")])
+            self.assertIn("cant read\u2026 ".encode(), err)
+            self.assertNotIn(b"cant read", out)
+
     def test_a_store_changed_on_disk_is_seen_at_the_next_request(self):
         home = self.serve.home
         folder = os.path.join(home, "Documents/Presets/Cambios")
@@ -766,6 +786,25 @@ class TwoCamerasOverHttp(unittest.TestCase):
         self.assertEqual((status, answer), (503, {"error": "camera GONE is not attached"}))
         self.assertEqual(self.call("GET", "/v1/position")[1], before)
         self.assertEqual(self.call("GET", "/v1/position?camera=SIMWEBCAM1")[1]["pan"], 20)
+
+    def test_the_windows_saved_choice_is_followed_and_its_change_seen_at_the_next_request(self):
+        settings = os.path.join(self.serve.home, ".config/Norq/Control de camara.conf")
+        os.makedirs(os.path.dirname(settings), exist_ok=True)
+        self.call("POST", "/v1/move", {"axis": "pan", "steps": 8, "camera": "SIMWEBCAM1"})
+        default = self.call("GET", "/v1/position")[1]
+        webcam = self.call("GET", "/v1/position?camera=SIMWEBCAM1")[1]
+        self.assertNotEqual(default, webcam)
+        try:
+            with open(settings, "w") as f:
+                f.write("[Camera%20In%20Use]\nSerial=SIMWEBCAM1\n")
+            self.assertEqual(self.call("GET", "/v1/position")[1], webcam, "just written")
+            # Long enough unchanged that serve keeps what it read; a change must still show.
+            time.sleep(1.2)
+            for _ in range(2):
+                self.assertEqual(self.call("GET", "/v1/position")[1], webcam, "kept")
+        finally:
+            os.remove(settings)
+        self.assertEqual(self.call("GET", "/v1/position")[1], default, "removed")
 
 
 if __name__ == "__main__":
