@@ -15,7 +15,7 @@
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
 #include "cli/WindowCommands.h"
-#include "scenes/FileStamp.h"
+#include "scenes/KeptWhileUnchanged.h"
 
 #include <QFile>
 
@@ -396,30 +396,12 @@ CameraChoice windowChoice() {
 
 CameraChoice windowChoiceNow() {
     // Per thread: each keeps what it read, without a lock on the request's way.
+    thread_local scenes::KeptWhileUnchanged<CameraChoice> choice;
     thread_local std::vector<QByteArray> files;
-    thread_local std::vector<scenes::FileStamp> stamps;
-    thread_local std::optional<CameraChoice> kept;
     if (files.empty())
         for (const QString& file : base::savedCameraFiles())
             files.push_back(QFile::encodeName(file));
-    std::vector<scenes::FileStamp> now;
-    const timespec before = scenes::stampClock();
-    bool settled = true;
-    for (const QByteArray& file : files) {
-        const auto stamp = scenes::stampOf(file);
-        settled = settled && stamp && scenes::settledBefore(*stamp, before);
-        now.push_back(stamp.value_or(scenes::FileStamp{}));
-    }
-    if (kept && settled && now == stamps)
-        return *kept;
-    const CameraChoice read = windowChoice();
-    if (settled) {
-        kept = read;
-        stamps = std::move(now);
-    } else {
-        kept.reset();
-    }
-    return read;
+    return choice.get({}, files, windowChoice);
 }
 
 bridge::CameraSession toolSession() {

@@ -1,7 +1,7 @@
 #include "scenes/Documents.h"
 
 #include "base/ConsoleLine.h"
-#include "scenes/FileStamp.h"
+#include "scenes/KeptWhileUnchanged.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,30 +14,17 @@ namespace scenes {
 namespace {
 
 // Qt reads user-dirs.dirs on every call: the answer is kept while that file (or its absence)
-// and the variables that place it stay the same.
+// and HOME stay the same.
 QString documentsLocation() {
     static std::mutex guard;
-    static QByteArray place;
-    static FileStamp stamp;
-    static QString kept;
+    static KeptWhileUnchanged<QString> location;
     const QByteArray file =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
         "/user-dirs.dirs";
-    const QByteArray here = qgetenv("HOME") + '\0' + file;
     std::lock_guard lock(guard);
-    const timespec before = stampClock();
-    const auto first = stampOf(file);
-    if (first && place == here && *first == stamp)
-        return kept;
-    QString location = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (first && stampOf(file) == first && settledBefore(*first, before)) {
-        place = here;
-        stamp = *first;
-        kept = location;
-    } else {
-        place.clear();
-    }
-    return location;
+    return location.get(qgetenv("HOME"), {file}, [] {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    });
 }
 
 } // namespace
