@@ -58,6 +58,7 @@ std::optional<int64_t> parseSigned(const std::string& text) {
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
+    line.given = arguments;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         auto idOption = [&](uint64_t limit) -> std::optional<uint64_t> {

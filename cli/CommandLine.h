@@ -45,6 +45,8 @@ struct CommandLine {
     std::optional<std::string> duration;   // move --for SECONDS
     bool help = false;
     bool version = false;
+    // Every argument as given, for a program run in the tool's place (serve's helper).
+    std::vector<std::string> given;
 
     // Whether an option picks the camera.
     bool namesCamera() const { return locationId || vendorId || device || serial; }
