@@ -27,7 +27,9 @@ int runInModule(const char* command, const CommandLine& line) {
         handle ? reinterpret_cast<ArchiveModuleEntry>(::dlsym(handle, kArchiveModuleEntry))
                : nullptr;
     if (!entry) {
-        complain(Camctl::tr("the archive commands cannot be loaded: %1"), {::dlerror()});
+        const char* why = ::dlerror(); // none when the entry is there but null
+        complain(Camctl::tr("the archive commands cannot be loaded: %1"),
+                 {why ? why : kArchiveModuleEntry});
         return kArchive;
     }
     return entry(command, &line);
