@@ -1,6 +1,7 @@
 // bench_tool_start's floor: a plain Qt Core program that reads one scene file and undoes its
-// base64 and Triple-DES layers with OpenSSL, as norq-camctl recall must before it can look
-// up the scene. Exit status 0 when the file deciphers.
+// base64 and Triple-DES layers with libgcrypt (the tool's own cipher library, so that both load
+// the same), as norq-camctl recall must before it can look up the scene. Exit status 0 when
+// the file deciphers.
 //   recall_floor FILE
 
 #include "scenes/SceneFileSettings.h"
@@ -8,12 +9,11 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <openssl/evp.h>
+#include <gcrypt.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -32,18 +32,18 @@ int main(int argc, char** argv) {
     std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
     std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
               key.begin() + scenes::settings::kKeyHead.size());
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            EVP_CIPHER_CTX_free);
-    std::vector<unsigned char> plain(size_t(cipher.size()) + 16);
-    int n = 0, last = 0;
-    if (!context ||
-        !EVP_DecryptInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(), nullptr) ||
-        !EVP_DecryptUpdate(context.get(), plain.data(), &n,
-                           reinterpret_cast<const unsigned char*>(cipher.constData()),
-                           int(cipher.size())) ||
-        !EVP_DecryptFinal_ex(context.get(), plain.data() + n, &last)) {
+    gcry_check_version(nullptr);
+    gcry_cipher_hd_t handle = nullptr;
+    std::vector<unsigned char> plain(size_t(cipher.size()));
+    if (cipher.isEmpty() || cipher.size() % 8 != 0 ||
+        gcry_cipher_open(&handle, GCRY_CIPHER_3DES, GCRY_CIPHER_MODE_ECB, 0) != 0 ||
+        gcry_cipher_setkey(handle, key.data(), key.size()) != 0 ||
+        gcry_cipher_decrypt(handle, plain.data(), plain.size(), cipher.constData(),
+                            size_t(cipher.size())) != 0) {
         std::fprintf(stderr, "recall_floor: the file does not decipher\n");
         return 1;
     }
-    return n + last > 0 ? 0 : 1;
+    gcry_cipher_close(handle);
+    const unsigned pad = plain.back();
+    return pad >= 1 && pad <= 8 ? 0 : 1;
 }

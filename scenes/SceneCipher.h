@@ -20,7 +20,7 @@ QByteArray caesarDataToData(const QByteArray& arrayInicial, int shift);
 QString caesarDataToString(const QByteArray& value, qsizetype size, int shift);
 
 // The marked bytes enciphered with the scene-file key, as base64. Empty only when the cipher
-// itself fails (for example when the system's crypto policy forbids Triple-DES).
+// itself fails (for example when the cipher library runs in a mode that forbids Triple-DES).
 QString String_encrypt(QByteArrayView bytes);
 
 // Kept as the reference read path, which the tests hold the one-pass reader against.

@@ -26,6 +26,10 @@ constexpr qsizetype kMaxQueuedBytes = qsizetype(32) << 20;
 constexpr size_t kQueuedPerThread = 16;
 constexpr size_t kGatheredJobs = 16;
 constexpr qsizetype kGatheredBytes = qsizetype(256) << 10;
+// How much is written between two early starts of the disk's writeback: often enough that
+// the final sync waits for little, seldom enough that the syncs stay a few.
+constexpr size_t kSyncAheadFiles = 500;
+constexpr qsizetype kSyncAheadBytes = qsizetype(8) << 20;
 
 // The system's own calls, so that a full disk or a size limit shows at the write that meets
 // it, under the system's own name for the cause.
@@ -109,6 +113,13 @@ void StagedWrites::work() {
 bool StagedWrites::add(const ArchiveEntry& entry, const StoreStaging::FileSlot& slot,
                        QByteArray bytes) {
     const size_t order = added++;
+    ++unsyncedFiles;
+    unsyncedBytes += bytes.size();
+    if (unsyncedFiles >= kSyncAheadFiles || unsyncedBytes >= kSyncAheadBytes) {
+        syncAhead.request(slot.path.section(u'/', 0, -2));
+        unsyncedFiles = 0;
+        unsyncedBytes = 0;
+    }
     if (pool.empty()) {
         if (fault)
             return false;

@@ -5,6 +5,7 @@
 // creating files and deciphering classrooms are most of an import's time, and the archive can
 // only be read on one thread.
 
+#include "base/SyncAhead.h"
 #include "scenes/SceneArchiveEntries.h"
 #include "scenes/StoreStaging.h"
 
@@ -63,6 +64,10 @@ private:
     // The earliest failed entry's order and reason.
     std::optional<std::pair<size_t, QString>> fault;
     std::vector<std::jthread> pool;
+    // Started every so many files and bytes, so that the commit's sync waits for little.
+    base::SyncAhead syncAhead;
+    size_t unsyncedFiles = 0;
+    qsizetype unsyncedBytes = 0;
 };
 
 } // namespace scenes

@@ -1,6 +1,10 @@
 #include "scenes/SceneCipher.h"
 
+#include "scenes/SceneFileSettings.h"
+
 #include <QList>
+
+#include <openssl/evp.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,88 @@ TEST(TripleDesLayer, ATextAfterADamagedOneReadsWhole) {
         EXPECT_EQ(String_decrypt(text).left(15), QByteArray("some scene text"));
         EXPECT_EQ(String_encrypt("some scene text"), text);
     }
+}
+
+// OpenSSL's EVP read every file stored so far: its count of good bytes (the whole blocks when
+// a part block is left over, all but the padding, all but the last block when the padding is
+// wrong), zeros after them in a work area one block longer than the cipher text, rounded.
+QByteArray readAsOpenSslDid(const QByteArray& cipher, bool pad = true) {
+    std::array<unsigned char, 24> key{};
+    std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
+    std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
+              key.begin() + 16);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                            EVP_CIPHER_CTX_free);
+    QByteArray work(cipher.size() + 16, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(work.data());
+    int n = 0, last = 0;
+    EVP_DecryptInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(), nullptr);
+    EVP_CIPHER_CTX_set_padding(context.get(), pad ? 1 : 0);
+    EVP_DecryptUpdate(context.get(), out, &n,
+                      reinterpret_cast<const unsigned char*>(cipher.constData()),
+                      int(cipher.size()));
+    if (EVP_DecryptFinal_ex(context.get(), out + n, &last) != 1)
+        last = 0;
+    std::fill(work.begin() + n + last, work.end(), '\0');
+    work.truncate(cipher.size() + 8 - cipher.size() % 8);
+    return work;
+}
+
+// Plain blocks enciphered as they are, so that the padding can be any bytes.
+QByteArray encipherUnpadded(const QByteArray& plain) {
+    std::array<unsigned char, 24> key{};
+    std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
+    std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
+              key.begin() + 16);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                            EVP_CIPHER_CTX_free);
+    QByteArray cipher(plain.size(), '\0');
+    int n = 0;
+    EVP_EncryptInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(), nullptr);
+    EVP_CIPHER_CTX_set_padding(context.get(), 0);
+    EVP_EncryptUpdate(context.get(), reinterpret_cast<unsigned char*>(cipher.data()), &n,
+                      reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size()));
+    return cipher;
+}
+
+// Damaged, cut, foreign and good cipher texts read exactly as they always did, in every
+// length around the block size and with every kind of bad padding.
+TEST(TripleDesLayer, ReadsEveryCipherTextAsBefore) {
+    std::mt19937 random(7);
+    const auto noise = [&](int size) {
+        QByteArray bytes(size, '\0');
+        for (char& b : bytes)
+            b = char(random());
+        return bytes;
+    };
+    const QByteArray good = QByteArray::fromBase64(String_encrypt(noise(5000)).toLatin1());
+    const struct {
+        const char* what;
+        QByteArray cipher;
+    } cases[] = {
+        {"empty", {}},
+        {"part_block", noise(5)},
+        {"one_block_of_noise", noise(8)},
+        {"noise_in_blocks", noise(8 * 37)},
+        {"good", good},
+        {"good_and_a_part_block", good + noise(3)},
+        {"good_cut_by_a_block", good.left(good.size() - 8)},
+        {"good_cut_by_a_byte", good.left(good.size() - 1)},
+        {"a_whole_block_of_padding", encipherUnpadded(QByteArray(8, '\x08'))},
+        {"padding_of_one", encipherUnpadded("abcdefg\x01")},
+        {"padding_of_zero", encipherUnpadded(QByteArray("abcdefg\0", 8))},
+        {"padding_past_the_block", encipherUnpadded("abcdefg\x09")},
+        {"padding_of_mixed_bytes", encipherUnpadded("abcdef\x02\x03")},
+        {"padding_wrong_in_its_first_byte", encipherUnpadded("abcde\x02\x03\x03")},
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < 2; ++round) // the kept handle starts clean each time
+            EXPECT_EQ(scenes::decipherCipherBytes(c.cipher), readAsOpenSslDid(c.cipher)) << c.what;
+    }
+    // What is written (ASCII, so without markers) reads back with OpenSSL too.
+    const QByteArray plain = noise(1234).toBase64();
+    const QByteArray cipher = QByteArray::fromBase64(String_encrypt(plain).toLatin1());
+    EXPECT_EQ(readAsOpenSslDid(cipher).left(plain.size()), plain);
 }
 
 struct Base64Case {
