@@ -224,7 +224,8 @@ int roundTrip(const std::string& self, int classrooms, int scenes) {
 
 int main(int argc, char** argv) {
     base::holdLocalTimeZone(); // as the programs do
-    if (argc == 4 && std::string(argv[1]) != "--check")
+    // Only the two commands make a child: "7 1000 10000" is three arguments too.
+    if (argc == 4 && (std::string(argv[1]) == "export" || std::string(argv[1]) == "import"))
         return child(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                      QString::fromLocal8Bit(argv[3]));
     QCoreApplication application(argc, argv);
