@@ -15,14 +15,6 @@ namespace {
 constexpr char kMarker = '\xC2';
 constexpr qsizetype kBlock = 8;
 
-std::array<unsigned char, 24> sceneFileKey() {
-    std::array<unsigned char, 24> key{};
-    std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
-    std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
-              key.begin() + scenes::settings::kKeyHead.size());
-    return key;
-}
-
 // Shifted in 64 bits so that no shift overflows; the wrap-around by 65535 (not 65536) is what
 // every existing scene file was written with.
 qint64 shifted(unsigned char byte, int shift) {
@@ -152,7 +144,7 @@ gcry_cipher_hd_t keyedHandle(int mode) {
     if (gcry_cipher_open(&opened, GCRY_CIPHER_3DES, mode, 0) != 0)
         return nullptr;
     CipherHandle fresh(opened);
-    const auto key = sceneFileKey();
+    const auto key = scenes::settings::sceneFileKey();
     if (gcry_cipher_setkey(fresh.get(), key.data(), key.size()) != 0)
         return nullptr;
     handle = std::move(fresh);

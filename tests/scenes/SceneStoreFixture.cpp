@@ -80,12 +80,8 @@ QStringList SceneStoreTest::capturedLines() {
 }
 
 QByteArray defaultKeyHex() {
-    QByteArray key;
-    for (const auto b : scenes::settings::kKeyHead)
-        key.append(char(b));
-    for (const auto b : scenes::settings::kKeyTail)
-        key.append(char(b));
-    return key.toHex();
+    const auto key = scenes::settings::sceneFileKey();
+    return QByteArray(reinterpret_cast<const char*>(key.data()), qsizetype(key.size())).toHex();
 }
 
 QByteArray referenceSceneFile(const QByteArray& json, const QByteArray& keyHex) {
