@@ -12,6 +12,7 @@
 #include <cctype>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -109,21 +110,27 @@ TEST(TripleDesLayer, ATextAfterADamagedOneReadsWhole) {
     }
 }
 
+using OpenSslContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+// OpenSSL's Triple-DES (ECB) under the scene files' key, one way, with or without padding.
+OpenSslContext openSslTripleDes(bool encrypt, bool pad) {
+    const auto key = scenes::settings::sceneFileKey();
+    OpenSslContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    EXPECT_EQ(EVP_CipherInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(), nullptr,
+                                encrypt ? 1 : 0),
+              1);
+    EVP_CIPHER_CTX_set_padding(context.get(), pad ? 1 : 0);
+    return context;
+}
+
 // OpenSSL's EVP read every file stored so far: its count of good bytes (the whole blocks when
 // a part block is left over, all but the padding, all but the last block when the padding is
 // wrong), zeros after them in a work area one block longer than the cipher text, rounded.
-QByteArray readAsOpenSslDid(const QByteArray& cipher, bool pad = true) {
-    std::array<unsigned char, 24> key{};
-    std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
-    std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
-              key.begin() + 16);
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            EVP_CIPHER_CTX_free);
+QByteArray readAsOpenSslDid(const QByteArray& cipher) {
+    const OpenSslContext context = openSslTripleDes(false, true);
     QByteArray work(cipher.size() + 16, '\0');
     auto* out = reinterpret_cast<unsigned char*>(work.data());
     int n = 0, last = 0;
-    EVP_DecryptInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(), nullptr);
-    EVP_CIPHER_CTX_set_padding(context.get(), pad ? 1 : 0);
     EVP_DecryptUpdate(context.get(), out, &n,
                       reinterpret_cast<const unsigned char*>(cipher.constData()),
                       int(cipher.size()));
@@ -136,16 +143,9 @@ QByteArray readAsOpenSslDid(const QByteArray& cipher, bool pad = true) {
 
 // Plain blocks enciphered as they are, so that the padding can be any bytes.
 QByteArray encipherUnpadded(const QByteArray& plain) {
-    std::array<unsigned char, 24> key{};
-    std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
-    std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
-              key.begin() + 16);
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            EVP_CIPHER_CTX_free);
+    const OpenSslContext context = openSslTripleDes(true, false);
     QByteArray cipher(plain.size(), '\0');
     int n = 0;
-    EVP_EncryptInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, key.data(), nullptr);
-    EVP_CIPHER_CTX_set_padding(context.get(), 0);
     EVP_EncryptUpdate(context.get(), reinterpret_cast<unsigned char*>(cipher.data()), &n,
                       reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size()));
     return cipher;
