@@ -1,6 +1,5 @@
 #include "cli/ArchiveCommands.h"
 
-#include "cli/CommandTable.h"
 #include "cli/Messages.h"
 #include "cli/StreamTemporary.h"
 
