@@ -27,10 +27,6 @@ QString documentsLocation() {
     });
 }
 
-} // namespace
-
-namespace {
-
 // Why `location` (Qt's documents folder) is no store's place; nothing when it is one.
 std::optional<QString> missingReason(const QString& location) {
     if (!QDir::isAbsolutePath(location))

@@ -191,12 +191,12 @@ std::optional<QString> removeJournal(const QString& store) {
     return std::nullopt;
 }
 
-// What a stopped import left is touched only under the store's lock, and only when the lock
-// is free at once: an import that holds it is running, and what is there is its own.
 bool journalPresent(const QString& documents) {
     return QFileInfo::exists(documents + u'/' + PresetsFolder + u'/' + kJournalName);
 }
 
+// What a stopped import left is touched only under the store's lock, and only when the lock
+// is free at once: an import that holds it is running, and what is there is its own.
 std::optional<QString> finishStoppedImport(const QString& documents) {
     const QString store = documents + u'/' + PresetsFolder;
     if (!journalPresent(documents))
