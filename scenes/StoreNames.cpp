@@ -25,10 +25,7 @@ SceneCatalogue catalogueOfNames(UnreadFiles& unread, FolderListings* listings) {
         lastOfName.insert(plan->centres[i], i);
     // Index 0 is the ungrouped centre, i + 1 the centre folder i.
     const size_t places = size_t(plan->centres.size()) + 1;
-    std::vector<qsizetype> files(places);
-    for (const StorePlan::Step& step : plan->steps)
-        if (!step.file.isEmpty())
-            ++files[size_t(step.centre + 1)];
+    const std::vector<qsizetype> files = classroomFilesByPlace(*plan);
     // Every centre is in both maps before any classroom goes in, so that the places taken
     // here stay where they are: no lookup of its centre per classroom file. A folder named
     // like the ungrouped centre shares its maps with the ungrouped files.

@@ -248,14 +248,19 @@ QString centreOf(const StorePlan& plan, const StorePlan::Step& step) {
     return step.centre < 0 ? UngroupedCentre : plan.centres[step.centre];
 }
 
+std::vector<qsizetype> classroomFilesByPlace(const StorePlan& plan) {
+    std::vector<qsizetype> files(size_t(plan.centres.size()) + 1);
+    for (const StorePlan::Step& step : plan.steps)
+        if (!step.file.isEmpty())
+            ++files[size_t(step.centre + 1)];
+    return files;
+}
+
 CatalogueSources catalogueSources(const StorePlan& plan) {
     std::vector<QHash<QString, size_t>> folders(size_t(plan.centres.size()));
     QHash<QString, size_t> ungrouped;
     // Sized first: a centre of hundreds of classrooms is otherwise rehashed as it grows.
-    std::vector<qsizetype> files(folders.size() + 1);
-    for (const StorePlan::Step& step : plan.steps)
-        if (!step.file.isEmpty())
-            ++files[size_t(step.centre + 1)];
+    const std::vector<qsizetype> files = classroomFilesByPlace(plan);
     ungrouped.reserve(files[0]);
     for (size_t i = 0; i < folders.size(); ++i)
         folders[i].reserve(files[i + 1]);

@@ -84,6 +84,10 @@ QString centreOf(const StorePlan& plan, const StorePlan::Step& step);
 // index into `steps`. Every centre is there, the ungrouped one too, with or without
 // classrooms.
 using CatalogueSources = QHash<QString, QHash<QString, size_t>>;
+
+// How many classroom files the plan names in each place: [0] the ungrouped ones, [i + 1]
+// those of centre folder i.
+std::vector<qsizetype> classroomFilesByPlace(const StorePlan& plan);
 CatalogueSources catalogueSources(const StorePlan& plan);
 
 // Prints the plan's lines in plan order while its files are read in another order: a
