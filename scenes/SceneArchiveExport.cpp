@@ -44,7 +44,8 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
                                const QString& storeReal, QSet<QString>& seen,
                                QList<StoreItem>& items) {
     const QDir dir(folder);
-    const auto entries = dir.isReadable() ? listFolder(QFile::encodeName(folder)) : std::nullopt;
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    const auto entries = dir.isReadable() ? listFolder(nativeFolder) : std::nullopt;
     if (!entries)
         return SceneArchive::tr("no se puede leer la carpeta %1").arg(quoted(folder));
     // A name that is not UTF-8 would reach no store: no import takes such a name back.
@@ -56,8 +57,9 @@ std::optional<QString> collect(const QString& folder, const QString& entryPrefix
     for (const FolderEntry& entry : *entries) {
         // The entry's own status, then what a link leads to: a file of a store of thousands
         // costs one lstat here, no QFileInfo.
+        // The same bytes as encodeName(path): every name here is UTF-8 (checked above).
         const QString path = folder + u'/' + entry.name;
-        const QByteArray native = QFile::encodeName(path);
+        const QByteArray native = nativeFolder + '/' + entry.native;
         struct stat status {};
         if (::lstat(native.constData(), &status) != 0)
             status.st_mode = 0;
