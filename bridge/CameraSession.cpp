@@ -33,16 +33,18 @@ void CameraSession::learnCamera() {
         keeping_ == Keeping::AcrossCalls && (stamp.empty() || now_() - lastUse_ > kKeptFor);
     if (camera_ && (!sameChoice || stamp != stamp_ || expired))
         drop();
-    if (camera_)
-        return;
-    const CameraList cameras = movableCameras(host_);
+    if (!camera_)
+        learnFrom(movableCameras(host_), stamp);
+}
+
+void CameraSession::learnFrom(const CameraList& cameras, std::string stamp) {
     camera_ = chooseCamera(cameras, choice_, strict_);
     attached_.clear();
     for (const auto& camera : cameras)
         attached_.push_back(identityOf(*camera));
     used_ = camera_ ? std::optional(identityOf(*camera_)) : std::nullopt;
     usedIsDefault_ = camera_ == chooseCamera(cameras, {}, false);
-    stamp_ = stamp;
+    stamp_ = std::move(stamp);
     lastUse_ = now_();
     learnedFor_ = choice_;
     learnedStrict_ = strict_;
