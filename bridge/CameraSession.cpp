@@ -116,8 +116,8 @@ std::optional<CameraSession::Clock::time_point> CameraSession::keptUntil() const
 }
 
 void CameraSession::forgetIfUnused() {
-    if (camera_ && actions_ == 0 && keeping_ == Keeping::AcrossCalls &&
-        now_() - lastUse_ > kKeptFor)
+    const auto until = keptUntil();
+    if (until && actions_ == 0 && now_() > *until)
         drop();
 }
 
