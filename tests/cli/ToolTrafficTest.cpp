@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/usbdevice_fs.h>
 #include <linux/videodev2.h>
 
 #include <cstdio>
@@ -149,10 +148,7 @@ TEST_P(ToolTrafficCases, FindsTheCameraOnceAndDescribesEachControlOnce) {
     ASSERT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(done.err, "");
     EXPECT_EQ(usbTraffic(camera), c.usb);
-    size_t besidesReaping = 0;
-    for (unsigned long request : camera.usbDevice().ioctls())
-        besidesReaping += request != USBDEVFS_REAPURB && request != USBDEVFS_REAPURBNDELAY;
-    EXPECT_EQ(besidesReaping, c.usbfsIoctlsBesidesReaping);
+    EXPECT_EQ(camera.usbDevice().ioctlsBesidesReaping(), c.usbfsIoctlsBesidesReaping);
     EXPECT_EQ(v4l2Traffic(camera), c.v4l2);
 
     // And the camera went where it was sent: 8 position units are 28800 arc-seconds on its
