@@ -38,12 +38,14 @@ void CameraSession::learnCamera() {
 }
 
 void CameraSession::learnFrom(const CameraList& cameras, std::string stamp) {
-    camera_ = chooseCamera(cameras, choice_, strict_);
+    // Each camera described once; the rule, for the choice and for the default, goes by those.
     attached_.clear();
     for (const auto& camera : cameras)
         attached_.push_back(identityOf(*camera));
-    used_ = camera_ ? std::optional(identityOf(*camera_)) : std::nullopt;
-    usedIsDefault_ = camera_ == chooseCamera(cameras, {}, false);
+    const std::optional<size_t> at = chosenIndex(attached_, choice_, strict_);
+    camera_ = at ? cameras[*at] : nullptr;
+    used_ = at ? std::optional(attached_[*at]) : std::nullopt;
+    usedIsDefault_ = at == chosenIndex(attached_, {}, false);
     stamp_ = std::move(stamp);
     lastUse_ = now_();
     learnedFor_ = choice_;
