@@ -33,16 +33,20 @@ void CameraSession::learnCamera() {
         keeping_ == Keeping::AcrossCalls && (stamp.empty() || now_() - lastUse_ > kKeptFor);
     if (camera_ && (!sameChoice || stamp != stamp_ || expired))
         drop();
-    if (camera_)
-        return;
-    const CameraList cameras = movableCameras(host_);
-    camera_ = chooseCamera(cameras, choice_, strict_);
+    if (!camera_)
+        learnFrom(movableCameras(host_), stamp);
+}
+
+void CameraSession::learnFrom(const CameraList& cameras, std::string stamp) {
+    // Each camera described once; the rule, for the choice and for the default, goes by those.
     attached_.clear();
     for (const auto& camera : cameras)
         attached_.push_back(identityOf(*camera));
-    used_ = camera_ ? std::optional(identityOf(*camera_)) : std::nullopt;
-    usedIsDefault_ = camera_ == chooseCamera(cameras, {}, false);
-    stamp_ = stamp;
+    const std::optional<size_t> at = chosenIndex(attached_, choice_, strict_);
+    camera_ = at ? cameras[*at] : nullptr;
+    used_ = at ? std::optional(attached_[*at]) : std::nullopt;
+    usedIsDefault_ = at == chosenIndex(attached_, {}, false);
+    stamp_ = std::move(stamp);
     lastUse_ = now_();
     learnedFor_ = choice_;
     learnedStrict_ = strict_;
@@ -114,8 +118,8 @@ std::optional<CameraSession::Clock::time_point> CameraSession::keptUntil() const
 }
 
 void CameraSession::forgetIfUnused() {
-    if (camera_ && actions_ == 0 && keeping_ == Keeping::AcrossCalls &&
-        now_() - lastUse_ > kKeptFor)
+    const auto until = keptUntil();
+    if (until && actions_ == 0 && now_() > *until)
         drop();
 }
 

@@ -73,6 +73,10 @@ public:
 
     // The model of the camera the next call goes to, learned now without a request.
     const CameraModel& learnModel();
+    // Learns the camera now from `cameras`, the host's movable cameras as the caller has just
+    // listed them, with `stamp` the host's deviceListStamp() read before it listed them: the
+    // next call uses them instead of listing the cameras again.
+    void learnFrom(const CameraList& cameras, std::string stamp);
 
     // The model of the camera the last call went to (and the zoom range once zoom was used).
     const CameraModel& model() const { return model_; }

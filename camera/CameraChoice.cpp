@@ -54,9 +54,13 @@ CameraChoice choiceOf(const CameraIdentity& camera) {
 }
 
 CameraList movableCameras(usb::Host& host) {
+    return movableCameras(UVCController::uvcControllers(host));
+}
+
+CameraList movableCameras(const std::optional<CameraList>& all) {
     CameraList movable;
-    if (auto all = UVCController::uvcControllers(host))
-        for (auto& camera : *all)
+    if (all)
+        for (const auto& camera : *all)
             if (canMove(*camera))
                 movable.push_back(camera);
     return movable;

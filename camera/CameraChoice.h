@@ -53,6 +53,9 @@ CameraChoice choiceOf(const CameraIdentity& camera);
 // Every attached camera that can move, in enumeration order; empty when none or the
 // enumeration failed.
 CameraList movableCameras(usb::Host& host);
+// The same of the UVC cameras a caller has already enumerated (nothing: the enumeration
+// failed).
+CameraList movableCameras(const std::optional<CameraList>& all);
 
 // The rule: a camera named is that camera or none (never another one in its place), except
 // that a lone camera serves whatever setting names, so that a room with one camera always

@@ -45,32 +45,53 @@ bool unreachable(const usb::Failure& failure) {
     return usb::failedOnTheWay(failure.status);
 }
 
-// The camera the options name, or by default the last supported camera on the bus.
-std::shared_ptr<UVCController> foundCamera(const CommandLine& line) {
+// The UVC camera at `location`: among `listed` when the bus was enumerated for the command,
+// else looked up on the bus.
+std::shared_ptr<UVCController> cameraAt(uint32_t location,
+                                        const std::optional<CameraList>* listed) {
+    if (!listed)
+        return UVCController::uvcControllerWithLocationId(usb::systemHost(), location);
+    if (*listed)
+        for (const auto& each : **listed)
+            if (each->locationId() == location)
+                return each;
+    return nullptr;
+}
+
+// The camera the options name, or by default the last supported camera on the bus. Where the
+// options give a serial number, a node or a location ID, it is picked among `listed` (the
+// bus's UVC cameras as the command enumerated them) when given.
+std::shared_ptr<UVCController> foundCamera(const CommandLine& line,
+                                           const std::optional<CameraList>* listed = nullptr) {
     std::shared_ptr<UVCController> camera;
     if (line.device) {
         const auto location = usb::locationIdOfVideoNode(*line.device);
         if (location)
-            camera = UVCController::uvcControllerWithLocationId(usb::systemHost(), *location);
+            camera = cameraAt(*location, listed);
         if (!camera)
             complain(Camctl::tr("not a UVC camera: %1"), {*line.device});
         return camera;
     }
     if (line.serial) {
+        std::optional<CameraList> own;
+        if (!listed) {
+            own = UVCController::uvcControllers(usb::systemHost());
+            listed = &own;
+        }
         // The serial number each device reports, then sysfs's (a device listed without one).
-        if (auto all = UVCController::uvcControllers(usb::systemHost()))
-            for (const auto& each : *all)
+        if (*listed)
+            for (const auto& each : **listed)
                 if (!camera && each->serialNumber() == *line.serial)
                     camera = each;
         const auto location = camera ? std::nullopt : usb::locationIdOfSerial(*line.serial);
         if (location)
-            camera = UVCController::uvcControllerWithLocationId(usb::systemHost(), *location);
+            camera = cameraAt(*location, listed);
         if (!camera)
             complain(Camctl::tr("no UVC camera with serial number %1"), {*line.serial});
         return camera;
     }
     if (line.locationId) {
-        camera = UVCController::uvcControllerWithLocationId(usb::systemHost(), *line.locationId);
+        camera = cameraAt(*line.locationId, listed);
     } else if (line.vendorId) {
         // lsusb's hexadecimal reading first, then any decimal one.
         for (auto vendor : {line.vendorId, line.vendorIdIfDecimal})
@@ -417,11 +438,15 @@ std::unique_ptr<bridge::CameraSession> toolSession(const CommandLine& line) {
         return session;
     }
     // The options are read once, with their own messages; then the camera is held to by
-    // where it is plugged, for every request of the command.
-    auto camera = foundCamera(line);
+    // where it is plugged, for every request of the command. The bus is enumerated once: the
+    // options pick their camera from that list and the session learns from it.
+    const std::string stamp = session->host().deviceListStamp();
+    const std::optional<CameraList> listed = UVCController::uvcControllers(session->host());
+    auto camera = foundCamera(line, &listed);
     if (!camera)
         return nullptr;
     session->setChoice({camera->locationId(), {}, {}}, true);
+    session->learnFrom(movableCameras(listed), stamp);
     return session;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/ConsoleLine.h"
 #include "scenes/NameOrder.h"
+#include "scenes/StoreNamesAhead.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,7 +8,6 @@
 
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StoreNames.h"
-#include "scenes/StoreNamesAhead.h"
 #include "scenes/StoreResult.h"
 
 #include <QObject>
@@ -18,6 +17,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+namespace scenes {
+class NamesAhead;
+}
 
 class SelectionModel : public QObject {
     Q_OBJECT

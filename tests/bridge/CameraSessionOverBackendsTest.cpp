@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/usbdevice_fs.h>
 #include <linux/videodev2.h>
 
 #include <chrono>
@@ -69,19 +68,13 @@ TEST_F(KeptCameraOverBackends, LibusbKeepsAHeldInterfaceClaimedUntilTheCameraIsF
             seen.push_back(event.kind);
         return seen;
     };
-    auto besidesReaping = [&camera] {
-        size_t count = 0;
-        for (unsigned long request : camera.usbDevice().ioctls())
-            count += request != USBDEVFS_REAPURB && request != USBDEVFS_REAPURBNDELAY;
-        return count;
-    };
     using Kind = UsbfsEvent::Kind;
     for (int click = 0; click < 3; ++click) {
         now += std::chrono::milliseconds(1900);
         camera.usbDevice().clearEvents();
         EXPECT_TRUE(runMove(session, click % 2 ? Move::Right : Move::Left, MoveSize::Button));
         EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Control, Kind::Control}));
-        EXPECT_EQ(besidesReaping(), 2u); // the two URBs submitted
+        EXPECT_EQ(camera.usbDevice().ioctlsBesidesReaping(), 2u); // the two URBs submitted
     }
     EXPECT_EQ(camera.usbDevice().boundDriver(), "");
     camera.usbDevice().clearEvents();

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/usbdevice_fs.h>
 #include <linux/videodev2.h>
 
 #include <cstdio>
@@ -100,6 +99,8 @@ struct TrafficCase {
 
 const std::vector<std::string> kMove = {"move", "pan", "8"};
 const std::vector<std::string> kRecall = {"recall", "Centro", "Aula", "Pizarra"};
+// Stands for the camera's capture node in a case's arguments.
+constexpr const char* kNode = "NODE";
 constexpr unsigned long CAP = VIDIOC_QUERYCAP, QUERY = VIDIOC_QUERYCTRL, GET = VIDIOC_G_EXT_CTRLS,
                         SET = VIDIOC_S_EXT_CTRLS;
 // Claiming with the driver detached and releasing with it reattached: GET_CAPABILITIES,
@@ -126,20 +127,28 @@ const TrafficCase kCases[] = {
     // The automatic choice goes through V4L2 to the camera uvcvideo holds, and asks usbfs
     // nothing.
     {"AutoMove", "auto", kMove, {}, 0, {CAP, QUERY, QUERY, GET, SET}},
+    // A camera named by its node is picked from the same enumeration the command moves it with.
+    {"V4l2MoveByDevice",
+     "v4l2",
+     {"--device", kNode, "move", "pan", "8"},
+     {},
+     0,
+     {CAP, QUERY, QUERY, GET, SET}},
 };
 
 class ToolTrafficCases : public ToolTraffic, public testing::WithParamInterface<TrafficCase> {};
 
 TEST_P(ToolTrafficCases, FindsTheCameraOnceAndDescribesEachControlOnce) {
     const TrafficCase& c = GetParam();
-    const testsupport::ToolRun done = run(c.arguments, c.backend);
+    std::vector<std::string> arguments = c.arguments;
+    for (std::string& word : arguments)
+        if (word == kNode)
+            word = camera.captureNode();
+    const testsupport::ToolRun done = run(arguments, c.backend);
     ASSERT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(done.err, "");
     EXPECT_EQ(usbTraffic(camera), c.usb);
-    size_t besidesReaping = 0;
-    for (unsigned long request : camera.usbDevice().ioctls())
-        besidesReaping += request != USBDEVFS_REAPURB && request != USBDEVFS_REAPURBNDELAY;
-    EXPECT_EQ(besidesReaping, c.usbfsIoctlsBesidesReaping);
+    EXPECT_EQ(camera.usbDevice().ioctlsBesidesReaping(), c.usbfsIoctlsBesidesReaping);
     EXPECT_EQ(v4l2Traffic(camera), c.v4l2);
 
     // And the camera went where it was sent: 8 position units are 28800 arc-seconds on its

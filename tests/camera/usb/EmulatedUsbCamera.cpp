@@ -235,12 +235,12 @@ std::vector<UsbfsEvent> EmulatedUsbCamera::events() const {
 void EmulatedUsbCamera::clearEvents() {
     std::lock_guard lock(mutex_);
     events_.clear();
-    ioctls_.clear();
+    ioctlsBesidesReaping_ = 0;
 }
 
-std::vector<unsigned long> EmulatedUsbCamera::ioctls() const {
+size_t EmulatedUsbCamera::ioctlsBesidesReaping() const {
     std::lock_guard lock(mutex_);
-    return ioctls_;
+    return ioctlsBesidesReaping_;
 }
 
 std::string EmulatedUsbCamera::boundDriver() const {
@@ -268,9 +268,9 @@ size_t EmulatedUsbCamera::urbsInFlight() const {
 bool EmulatedUsbCamera::handle(IoctlCall& call) {
     std::lock_guard lock(mutex_);
     const unsigned long request = call.request();
-    ioctls_.push_back(request);
-    if ((!plugged_ || vanished_) && request != USBDEVFS_REAPURB &&
-        request != USBDEVFS_REAPURBNDELAY) {
+    const bool reaping = request == USBDEVFS_REAPURB || request == USBDEVFS_REAPURBNDELAY;
+    ioctlsBesidesReaping_ += !reaping;
+    if ((!plugged_ || vanished_) && !reaping) {
         call.complete(-1, ENODEV);
         return true;
     }

@@ -86,9 +86,9 @@ public:
     void holdElsewhere(bool held);
 
     std::vector<UsbfsEvent> events() const;
-    // Every usbfs ioctl the node was asked, in order (reaping included); cleared with the
-    // events.
-    std::vector<unsigned long> ioctls() const;
+    // How many usbfs ioctls the node was asked besides reaping URBs (which a waiting
+    // libusb repeats); cleared with the events.
+    size_t ioctlsBesidesReaping() const;
     void clearEvents();
     std::string boundDriver() const;
     std::vector<uint8_t> current(uint8_t unitId, uint8_t selector) const;
@@ -138,7 +138,7 @@ private:
     std::optional<int> shortAnswers_;
     std::deque<Urb> pending_, done_;
     std::vector<UsbfsEvent> events_;
-    std::vector<unsigned long> ioctls_;
+    size_t ioctlsBesidesReaping_ = 0;
 };
 
 } // namespace testsupport
