@@ -104,17 +104,9 @@ long long floorOfFile(EVP_CIPHER_CTX* context, const unsigned char* key,
     return n + last;
 }
 
-std::array<unsigned char, 24> sceneKey() {
-    std::array<unsigned char, 24> key{};
-    std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
-    std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
-              key.begin() + scenes::settings::kKeyHead.size());
-    return key;
-}
-
 // One pass of the floor over the files; false when a file fails.
 bool floorPass(const std::vector<std::string>& files) {
-    const auto key = sceneKey();
+    constexpr auto key = scenes::settings::sceneFileKey();
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                             EVP_CIPHER_CTX_free);
     std::vector<unsigned char> text, work;
@@ -145,7 +137,7 @@ void floorRecall(benchmark::State& state) {
         QFile::encodeName(scenes::documentsPath(PresetsFolder + u'/' + kRecallCentre + u'/' +
                                                 kRecallClassroom + QStringLiteral(".presets")))
             .toStdString();
-    const auto key = sceneKey();
+    constexpr auto key = scenes::settings::sceneFileKey();
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                             EVP_CIPHER_CTX_free);
     std::vector<unsigned char> text, work;

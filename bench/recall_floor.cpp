@@ -28,10 +28,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QByteArray cipher = QByteArray::fromBase64(file.readAll());
-    std::array<unsigned char, 24> key{};
-    std::copy(scenes::settings::kKeyHead.begin(), scenes::settings::kKeyHead.end(), key.begin());
-    std::copy(scenes::settings::kKeyTail.begin(), scenes::settings::kKeyTail.end(),
-              key.begin() + scenes::settings::kKeyHead.size());
+    constexpr auto key = scenes::settings::sceneFileKey();
     gcry_check_version(nullptr);
     gcry_cipher_hd_t handle = nullptr;
     std::vector<unsigned char> plain(size_t(cipher.size()));
