@@ -11,6 +11,7 @@
 #include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
 #include "cli/Messages.h"
+#include "cli/StoreLookup.h"
 #include "remote/CameraQueue.h"
 #include "remote/ControlChannel.h"
 #include "remote/ControlClient.h"
@@ -74,10 +75,6 @@ PanelReply fromAnswer(QJsonObject answer) {
 
 PanelReply noWindow() {
     return error(503, QStringLiteral("no window runs"));
-}
-
-void printToStderr(const QString& line) {
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
 // A camera that cannot be reached fails this request, never the server.
