@@ -1,6 +1,5 @@
 #include "cli/ServeCommand.h"
 
-#include "base/ConsoleLine.h"
 #include "bridge/ContinuousMoves.h"
 #include "cli/CameraCommands.h"
 #include "cli/Messages.h"

@@ -5,7 +5,6 @@
 
 #include <QCryptographicHash>
 #include <QHttpServerRequest>
-#include <QJsonObject>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QTcpSocket>
