@@ -28,11 +28,10 @@ PanelServer::PanelServer(QByteArray token, Handler handler, QObject* parent)
 
 quint16 PanelServer::listenOn(const QHostAddress& address, quint16 port, QString& error) {
     hostRule.emplace(address, allowedHosts);
-    tcp = new GuardedTcpServer(this, tls);
+    auto* tcp = new GuardedTcpServer(this, tls);
     if (!tcp->listen(address, port)) {
         error = tcp->errorString();
         delete tcp;
-        tcp = nullptr;
         return 0;
     }
     bind(tcp);
