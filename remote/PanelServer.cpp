@@ -144,7 +144,7 @@ void PanelServer::startEventStream(QTcpSocket* socket) {
     writeHead(socket, "200 OK", "text/event-stream");
     socket->write("Connection: close\r\n\r\n");
     PanelConnection* connection = PanelConnection::of(socket);
-    connection->stopServing(this);
+    connection->stopServing();
     connection->deadline.stop();
     streams.add(socket);
 }
