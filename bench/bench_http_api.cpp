@@ -10,7 +10,6 @@
 
 #include "bench/Spread.h"
 #include "scenes/ManualPresetJson.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/SceneFile.h"
 
 #include <QCoreApplication>

@@ -53,22 +53,31 @@ def positions(port, headers):
 
 def while_listing(port, headers):
     stop = threading.Event()
+    refused = []
 
     def lister():
         connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
         while not stop.is_set():
             connection.request("GET", "/v1/scenes", headers=headers)
-            connection.getresponse().read()
+            response = connection.getresponse()
+            response.read()
+            # A listing that fails at once would leave nothing running beside the positions.
+            if response.status != 200:
+                refused.append(response.status)
+                break
         connection.close()
 
     thread = threading.Thread(target=lister)
     thread.start()
     time.sleep(0.2)  # the listing under way
     try:
-        return positions(port, headers)
+        times = positions(port, headers)
     finally:
         stop.set()
         thread.join()
+    if refused:
+        raise SystemExit("GET /v1/scenes answered %d" % refused[0])
+    return times
 
 
 def spread(ratios):

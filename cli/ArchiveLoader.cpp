@@ -3,10 +3,8 @@
 
 #include "cli/ArchiveCommands.h"
 #include "cli/ArchiveModule.h"
+#include "cli/BesideTool.h"
 #include "cli/Messages.h"
-
-#include <QCoreApplication>
-#include <QFile>
 
 #include <string>
 
@@ -16,11 +14,7 @@ namespace cli {
 namespace {
 
 int runInModule(const char* command, const CommandLine& line) {
-    // NORQ_ARCHIVE_MODULE is the module's path from the tool's folder, the same in the build
-    // tree as where it is installed (cli/CMakeLists.txt).
-    const std::string module =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() +
-        "/" NORQ_ARCHIVE_MODULE;
+    const std::string module = besideTool(NORQ_ARCHIVE_MODULE);
     // Never closed: the process ends with the command.
     void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto entry =

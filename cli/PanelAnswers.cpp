@@ -8,28 +8,22 @@
 #include "camera/camera_access.h"
 #include "camera/usb/SystemHost.h"
 #include "cli/CameraCommands.h"
-#include "cli/CommandTable.h"
 #include "cli/JsonOutput.h"
-#include "cli/Messages.h"
+#include "cli/StoreLookup.h"
 #include "remote/CameraQueue.h"
 #include "remote/ControlChannel.h"
-#include "remote/ControlClient.h"
 #include "remote/MoveDeadMan.h"
 #include "remote/WindowLink.h"
-#include "scenes/Documents.h"
 #include "scenes/SameName.h"
 #include "scenes/SceneCapture.h"
-#include "scenes/SceneFile.h"
 #include "scenes/StoreCache.h"
 #include "scenes/StoreScan.h"
 #include "scenes/StoreStream.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrlQuery>
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -74,10 +68,6 @@ PanelReply fromAnswer(QJsonObject answer) {
 
 PanelReply noWindow() {
     return error(503, QStringLiteral("no window runs"));
-}
-
-void printToStderr(const QString& line) {
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
 // A camera that cannot be reached fails this request, never the server.

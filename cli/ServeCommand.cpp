@@ -1,11 +1,14 @@
-#include "cli/ServeCommand.h"
+// norq-camctl serve in its helper: the command line, the token, listening; what each request
+// does is PanelAnswers' (docs/http-api.md).
 
-#include "base/ConsoleLine.h"
+#include "cli/ServeEntry.h"
+
 #include "bridge/ContinuousMoves.h"
 #include "cli/CameraCommands.h"
 #include "cli/Messages.h"
 #include "cli/PanelAnswers.h"
 #include "remote/CameraOwnership.h"
+#include "remote/PanelServer.h"
 #include "remote/PanelTls.h"
 #include "remote/PanelToken.h"
 #include "remote/WindowWatch.h"

@@ -4,10 +4,8 @@
 #include "cli/ServeEntry.h"
 
 #include "base/SystemErrorText.h"
+#include "cli/BesideTool.h"
 #include "cli/Messages.h"
-
-#include <QCoreApplication>
-#include <QFile>
 
 #include <string>
 #include <vector>
@@ -17,11 +15,7 @@
 namespace cli {
 
 int serve(const CommandLine& line) {
-    // NORQ_SERVE_HELPER is the helper's path from the tool's folder, the same in the build
-    // tree as where it is installed (cli/CMakeLists.txt).
-    const std::string helper =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() +
-        "/" NORQ_SERVE_HELPER;
+    const std::string helper = besideTool(NORQ_SERVE_HELPER);
     // Named as the tool, as `ps` showed it before the helper took its place.
     std::vector<std::string> words = line.given;
     words.insert(words.begin(), "norq-camctl");

@@ -166,7 +166,7 @@ void PanelConnection::answered(quint64 ticket, QByteArray answer, bool closing) 
         ready.erase(next);
         ++nextToSend;
         if (last && server) {
-            stopServing(server->http());
+            stopServing();
             finishSending(socket);
         }
     }
@@ -176,8 +176,9 @@ void PanelConnection::answered(quint64 ticket, QByteArray answer, bool closing) 
     }
 }
 
-void PanelConnection::stopServing(QObject* httpServer) {
-    disconnect(socket, &QTcpSocket::readyRead, httpServer, nullptr);
+void PanelConnection::stopServing() {
+    if (server)
+        disconnect(socket, &QTcpSocket::readyRead, server->http(), nullptr);
     if (socket->isTransactionStarted())
         socket->commitTransaction();
     socket->readAll();
@@ -229,7 +230,7 @@ void GuardedTcpServer::guard(QTcpSocket* socket) {
     if (connection->bytes <= kMaxRequestBytes)
         return;
     // Qt's server would keep the whole request in memory: it lets go of this socket.
-    connection->stopServing(httpServer);
+    connection->stopServing();
     refuseRaw(socket, "413 Payload Too Large", "the request is larger than 16 KiB");
 }
 
@@ -242,7 +243,7 @@ void GuardedTcpServer::deadlinePassed(QTcpSocket* socket) {
         socket->deleteLater();
         return;
     }
-    connection->stopServing(httpServer);
+    connection->stopServing();
     refuseRaw(socket, "400 Bad Request", "the body is shorter than its Content-Length");
 }
 

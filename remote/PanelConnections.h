@@ -56,7 +56,7 @@ public:
     void answered(quint64 ticket, QByteArray answer, bool closing);
     // Qt's server lets go of the connection: what still comes is read and dropped until the
     // client closes, or the deadline passes.
-    void stopServing(QObject* httpServer);
+    void stopServing();
 
     QTcpSocket* socket;
     QPointer<GuardedTcpServer> server;

@@ -5,7 +5,6 @@
 
 #include <QCryptographicHash>
 #include <QHttpServerRequest>
-#include <QJsonObject>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QTcpSocket>
@@ -29,11 +28,10 @@ PanelServer::PanelServer(QByteArray token, Handler handler, QObject* parent)
 
 quint16 PanelServer::listenOn(const QHostAddress& address, quint16 port, QString& error) {
     hostRule.emplace(address, allowedHosts);
-    tcp = new GuardedTcpServer(this, tls);
+    auto* tcp = new GuardedTcpServer(this, tls);
     if (!tcp->listen(address, port)) {
         error = tcp->errorString();
         delete tcp;
-        tcp = nullptr;
         return 0;
     }
     bind(tcp);
@@ -146,7 +144,7 @@ void PanelServer::startEventStream(QTcpSocket* socket) {
     writeHead(socket, "200 OK", "text/event-stream");
     socket->write("Connection: close\r\n\r\n");
     PanelConnection* connection = PanelConnection::of(socket);
-    connection->stopServing(this);
+    connection->stopServing();
     connection->deadline.stop();
     streams.add(socket);
 }

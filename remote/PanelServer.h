@@ -15,7 +15,6 @@
 // No answer ever carries an Access-Control-Allow-* header: other sites' pages get nothing.
 
 #include "remote/EventStreams.h"
-#include "remote/PanelConnections.h"
 #include "remote/PanelRules.h"
 
 #include <QAbstractHttpServer>
@@ -84,7 +83,6 @@ private:
     std::optional<QSslConfiguration> tls;
     std::optional<HostRule> hostRule;
     EventStreams streams;
-    GuardedTcpServer* tcp = nullptr;
     int inFlight = 0;
 };
 

@@ -6,7 +6,6 @@ Usage: http_api_test.py NORQ_CAMCTL SCENE_FILE_WRITER KEY_HEX SHIFT
 import http.client
 import json
 import os
-import select
 import shutil
 import socket
 import ssl
