@@ -30,16 +30,6 @@ void finishSending(QTcpSocket* socket) {
     ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
 }
 
-// The few answers given before Qt's server has a request to answer: a whole, fixed response
-// and the end of what this side sends.
-void refuseRaw(QTcpSocket* socket, const char* statusLine, const char* message) {
-    const QByteArray body = errorBody(message);
-    socket->write(QByteArray("HTTP/1.1 ") + statusLine +
-                  "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    finishSending(socket);
-}
-
 // On every answer: nothing of it is guessed at, kept, or handed to another site.
 const std::pair<QByteArray, QByteArray> kAlwaysHeaders[] = {
     {"X-Content-Type-Options", "nosniff"},
@@ -110,6 +100,17 @@ QByteArray response(int status, const QByteArray& contentType, const QByteArray&
         bytes += "Connection: close\r\n";
     return bytes + "\r\n" + body;
 }
+
+namespace {
+
+// The few answers given before Qt's server has a request to answer: a whole response, with
+// the headers every answer carries, and the end of what this side sends.
+void refuseRaw(QTcpSocket* socket, int status, const char* message) {
+    socket->write(response(status, "application/json", errorBody(message), {}, true));
+    finishSending(socket);
+}
+
+} // namespace
 
 PanelConnection::PanelConnection(QTcpSocket* socket, GuardedTcpServer* server)
     : QObject(socket), socket(socket), server(server) {
@@ -202,7 +203,7 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
         ssl->startServerEncryption();
     }
     if (open >= kMaxConnections) {
-        refuseRaw(socket, "503 Service Unavailable", "too many clients at once");
+        refuseRaw(socket, 503, "too many clients at once");
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(1000, socket, &QTcpSocket::abort);
         return;
@@ -231,12 +232,14 @@ void GuardedTcpServer::guard(QTcpSocket* socket) {
         return;
     // Qt's server would keep the whole request in memory: it lets go of this socket.
     connection->stopServing();
-    refuseRaw(socket, "413 Payload Too Large", "the request is larger than 16 KiB");
+    refuseRaw(socket, 413, "the request is larger than 16 KiB");
 }
 
 void GuardedTcpServer::deadlinePassed(QTcpSocket* socket) {
     PanelConnection* connection = PanelConnection::of(socket);
-    if (connection->pending > 0)
+    // An answer on its way keeps a served connection open; one no longer served gets no
+    // more answers, so nothing keeps it past its deadline.
+    if (connection->pending > 0 && !connection->ended)
         return;
     if (connection->ended || !connection->headDone) {
         socket->abort();
@@ -244,7 +247,7 @@ void GuardedTcpServer::deadlinePassed(QTcpSocket* socket) {
         return;
     }
     connection->stopServing();
-    refuseRaw(socket, "400 Bad Request", "the body is shorter than its Content-Length");
+    refuseRaw(socket, 400, "the body is shorter than its Content-Length");
 }
 
 } // namespace remote

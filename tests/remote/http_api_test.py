@@ -449,6 +449,30 @@ class HttpApi(unittest.TestCase):
                 self.assertGreater(elapsed, 1.5)
                 self.assertLess(elapsed, 4)
 
+    @unittest.skipIf(SANITIZED, "memory and timing checks need a plain build")
+    def test_a_refused_connection_is_closed_while_an_earlier_answer_still_waits(self):
+        # The first request waits on the hung camera; the second is too large. Its refusal
+        # carries the headers of every answer, and the connection, no longer served, is
+        # closed by its deadline although the first answer never came: sending to it then
+        # fails.
+        with self.hung(), self.raw() as client:
+            client.sendall(self.head("/v1/position"))
+            time.sleep(0.3)
+            size = 256 * 1024
+            client.sendall(b"POST /v1/move HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                           b"Content-Length: %d\r\n\r\n" % size + b"x" * size)
+            answer, _ = self.read_until_closed(client, 2)
+            self.assertTrue(answer.startswith(b"HTTP/1.1 413"), answer[:40])
+            self.assertIn(b"\r\nX-Content-Type-Options: nosniff\r\n", answer)
+            self.assertIn(b"\r\nConnection: close\r\n", answer)
+            time.sleep(3)
+            with self.assertRaises(OSError, msg="the server still holds the connection"):
+                for _ in range(3):
+                    client.sendall(b"x")
+                    time.sleep(0.2)
+        # The position asked first is answered once the camera answers again.
+        self.assertEqual(self.call("GET", "/v1/position")[0], 200)
+
     def test_connection_close_and_http_1_0_end_the_connection_right_after_the_answer(self):
         for version, extra, closes in [("HTTP/1.1", "Connection: close\r\n", True),
                                        ("HTTP/1.1", "Connection: Close\r\n", True),
